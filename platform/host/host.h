@@ -1,0 +1,47 @@
+// The Host: what the emulated machine needs from the world outside it. A
+// clock, a screen to present, input events, the title and icon of the real
+// window. Two implementations: the SDL window and the headless host of the
+// tests and automation scripts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/host/surface.h"
+#include "platform/kernel/clock_source.h"
+
+namespace host {
+
+enum class MouseButton { Left, Right, Middle };
+
+// Keys as the window system's virtual-key codes (VK_ values of Windows).
+enum class InputKind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Character, CloseRequest };
+
+struct InputEvent {
+  InputKind kind = InputKind::MouseMove;
+  int x = 0;  // screen pixels, for mouse events
+  int y = 0;
+  MouseButton button = MouseButton::Left;
+  std::uint16_t virtualKey = 0;  // KeyDown, KeyUp
+  std::uint8_t character = 0;    // Character: a Windows-1252 byte
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual kernel::ClockSource& Clock() = 0;
+  virtual Surface& Screen() = 0;
+
+  // Presents what changed, then waits for the next input event until the
+  // millisecond counter reaches `deadline` (none: no timer pending). Returns
+  // no event when the deadline came first. Never spins.
+  virtual std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) = 0;
+
+  virtual void SetTitle(const std::string& title) = 0;
+  // The program's icon as 32-bit pixels (0x00RRGGBB), for the real window.
+  virtual void SetIcon(int width, int height, const std::uint32_t* pixels) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,45 @@
+// The emulated screen: one 32-bit framebuffer (0x00RRGGBB per pixel) that
+// every window draws into, and the rectangles changed since the host last
+// presented it. Owned by the host; GDI draws into it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;   // exclusive
+  int bottom = 0;  // exclusive
+  bool Empty() const { return right <= left || bottom <= top; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+class Surface {
+ public:
+  Surface(int width, int height);
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  std::uint32_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
+  const std::uint32_t* Row(int y) const {
+    return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
+  }
+  std::uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
+
+  // Drawing code reports what it changed; the host takes the list when it
+  // presents. Rectangles are clipped to the screen; overlapping ones merge.
+  void MarkDirty(PixelRect rect);
+  std::vector<PixelRect> TakeDirty();
+  bool HasDirty() const { return !m_dirty.empty(); }
+
+ private:
+  int m_width;
+  int m_height;
+  std::vector<std::uint32_t> m_pixels;
+  std::vector<PixelRect> m_dirty;
+};
+
+}  // namespace host
