@@ -1,0 +1,4 @@
+// The about box "ABOUT".
+#pragma once
+
+void RegisterAboutDialogTemplate();

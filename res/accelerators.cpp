@@ -1,0 +1,10 @@
+// The accelerator table "Telra": F1 gives command 300 (help). The older
+// table also carried Alt+O, Alt+F and Alt+S for commands nothing answers;
+// they are left out so those keys stay free for the system menu's mnemonics.
+#include "res/accelerators.h"
+
+#include "platform/user/resources.h"
+
+void RegisterTelraAccelerators() {
+  user::RegisterAccelerators("Telra", {ACCEL{FVIRTKEY | FNOINVERT, VK_F1, kHelpKeyCommand}});
+}
