@@ -59,4 +59,17 @@ class ManualClockSource final : public ClockSource {
 ClockSource& CurrentClock();
 void InstallClock(ClockSource& source);
 
+// Installs a source for one scope and puts back the one in force before it,
+// so a test's clock never outlives the test.
+class ScopedClock {
+ public:
+  explicit ScopedClock(ClockSource& source);
+  ~ScopedClock();
+  ScopedClock(const ScopedClock&) = delete;
+  ScopedClock& operator=(const ScopedClock&) = delete;
+
+ private:
+  ClockSource& m_previous;
+};
+
 }  // namespace kernel

@@ -1,0 +1,64 @@
+// The process-wide clock values: local date and time as last read, the
+// Greenwich date and time derived from them through LocalZone, and the rule
+// that gives any zone's time and date from Greenwich time. Only
+// UpdateClockState (and the start-up InitialiseClockState) change the
+// values, so every reader between two updates sees the same second.
+#pragma once
+
+#include <cstdint>
+
+#include "core/calendar.h"
+#include "core/time_of_day.h"
+
+namespace core {
+
+// Hours added to the local time to obtain Greenwich time: positive west of
+// Greenwich, -12 to 11. 8 is United States Pacific time.
+inline constexpr std::int16_t kDefaultLocalZone = 8;
+
+struct ClockState {
+  DayNumber Today = 0;     // local date at the last update
+  TimeOfDay Now = 0;       // local time at the last update
+  DayNumber GmtDate = 0;
+  TimeOfDay GmtTime = 0;
+  std::int16_t LocalZone = kDefaultLocalZone;
+};
+
+// The one instance. LocalZone is written by whoever reads the settings and by
+// the setup dialog; the rest only by the two operations below.
+ClockState& TheClockState();
+
+// The values the main window starts with: Now, then Today, from the clock;
+// GmtDate = Today; GmtTime 0 and LocalZone at its default.
+void InitialiseClockState();
+
+// Reads the local time, then the local date, and derives GmtTime and GmtDate
+// through LocalZone, rolling the date when the shift passes midnight.
+void UpdateClockState();
+
+// A time and date moved by whole hours; the date rolls by one day when the
+// shift passes midnight. A positive shift adds, any other subtracts its
+// magnitude; the hour arguments are 8 bits wide, as in AddToTimeOfDay.
+struct ZonedTime {
+  TimeOfDay time;
+  DayNumber date;
+};
+
+constexpr ZonedTime ShiftByHours(TimeOfDay time, DayNumber date, std::int16_t hours) noexcept {
+  if (hours > 0) {
+    const TimeOfDay shifted = AddToTimeOfDay(time, static_cast<std::uint8_t>(hours), 0, 0);
+    return {shifted, shifted < time ? AddToDayNumber(date, 1, 0, 0) : date};
+  }
+  const TimeOfDay shifted = SubtractFromTimeOfDay(time, static_cast<std::uint8_t>(-hours), 0, 0);
+  return {shifted, shifted > time ? AddToDayNumber(date, -1, 0, 0) : date};
+}
+
+// The time and date of the zone whose clocks read GmtTime plus offset hours,
+// from the current ClockState; changes nothing.
+void ZoneTimeAndDate(std::int16_t offset, TimeOfDay& time, DayNumber& date);
+
+static_assert(ShiftByHours(HmsToTimeOfDay(12, 0, 0), 100, 12).time == 0);
+static_assert(ShiftByHours(HmsToTimeOfDay(12, 0, 0), 100, 12).date == 101);
+static_assert(ShiftByHours(HmsToTimeOfDay(10, 59, 59), 100, -11).date == 99);
+
+}  // namespace core
