@@ -1,0 +1,83 @@
+// Device contexts: where a DC draws (the screen through a window's visible
+// region, or the bitmap selected into a memory DC), its selected objects and
+// its drawing attributes. The Windows-named calls look DCs up here.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/objects.h"
+#include "platform/gdi/pixels.h"
+#include "platform/gdi/region.h"
+
+namespace gdi {
+
+enum class DcKind { Window, Screen, Memory };
+
+// What SaveDC keeps; the defaults are those of a fresh Windows DC.
+struct DcAttributes {
+  HBITMAP bitmap;
+  HFONT font;
+  HBRUSH brush;
+  HGDIOBJ pen;
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF backgroundColor = RGB(255, 255, 255);
+  int backgroundMode = OPAQUE;
+  int stretchMode = BLACKONWHITE;
+};
+
+struct DeviceContext {
+  DcKind kind = DcKind::Memory;
+  HWND owner;
+  // Window and screen DCs: DC coordinates plus origin are screen pixels, and
+  // drawing is clipped to the visible region's rectangles (screen pixels).
+  POINT origin;
+  std::vector<RECT> visible;
+  DcAttributes attributes;
+  std::vector<DcAttributes> saved;
+};
+
+// Where a DC's drawing lands, resolved for one call. `clip` is in device
+// pixels and already inside the view.
+struct Canvas {
+  PixelView view;
+  bool monochrome = false;
+  bool screen = false;
+  POINT origin;
+  std::vector<RECT> clip;
+
+  std::uint32_t DevicePixel(COLORREF color) const {
+    return monochrome ? MonoPixelFromColor(color) : PixelFromColor(color);
+  }
+  // The screen is told about every rectangle drawn into it.
+  void Changed(const RECT& deviceRect) const;
+};
+
+class DcTable {
+ public:
+  HDC Add(DeviceContext dc);
+  DeviceContext* Find(HDC handle);
+  // Deselects the DC's objects (current and saved), so they can be deleted.
+  bool Remove(HDC handle);
+  std::size_t LiveCount() const { return m_dcs.size(); }
+
+ private:
+  std::unordered_map<DWORD, DeviceContext> m_dcs;
+  DWORD m_next = 1;
+};
+
+DcTable& DeviceContexts();
+
+// A DC with the stock defaults of a fresh Windows DC selected.
+DeviceContext NewDeviceContext(DcKind kind);
+// Objects in a DC's current or saved attributes count as selected, so none
+// can be deleted from under it.
+void CountSelected(const DcAttributes& attributes);
+void CountDeselected(const DcAttributes& attributes);
+std::optional<Canvas> CanvasOf(const DeviceContext& dc);
+RECT IntersectRects(const RECT& a, const RECT& b);
+bool RectEmpty(const RECT& rect);
+
+}  // namespace gdi

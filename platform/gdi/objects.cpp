@@ -1,0 +1,82 @@
+// The GDI object table and its stock objects.
+#include "platform/gdi/objects.h"
+
+#include <utility>
+
+namespace gdi {
+
+ObjectTable& Objects() {
+  static ObjectTable table;
+  return table;
+}
+
+HGDIOBJ ObjectTable::Add(GdiObject object) {
+  const HGDIOBJ handle(m_next++);
+  m_entries.emplace(handle.value, Entry{std::move(object)});
+  return handle;
+}
+
+HGDIOBJ ObjectTable::AddStock(GdiObject object) {
+  const HGDIOBJ handle = Add(std::move(object));
+  m_entries.at(handle.value).stock = true;
+  ++m_stockCount;
+  return handle;
+}
+
+void ObjectTable::MakeStock() {
+  if (!m_stock.empty()) {
+    return;
+  }
+  m_stock[WHITE_BRUSH] = AddStock(Brush{RGB(255, 255, 255)});
+  m_stock[LTGRAY_BRUSH] = AddStock(Brush{RGB(192, 192, 192)});
+  m_stock[GRAY_BRUSH] = AddStock(Brush{RGB(128, 128, 128)});
+  m_stock[DKGRAY_BRUSH] = AddStock(Brush{RGB(64, 64, 64)});
+  m_stock[BLACK_BRUSH] = AddStock(Brush{RGB(0, 0, 0)});
+  m_stock[NULL_BRUSH] = AddStock(Brush{0, true});
+  m_stock[WHITE_PEN] = AddStock(Pen{RGB(255, 255, 255)});
+  m_stock[BLACK_PEN] = AddStock(Pen{RGB(0, 0, 0)});
+  m_stock[NULL_PEN] = AddStock(Pen{0, true});
+  LOGFONT system;
+  system.lfWeight = FW_BOLD;
+  m_stock[SYSTEM_FONT] = AddStock(Font{system, nullptr});
+  m_defaultBitmap = HBITMAP(AddStock(Bitmap(1, 1, true)));
+}
+
+bool ObjectTable::Delete(HGDIOBJ handle) {
+  const auto it = m_entries.find(handle.value);
+  if (it == m_entries.end() || it->second.stock || it->second.selections > 0) {
+    return false;
+  }
+  m_entries.erase(it);
+  return true;
+}
+
+void ObjectTable::Selected(HGDIOBJ handle) {
+  if (const auto it = m_entries.find(handle.value); it != m_entries.end()) {
+    ++it->second.selections;
+  }
+}
+
+void ObjectTable::Deselected(HGDIOBJ handle) {
+  if (const auto it = m_entries.find(handle.value); it != m_entries.end()) {
+    --it->second.selections;
+  }
+}
+
+bool ObjectTable::IsSelected(HGDIOBJ handle) const {
+  const auto it = m_entries.find(handle.value);
+  return it != m_entries.end() && it->second.selections > 0;
+}
+
+HGDIOBJ ObjectTable::Stock(int index) {
+  MakeStock();
+  const auto it = m_stock.find(index);
+  return it == m_stock.end() ? HGDIOBJ() : it->second;
+}
+
+HBITMAP ObjectTable::DefaultBitmap() {
+  MakeStock();
+  return m_defaultBitmap;
+}
+
+}  // namespace gdi

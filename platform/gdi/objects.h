@@ -1,0 +1,79 @@
+// The one table behind HGDIOBJ: bitmaps, brushes, pens and fonts, with the
+// stock objects that every DC starts with. A handle is a number never handed
+// out twice, so a stale handle finds nothing instead of a newer object.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/gdi.h"
+
+namespace gdi {
+
+class FontFace;
+
+struct Brush {
+  COLORREF color = 0;
+  bool hollow = false;
+};
+
+// Pens exist for the stock objects a DC holds; nothing declared draws lines.
+struct Pen {
+  COLORREF color = 0;
+  bool null = false;
+};
+
+struct Font {
+  LOGFONT logFont;
+  // Resolved on first use (FontFaceFor), shared by fonts that ask for the same.
+  std::shared_ptr<const FontFace> face;
+};
+
+using GdiObject = std::variant<Bitmap, Brush, Pen, Font>;
+
+class ObjectTable {
+ public:
+  HGDIOBJ Add(GdiObject object);
+
+  template <class T>
+  T* Find(HGDIOBJ handle) {
+    const auto it = m_entries.find(handle.value);
+    return it == m_entries.end() ? nullptr : std::get_if<T>(&it->second.object);
+  }
+  bool Exists(HGDIOBJ handle) const { return m_entries.contains(handle.value); }
+
+  // Stock objects and objects selected into a DC are not deleted.
+  bool Delete(HGDIOBJ handle);
+  void Selected(HGDIOBJ handle);
+  void Deselected(HGDIOBJ handle);
+  bool IsSelected(HGDIOBJ handle) const;
+
+  // 0 for an index that has no stock object.
+  HGDIOBJ Stock(int index);
+  // The 1x1 monochrome bitmap that a new memory DC holds.
+  HBITMAP DefaultBitmap();
+
+  std::size_t LiveCount() const { return m_entries.size() - m_stockCount; }
+
+ private:
+  struct Entry {
+    GdiObject object;
+    bool stock = false;
+    int selections = 0;
+  };
+  void MakeStock();
+  HGDIOBJ AddStock(GdiObject object);
+
+  std::unordered_map<DWORD, Entry> m_entries;
+  DWORD m_next = 1;
+  std::size_t m_stockCount = 0;
+  std::unordered_map<int, HGDIOBJ> m_stock;
+  HBITMAP m_defaultBitmap;
+};
+
+ObjectTable& Objects();
+
+}  // namespace gdi

@@ -1,0 +1,45 @@
+// The binding to the host's screen and the DCs the window system makes on it.
+#include "platform/gdi/screen.h"
+
+#include "platform/gdi/device_context.h"
+
+namespace gdi {
+namespace {
+
+host::Surface* g_screen = nullptr;
+
+}  // namespace
+
+void AttachScreen(host::Surface& screen) { g_screen = &screen; }
+
+// Before a screen is attached, drawing goes nowhere.
+host::Surface& Screen() {
+  static host::Surface none(0, 0);
+  return g_screen != nullptr ? *g_screen : none;
+}
+
+HDC CreateWindowDC(HWND owner, POINT origin, const Region& visible) {
+  DeviceContext dc = NewDeviceContext(DcKind::Window);
+  dc.owner = owner;
+  dc.origin = origin;
+  dc.visible = visible.Rects();
+  return DeviceContexts().Add(std::move(dc));
+}
+
+void UpdateWindowDC(HDC handle, POINT origin, const Region& visible) {
+  if (DeviceContext* dc = DeviceContexts().Find(handle); dc != nullptr && dc->kind != DcKind::Memory) {
+    dc->origin = origin;
+    dc->visible = visible.Rects();
+  }
+}
+
+HWND OwnerOfDC(HDC handle) {
+  const DeviceContext* dc = DeviceContexts().Find(handle);
+  return dc != nullptr ? dc->owner : HWND();
+}
+
+std::size_t LiveObjectCount() { return Objects().LiveCount(); }
+
+std::size_t LiveDCCount() { return DeviceContexts().LiveCount(); }
+
+}  // namespace gdi

@@ -1,0 +1,58 @@
+// The screen framebuffer and its list of changed rectangles.
+#include "platform/host/surface.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+PixelRect Hull(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height)
+    : m_width(std::max(width, 0)),
+      m_height(std::max(height, 0)),
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0) {}
+
+// Overlapping rectangles merge into their hull, and a merge can make the hull
+// overlap others, so merging repeats until the new rectangle stands alone.
+// The list stays short (text lines, blits between presents), so the
+// quadratic walk costs little and keeps the host's present list small.
+void Surface::MarkDirty(PixelRect rect) {
+  rect.left = std::max(rect.left, 0);
+  rect.top = std::max(rect.top, 0);
+  rect.right = std::min(rect.right, m_width);
+  rect.bottom = std::min(rect.bottom, m_height);
+  if (rect.Empty()) {
+    return;
+  }
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (auto it = m_dirty.begin(); it != m_dirty.end(); ++it) {
+      if (Overlap(*it, rect)) {
+        rect = Hull(*it, rect);
+        m_dirty.erase(it);
+        merged = true;
+        break;
+      }
+    }
+  }
+  m_dirty.push_back(rect);
+}
+
+std::vector<PixelRect> Surface::TakeDirty() {
+  std::vector<PixelRect> taken;
+  taken.swap(m_dirty);
+  return taken;
+}
+
+}  // namespace host
