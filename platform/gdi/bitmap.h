@@ -11,7 +11,7 @@ namespace gdi {
 
 // Larger requests are refused rather than attempted.
 inline constexpr int kMaxBitmapSide = 16384;
-inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
+inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 24;
 
 class Bitmap {
  public:

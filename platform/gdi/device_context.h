@@ -51,6 +51,10 @@ struct Canvas {
   std::uint32_t DevicePixel(COLORREF color) const {
     return monochrome ? MonoPixelFromColor(color) : PixelFromColor(color);
   }
+  RECT ToDevice(const RECT& rect) const {
+    return {rect.left + origin.x, rect.top + origin.y, rect.right + origin.x,
+            rect.bottom + origin.y};
+  }
   // The screen is told about every rectangle drawn into it.
   void Changed(const RECT& deviceRect) const;
 };
@@ -79,5 +83,18 @@ void CountDeselected(const DcAttributes& attributes);
 std::optional<Canvas> CanvasOf(const DeviceContext& dc);
 RECT IntersectRects(const RECT& a, const RECT& b);
 bool RectEmpty(const RECT& rect);
+
+// Calls `draw` with each part of `deviceRect` inside the canvas's clip, and
+// reports each part as changed.
+template <class Draw>
+void ForEachVisible(const Canvas& canvas, const RECT& deviceRect, Draw&& draw) {
+  for (const RECT& clip : canvas.clip) {
+    const RECT piece = IntersectRects(clip, deviceRect);
+    if (!RectEmpty(piece)) {
+      draw(piece);
+      canvas.Changed(piece);
+    }
+  }
+}
 
 }  // namespace gdi

@@ -68,7 +68,10 @@ class ObjectTable {
   HGDIOBJ AddStock(GdiObject object);
 
   std::unordered_map<DWORD, Entry> m_entries;
-  DWORD m_next = 1;
+  // Numbers below kFirstHandle never name an object, so FillRect can take
+  // COLOR_... + 1 in place of a brush, as class backgrounds do.
+  static constexpr DWORD kFirstHandle = 0x100;
+  DWORD m_next = kFirstHandle;
   std::size_t m_stockCount = 0;
   std::unordered_map<int, HGDIOBJ> m_stock;
   HBITMAP m_defaultBitmap;
