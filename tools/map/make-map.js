@@ -10,6 +10,7 @@ const { encodeBmp4 } = require('./bmp');
 const { landMask } = require('./land');
 const { kStrips, yOfLatitude, latitudeOfY, stripOffset } = require('./projection');
 const { kGlyphHeight, textWidth, drawText } = require('./digits');
+const { kVgaPalette } = require('../common/vga-palette');
 
 const kWidth = 640;
 const kHeight = 480;
@@ -17,16 +18,10 @@ const kSamples = 3;
 const kIceLatitude = -60;
 const kScaleBarHeight = 11;
 
-// The standard 16 colours, in the Windows order.
-const kPalette = [
-  [0, 0, 0], [128, 0, 0], [0, 128, 0], [128, 128, 0],
-  [0, 0, 128], [128, 0, 128], [0, 128, 128], [192, 192, 192],
-  [128, 128, 128], [255, 0, 0], [0, 255, 0], [255, 255, 0],
-  [0, 0, 255], [255, 0, 255], [0, 255, 255], [255, 255, 255],
-];
+// Indexes into the 16 VGA colours.
 const Colour = {
-  black: 0, darkGreen: 2, olive: 3, darkBlue: 4, darkCyan: 6, lightGrey: 7,
-  darkGrey: 8, green: 10, yellow: 11, blue: 12, cyan: 14, white: 15,
+  black: 0, darkGreen: 2, darkBlue: 4, lightGrey: 7, darkGrey: 8,
+  green: 10, yellow: 11, blue: 12, cyan: 14, white: 15,
 };
 
 // Shades of alternate strips: even strips, odd strips.
@@ -102,7 +97,7 @@ function main() {
     process.exit(2);
   }
   const topology = require('world-atlas/land-50m.json');
-  fs.writeFileSync(output, encodeBmp4(kWidth, kHeight, kPalette, drawMap(topology)));
+  fs.writeFileSync(output, encodeBmp4(kWidth, kHeight, kVgaPalette, drawMap(topology)));
 }
 
 main();

@@ -1,0 +1,4 @@
+// The program's icon "Telra", the class icon of the main window.
+#pragma once
+
+void RegisterTelraIcon();
