@@ -1,0 +1,129 @@
+// The machine's layout and its first-run set-up on the host.
+#include "platform/kernel/machine.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "platform/kernel/ansi_case.h"
+#include "platform/kernel/host_file.h"
+
+namespace kernel {
+namespace {
+
+namespace fs = std::filesystem;
+
+Machine& TheMachine() {
+  static Machine machine;
+  return machine;
+}
+
+// A fresh WIN.INI: the international settings of a United States machine,
+// which are also the values the program falls back on without them.
+constexpr std::string_view kFreshWinIni =
+    "[windows]\r\n"
+    "Beep=yes\r\n"
+    "DoubleClickSpeed=452\r\n"
+    "\r\n"
+    "[intl]\r\n"
+    "iCountry=1\r\n"
+    "sCountry=United States\r\n"
+    "sTime=:\r\n"
+    "sDate=/\r\n"
+    "s1159=AM\r\n"
+    "s2359=PM\r\n"
+    "sShortDate=MM/dd/yy\r\n"
+    "sLongDate=dddd, MMMM dd, yyyy\r\n";
+
+bool EnsureDirectory(const fs::path& directory) {
+  std::error_code error;
+  fs::create_directories(directory, error);
+  return fs::is_directory(directory, error);
+}
+
+bool EnsureFile(const fs::path& file, std::string_view content) {
+  std::error_code error;
+  if (fs::exists(file, error)) return true;
+  return ReplaceHostFile(file, content);
+}
+
+bool IsBuiltinMarker(const fs::path& file) {
+  const HostFileRead read = ReadHostFile(file, 4096);
+  return read.status == HostFileRead::Status::kRead && read.bytes.starts_with(kBuiltinModuleMarker);
+}
+
+// Makes what a first run lacks; never overwrites what the user has.
+bool PrepareRoot(const Machine& machine) {
+  const auto windows = machine.ToHost(machine.WindowsDirectory());
+  const auto system = machine.ToHost(machine.SystemDirectory());
+  if (!windows || !system || !EnsureDirectory(*system)) return false;
+  if (!EnsureFile(*windows / "WIN.INI", kFreshWinIni)) return false;
+  const fs::path commdlg = machine.ToHost(machine.SystemDirectory() + "\\COMMDLG.DLL").value_or(*system / "COMMDLG.DLL");
+  if (machine.IsWindows31()) {
+    return EnsureFile(commdlg, std::string(kBuiltinModuleMarker) + "COMMDLG.DLL\r\n");
+  }
+  // Windows 3.0 had no common dialog library.
+  std::error_code error;
+  if (IsBuiltinMarker(commdlg)) fs::remove(commdlg, error);
+  return !error;
+}
+
+}  // namespace
+
+fs::path DefaultMachineRoot() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && config[0] == '/') return fs::path(config) / "kestrane-telra";
+  const char* home = std::getenv("HOME");
+  return fs::path(home != nullptr ? home : ".") / ".config" / "kestrane-telra";
+}
+
+Machine::Machine(MachineConfig config) : m_config(std::move(config)) {
+  if (m_config.root.empty()) m_config.root = DefaultMachineRoot();
+  m_paths.Mount("C:\\", m_config.root);
+  const std::string programDirectory =
+      NormalizeDosPath(m_config.programDosDirectory, "C:\\").value_or("C:\\");
+  if (!m_config.programDirectory.empty()) m_paths.Mount(programDirectory, m_config.programDirectory);
+  m_currentDirectory =
+      NormalizeDosPath(m_config.currentDirectory.empty() ? programDirectory : m_config.currentDirectory, "C:\\")
+          .value_or(programDirectory);
+  m_moduleFileName = programDirectory + (programDirectory.back() == '\\' ? "" : "\\") + m_config.executableName;
+  m_environment = "PATH=" + m_config.path + std::string(2, '\0');
+}
+
+std::optional<std::string> Machine::Environment(std::string_view name) const {
+  for (std::size_t at = 0; at < m_environment.size() && m_environment[at] != '\0';) {
+    const std::string_view entry(m_environment.c_str() + at);
+    const std::size_t equals = entry.find('=');
+    if (equals != std::string_view::npos && equals == name.size() &&
+        AnsiEqualNoCase(entry.data(), equals, name.data(), name.size())) {
+      return std::string(entry.substr(equals + 1));
+    }
+    at += entry.size() + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Machine::Normalize(std::string_view dosPath) const {
+  return NormalizeDosPath(dosPath, m_currentDirectory);
+}
+
+std::optional<fs::path> Machine::ToHost(std::string_view dosPath) const {
+  const auto normal = Normalize(dosPath);
+  if (!normal) return std::nullopt;
+  return m_paths.ToHost(*normal);
+}
+
+std::optional<std::string> Machine::ToDos(const fs::path& hostPath) const { return m_paths.ToDos(hostPath); }
+
+bool StartMachine(MachineConfig config) {
+  TheMachine() = Machine(std::move(config));
+  return PrepareRoot(TheMachine());
+}
+
+void StopMachine() { TheMachine() = Machine(); }
+
+const Machine& CurrentMachine() { return TheMachine(); }
+
+HINSTANCE ProgramInstance() { return HINSTANCE(0x0100); }
+
+}  // namespace kernel

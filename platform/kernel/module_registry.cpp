@@ -1,0 +1,140 @@
+// LoadLibrary, GetProcAddress and FreeLibrary over the built-in modules.
+// A loaded module keeps a use count; its handle is refused once the count
+// reaches zero, and a module loaded again gets a new handle.
+#include "platform/kernel/module_registry.h"
+
+#include <cstdint>
+#include <map>
+#include <system_error>
+
+#include "platform/kernel/ansi_case.h"
+#include "platform/kernel/host_file.h"
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
+
+namespace kernel {
+namespace {
+
+constexpr HINSTANCE kFileNotFound{2};
+constexpr HINSTANCE kNotAModule{11};
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
+  return out;
+}
+
+struct LoadedModule {
+  std::string name;
+  std::string fileName;
+  int uses = 0;
+};
+
+struct Registry {
+  std::map<std::string, std::vector<ModuleExport>> builtins;  // by upper-case name
+  std::map<DWORD, LoadedModule> loaded;                       // by handle
+  DWORD nextHandle = 0x2000;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+// Where Windows 3.1 looks for a library given without a directory.
+std::vector<std::string> SearchDirectories(const Machine& machine) {
+  std::vector<std::string> directories = {machine.CurrentDirectory(), machine.WindowsDirectory(),
+                                          machine.SystemDirectory(),
+                                          machine.ModuleFileName().substr(0, machine.ModuleFileName().rfind('\\'))};
+  const std::string pathValue = machine.Environment("PATH").value_or("");
+  for (std::string_view rest = pathValue; !rest.empty();) {
+    const std::size_t semicolon = rest.find(';');
+    if (semicolon != 0) directories.emplace_back(rest.substr(0, semicolon));
+    rest = semicolon == std::string_view::npos ? std::string_view{} : rest.substr(semicolon + 1);
+  }
+  return directories;
+}
+
+// The DOS path of the library's file, if the machine has one.
+std::optional<std::string> FindLibraryFile(const Machine& machine, std::string_view name) {
+  std::vector<std::string> candidates;
+  if (name.find_first_of("\\/:") != std::string_view::npos) {
+    candidates.emplace_back(name);
+  } else {
+    const std::string file = std::string(name) + (name.find('.') == std::string_view::npos ? ".DLL" : "");
+    for (const std::string& directory : SearchDirectories(machine)) {
+      candidates.push_back(directory + (directory.ends_with('\\') ? "" : "\\") + file);
+    }
+  }
+  for (const std::string& candidate : candidates) {
+    const auto dos = machine.Normalize(candidate);
+    const auto host = dos ? machine.ToHost(*dos) : std::nullopt;
+    std::error_code error;
+    if (host && std::filesystem::exists(*host, error) && !std::filesystem::is_directory(*host, error)) return dos;
+  }
+  return std::nullopt;
+}
+
+LoadedModule* FindLoaded(HINSTANCE module) {
+  const auto it = TheRegistry().loaded.find(module.value);
+  return it == TheRegistry().loaded.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void RegisterBuiltinModule(std::string_view moduleName, std::vector<ModuleExport> exports) {
+  for (ModuleExport& entry : exports) entry.name = Upper(entry.name);
+  TheRegistry().builtins[Upper(moduleName)] = std::move(exports);
+}
+
+std::optional<std::string> LoadedModuleFileName(HINSTANCE module) {
+  const LoadedModule* loaded = FindLoaded(module);
+  if (loaded == nullptr) return std::nullopt;
+  return loaded->fileName;
+}
+
+std::size_t LoadedModuleCount() { return TheRegistry().loaded.size(); }
+
+}  // namespace kernel
+
+HINSTANCE LoadLibrary(LPCSTR libraryName) {
+  using namespace kernel;
+  if (libraryName == nullptr || libraryName[0] == '\0') return kFileNotFound;
+  const Machine& machine = CurrentMachine();
+  const auto file = FindLibraryFile(machine, libraryName);
+  if (!file) return kFileNotFound;
+  const HostFileRead read = ReadHostFile(machine.ToHost(*file).value(), 4096);
+  const std::string name = file->substr(file->rfind('\\') + 1);
+  Registry& registry = TheRegistry();
+  if (read.status != HostFileRead::Status::kRead || !read.bytes.starts_with(kBuiltinModuleMarker) ||
+      !registry.builtins.contains(name)) {
+    return kNotAModule;
+  }
+  for (auto& [handle, loaded] : registry.loaded) {
+    if (loaded.name == name) {
+      ++loaded.uses;
+      return HINSTANCE(handle);
+    }
+  }
+  const DWORD handle = registry.nextHandle;
+  registry.nextHandle += 0x10;
+  registry.loaded[handle] = LoadedModule{name, *file, 1};
+  return HINSTANCE(handle);
+}
+
+FARPROC GetProcAddress(HINSTANCE module, LPCSTR procName) {
+  using namespace kernel;
+  const LoadedModule* loaded = FindLoaded(module);
+  // A name whose high word is zero is an ordinal; built-in entries have none.
+  if (loaded == nullptr || (reinterpret_cast<std::uintptr_t>(procName) >> 16) == 0) return nullptr;
+  const std::string wanted = Upper(procName);
+  for (const ModuleExport& entry : TheRegistry().builtins[loaded->name]) {
+    if (entry.name == wanted) return entry.entry;
+  }
+  return nullptr;
+}
+
+void FreeLibrary(HINSTANCE module) {
+  kernel::LoadedModule* loaded = kernel::FindLoaded(module);
+  if (loaded != nullptr && --loaded->uses == 0) kernel::TheRegistry().loaded.erase(module.value);
+}

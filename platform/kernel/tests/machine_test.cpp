@@ -1,0 +1,119 @@
+// The emulated machine: its first run, what it reports about itself, the
+// search along a list and the libraries.
+#include "platform/kernel/machine.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/module_registry.h"
+#include "platform/kernel/tests/temp_machine.h"
+
+namespace kernel {
+namespace {
+
+using testing::ReadFile;
+using testing::TempMachine;
+using testing::WriteFile;
+namespace fs = std::filesystem;
+
+TEST(Machine, FirstRunMakesWindowsDirectoryAndKeepsWhatIsThere) {
+  TempMachine machine;
+  ASSERT_TRUE(machine.Started());
+  EXPECT_TRUE(fs::is_directory(machine.Windows() / "SYSTEM"));
+  EXPECT_NE(ReadFile(machine.Windows() / "WIN.INI").find("[intl]"), std::string::npos);
+  EXPECT_TRUE(ReadFile(machine.Windows() / "SYSTEM" / "COMMDLG.DLL").starts_with(kBuiltinModuleMarker));
+
+  WriteFile(machine.Windows() / "WIN.INI", "[intl]\nsTime=.\n");
+  ASSERT_TRUE(StartMachine(CurrentMachine().Config()));
+  EXPECT_EQ(ReadFile(machine.Windows() / "WIN.INI"), "[intl]\nsTime=.\n");
+}
+
+TEST(Machine, Windows30HasNoCommonDialogs) {
+  TempMachine machine;
+  MachineConfig config = CurrentMachine().Config();
+  config.version = WindowsVersion::k30;
+  ASSERT_TRUE(StartMachine(config));
+  EXPECT_FALSE(fs::exists(machine.Windows() / "SYSTEM" / "COMMDLG.DLL"));
+  EXPECT_EQ(LOWORD(GetVersion()), 0x0003);
+  EXPECT_EQ(LoadLibrary("COMMDLG.DLL"), HINSTANCE(2));
+}
+
+TEST(Machine, ReportsVersionDirectoriesAndEnvironment) {
+  TempMachine machine;
+  EXPECT_EQ(LOWORD(GetVersion()), 0x0A03);
+  EXPECT_EQ(HIWORD(GetVersion()), 0x0500);
+
+  char buffer[144];
+  EXPECT_EQ(GetWindowsDirectory(buffer, sizeof buffer), 10);
+  EXPECT_STREQ(buffer, "C:\\WINDOWS");
+  EXPECT_EQ(GetSystemDirectory(buffer, sizeof buffer), 17);
+  EXPECT_STREQ(buffer, "C:\\WINDOWS\\SYSTEM");
+  EXPECT_EQ(GetSystemDirectory(buffer, 5), 18) << "the size needed";
+  EXPECT_EQ(GetCurrentDirectory(sizeof buffer, buffer), 8u);
+  EXPECT_STREQ(buffer, "C:\\TELRA");
+  EXPECT_EQ(GetEnvironmentVariable("path", buffer, sizeof buffer), 17u);
+  EXPECT_STREQ(buffer, "C:\\WINDOWS;C:\\DOS");
+  EXPECT_EQ(GetEnvironmentVariable("TEMP", buffer, sizeof buffer), 0u);
+  EXPECT_STREQ(GetDOSEnvironment(), "PATH=C:\\WINDOWS;C:\\DOS");
+}
+
+TEST(Machine, ModuleFileNameIsCutToTheSizeGiven) {
+  TempMachine machine;
+  char buffer[64];
+  EXPECT_EQ(GetModuleFileName(ProgramInstance(), buffer, sizeof buffer), 18);
+  EXPECT_STREQ(buffer, "C:\\TELRA\\TELRA.EXE");
+  EXPECT_EQ(GetModuleFileName(ProgramInstance(), buffer, 9), 8);
+  EXPECT_STREQ(buffer, "C:\\TELRA");
+  EXPECT_EQ(GetModuleFileName(HINSTANCE{}, buffer, sizeof buffer), 0);
+  EXPECT_EQ(GetModuleFileName(HINSTANCE(0x7777), buffer, sizeof buffer), 0);
+}
+
+TEST(Machine, SearchAlongListSkipsDirectories) {
+  TempMachine machine;
+  fs::create_directories(machine.Program() / "Commdlg.dll");  // a directory of that name comes first
+  fs::create_directories(machine.Root() / "EMPTY");
+  char found[80];
+  EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY; C:\\NOWHERE;;C:\\WINDOWS;C:\\WINDOWS\\SYSTEM", found,
+                             sizeof found),
+            29);
+  EXPECT_STREQ(found, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
+  EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY;C:\\WINDOWS", found, sizeof found), 0);
+
+  WriteFile(machine.Program() / "telravga.bmp", "BM");
+  EXPECT_EQ(SearchFileOnPath("TELRAVGA.BMP", "", found, sizeof found), 21);
+  EXPECT_STREQ(found, "C:\\TELRA\\TELRAVGA.BMP");
+}
+
+void ChooseFontStandIn() {}
+
+TEST(Machine, LoadLibraryFindsBuiltinModulesOnTheDisk) {
+  TempMachine machine;
+  RegisterBuiltinModule("commdlg.dll", {{"ChooseFont", &ChooseFontStandIn}});
+
+  const HINSTANCE library = LoadLibrary("COMMDLG.DLL");
+  ASSERT_GE(library.value, HINSTANCE_ERROR);
+  EXPECT_EQ(GetProcAddress(library, "choosefont"), &ChooseFontStandIn);
+  EXPECT_EQ(GetProcAddress(library, "CHOOSECOLOR"), nullptr);
+  EXPECT_EQ(GetProcAddress(library, reinterpret_cast<LPCSTR>(std::uintptr_t{1})), nullptr);
+  char path[64];
+  GetModuleFileName(library, path, sizeof path);
+  EXPECT_STREQ(path, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
+
+  const HINSTANCE again = LoadLibrary("commdlg");
+  EXPECT_EQ(again, library);
+  FreeLibrary(again);
+  EXPECT_EQ(GetProcAddress(library, "CHOOSEFONT"), &ChooseFontStandIn) << "one use left";
+  FreeLibrary(library);
+  EXPECT_EQ(GetProcAddress(library, "CHOOSEFONT"), nullptr) << "a freed module's handle is stale";
+  EXPECT_EQ(LoadedModuleCount(), 0u);
+
+  WriteFile(machine.Program() / "FAKE.DLL", "MZ not ours");
+  EXPECT_EQ(LoadLibrary("FAKE.DLL"), HINSTANCE(11));
+  EXPECT_EQ(LoadLibrary("ABSENT.DLL"), HINSTANCE(2));
+  EXPECT_EQ(LoadLibrary(nullptr), HINSTANCE(2));
+  fs::remove(machine.Windows() / "SYSTEM" / "COMMDLG.DLL");
+  EXPECT_EQ(LoadLibrary("COMMDLG.DLL"), HINSTANCE(2));
+}
+
+}  // namespace
+}  // namespace kernel

@@ -1,0 +1,163 @@
+// The profile functions over files of a temporary machine.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/tests/temp_machine.h"
+
+namespace kernel {
+namespace {
+
+using testing::ReadFile;
+using testing::TempMachine;
+using testing::WriteFile;
+
+std::string ReadString(LPCSTR section, LPCSTR key, LPCSTR fallback, int size, LPCSTR file) {
+  std::string buffer(static_cast<std::size_t>(size) + 8, '#');
+  const int length = GetPrivateProfileString(section, key, fallback, buffer.data(), size, file);
+  EXPECT_EQ(buffer[static_cast<std::size_t>(length)], '\0');
+  EXPECT_EQ(buffer[static_cast<std::size_t>(size)], '#') << "wrote past the buffer";
+  return buffer.substr(0, static_cast<std::size_t>(length));
+}
+
+TEST(Profile, ReadsWinIniAndPrivateFilesFromTheWindowsDirectory) {
+  TempMachine machine;
+  WriteFile(machine.Windows() / "zerara.ini", "[Day Names]\r\nD1 = Montag\r\n");
+  EXPECT_EQ(ReadString("day names", "d1", "Monday", 16, "ZERARA.INI"), "Montag");
+  EXPECT_EQ(ReadString("day names", "d2", "Tuesday   ", 16, "ZERARA.INI"), "Tuesday");
+  EXPECT_EQ(ReadString("date names", "m1", "January", 16, "zerara.ini"), "January");
+  EXPECT_EQ(ReadString("day names", "d1", nullptr, 16, "MISSING.INI"), "");
+
+  char time[6] = {};
+  EXPECT_EQ(GetProfileString("intl", "sTime", "x", time, sizeof time), 1);  // the fresh WIN.INI
+  EXPECT_STREQ(time, ":");
+}
+
+TEST(Profile, CutsValueToBufferLessOne) {
+  TempMachine machine;
+  WriteFile(machine.Windows() / "A.INI", "[s]\nk=abcdefghijklmnopqrstuvwxyz\n");
+  EXPECT_EQ(ReadString("s", "k", "", 6, "A.INI"), "abcde");
+  EXPECT_EQ(ReadString("s", "k", "", 1, "A.INI"), "");
+  EXPECT_EQ(ReadString("s", "missing", "0123456789", 4, "A.INI"), "012");
+}
+
+TEST(Profile, ListsKeysOfASection) {
+  TempMachine machine;
+  WriteFile(machine.Windows() / "A.INI", "[s]\nab=1\ncd=2\n");
+  char list[16];
+  EXPECT_EQ(GetPrivateProfileString("s", nullptr, "", list, sizeof list, "A.INI"), 6);
+  EXPECT_EQ(std::string(list, 7), std::string("ab\0cd\0\0", 7));
+  EXPECT_EQ(GetPrivateProfileString("s", nullptr, "", list, 6, "A.INI"), 4);
+  EXPECT_EQ(std::string(list, 6), std::string("ab\0c\0\0", 6));
+}
+
+TEST(Profile, IntegersRoundTripAsTheClockWritesThem) {
+  TempMachine machine;
+  for (const char* text : {"  8", " -5", "-12", "  0", " 11"}) {
+    ASSERT_TRUE(WritePrivateProfileString("TelraClock", "LocalZone", text, "TELRA.INI"));
+    EXPECT_EQ(static_cast<std::int16_t>(GetPrivateProfileInt("TelraClock", "LocalZone", 8, "TELRA.INI")),
+              std::stoi(text))
+        << text;
+  }
+  EXPECT_EQ(ReadFile(machine.Windows() / "TELRA.INI"), "[TelraClock]\r\nLocalZone= 11\r\n");
+}
+
+TEST(Profile, IntegerForms) {
+  TempMachine machine;
+  WriteFile(machine.Windows() / "N.INI",
+            "[n]\nplain=102abc\nword=abc\nempty=\nbig=70000\nquoted=\" -3\"\nplus=+4\n");
+  EXPECT_EQ(GetPrivateProfileInt("n", "plain", 9, "N.INI"), 102);
+  EXPECT_EQ(GetPrivateProfileInt("n", "word", 9, "N.INI"), 0);
+  EXPECT_EQ(GetPrivateProfileInt("n", "empty", 9, "N.INI"), 9);
+  EXPECT_EQ(GetPrivateProfileInt("n", "big", 9, "N.INI"), 70000 - 65536);
+  EXPECT_EQ(static_cast<std::int16_t>(GetPrivateProfileInt("n", "quoted", 9, "N.INI")), -3);
+  EXPECT_EQ(GetPrivateProfileInt("n", "plus", 9, "N.INI"), 4);
+  EXPECT_EQ(GetPrivateProfileInt("n", "missing", 8, "N.INI"), 8);
+  EXPECT_EQ(GetPrivateProfileInt("n", "plain", 8, "NONE.INI"), 8);
+}
+
+TEST(Profile, WriteKeepsOtherSectionsAndComments) {
+  TempMachine machine;
+  const std::string before =
+      "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone=3\nOther=x\n";
+  WriteFile(machine.Windows() / "TELRA.INI", before);
+  ASSERT_TRUE(WritePrivateProfileString("telraclock", "localzone", " -5", "telra.ini"));
+  EXPECT_EQ(ReadFile(machine.Windows() / "TELRA.INI"),
+            "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone= -5\nOther=x\n");
+}
+
+TEST(Profile, WriteDeletesKeysAndSections) {
+  TempMachine machine;
+  WriteFile(machine.Windows() / "D.INI", "[a]\nx=1\ny=2\n[b]\nz=3\n");
+  ASSERT_TRUE(WritePrivateProfileString("a", "x", nullptr, "D.INI"));
+  ASSERT_TRUE(WritePrivateProfileString("b", nullptr, nullptr, "D.INI"));
+  EXPECT_EQ(ReadFile(machine.Windows() / "D.INI"), "[a]\ny=2\n");
+  EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, "D.INI"));
+  EXPECT_FALSE(WritePrivateProfileString(nullptr, "x", "1", "D.INI"));
+}
+
+TEST(Profile, WriteIntoDirectoryThatIsAFileFails) {
+  TempMachine machine;
+  WriteFile(machine.Windows() / "NOTADIR", "just a file");
+  EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", "C:\\WINDOWS\\NOTADIR\\X.INI"));
+  EXPECT_EQ(ReadFile(machine.Windows() / "NOTADIR"), "just a file");
+}
+
+// A disk that fills up midway: the file-size limit makes the write of the
+// temporary file fail partway, as ENOSPC would, and even for root.
+TEST(Profile, WriteThatCannotCompleteLeavesTheOldFileWhole) {
+  TempMachine machine;
+  const std::string before = "[TelraClock]\r\nLocalZone=  8\r\n; keep me\r\n";
+  WriteFile(machine.Windows() / "TELRA.INI", before);
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const BOOL written = WritePrivateProfileString("TelraClock", "Big", std::string(5000, 'x').c_str(), "TELRA.INI");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile(machine.Windows() / "TELRA.INI"), before);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(machine.Windows())) ++entries;
+  EXPECT_EQ(entries, 3u) << "a temporary file was left behind";  // SYSTEM, WIN.INI, TELRA.INI
+}
+
+TEST(Profile, RefusesWhatIsNoFileWithoutHanging) {
+  TempMachine machine;
+  const auto fifo = machine.Windows() / "FIFO.INI";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ReadString("s", "k", "dflt", 8, "FIFO.INI"), "dflt");
+  EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", "FIFO.INI"));
+  std::filesystem::create_directories(machine.Windows() / "DIR.INI");
+  EXPECT_EQ(ReadString("s", "k", "dflt", 8, "DIR.INI"), "dflt");
+}
+
+TEST(Profile, HugeFileIsRefusedWhole) {
+  TempMachine machine;
+  std::string huge = "[s]\nk=v\n" + std::string(5 * 1024 * 1024, ';');
+  WriteFile(machine.Windows() / "HUGE.INI", huge);
+  EXPECT_EQ(ReadString("s", "k", "dflt", 8, "HUGE.INI"), "dflt");
+  EXPECT_FALSE(WritePrivateProfileString("s", "k", "w", "HUGE.INI"));
+  EXPECT_EQ(std::filesystem::file_size(machine.Windows() / "HUGE.INI"), huge.size());
+}
+
+TEST(Profile, FullPathsAndBadNames) {
+  TempMachine machine;
+  ASSERT_TRUE(WritePrivateProfileString("s", "k", "v", "C:\\WINDOWS\\SYSTEM\\P.INI"));
+  EXPECT_EQ(ReadFile(machine.Windows() / "SYSTEM" / "P.INI"), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(ReadString("s", "k", "", 8, "c:/windows/system/p.ini"), "v");
+  EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", "A LONG NAME.INI"));
+  EXPECT_EQ(ReadString("s", "k", "dflt", 8, nullptr), "dflt");
+}
+
+}  // namespace
+}  // namespace kernel
