@@ -1,0 +1,73 @@
+// Choosing the emulated screen's size and scale, and placing it in the window.
+#include "platform/host/sdl/screen_layout.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+constexpr PixelSize kReadableAtScaleOne = {1920, 1080};
+
+PixelSize AtLeastMinimum(PixelSize size) {
+  return {std::max(size.width, kMinimumScreen.width), std::max(size.height, kMinimumScreen.height)};
+}
+
+// Floor division, so that window pixels left of or above the screen map to
+// negative screen pixels (and are then clamped) rather than to pixel 0 of a
+// rounding towards zero.
+int FloorDivide(int value, int divisor) {
+  const int quotient = value / divisor;
+  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+}  // namespace
+
+int ReadableScale(PixelSize display) {
+  const int across = (std::max(display.width, 1) - 1) / kReadableAtScaleOne.width;
+  const int down = (std::max(display.height, 1) - 1) / kReadableAtScaleOne.height;
+  int scale = 1 + std::min(across, down);
+  while (scale > 1 && (display.width / scale < kMinimumScreen.width ||
+                       display.height / scale < kMinimumScreen.height)) {
+    --scale;
+  }
+  return scale;
+}
+
+ScreenLayout ChooseLayout(PixelSize display, std::optional<PixelSize> screen,
+                          std::optional<int> scale) {
+  if (screen) {
+    const PixelSize size = {std::max(screen->width, 1), std::max(screen->height, 1)};
+    if (scale) {
+      return {size, std::max(*scale, 1)};
+    }
+    const int fits = std::min(display.width / size.width, display.height / size.height);
+    return {size, std::max(fits, 1)};
+  }
+  const int chosen = scale ? std::max(*scale, 1) : ReadableScale(display);
+  return {AtLeastMinimum({display.width / chosen, display.height / chosen}), chosen};
+}
+
+Viewport::Viewport(ScreenLayout layout, PixelSize window)
+    : m_layout(layout),
+      m_window(window),
+      m_offsetX(std::max(0, (window.width - layout.screen.width * layout.scale) / 2)),
+      m_offsetY(std::max(0, (window.height - layout.screen.height * layout.scale) / 2)) {}
+
+PixelPoint Viewport::WindowToScreen(PixelPoint window) const {
+  const int x = FloorDivide(window.x - m_offsetX, m_layout.scale);
+  const int y = FloorDivide(window.y - m_offsetY, m_layout.scale);
+  return {std::clamp(x, 0, m_layout.screen.width - 1), std::clamp(y, 0, m_layout.screen.height - 1)};
+}
+
+PixelRect Viewport::ScreenToWindow(PixelRect rect) const {
+  const int scale = m_layout.scale;
+  PixelRect out = {m_offsetX + rect.left * scale, m_offsetY + rect.top * scale,
+                   m_offsetX + rect.right * scale, m_offsetY + rect.bottom * scale};
+  out.left = std::max(out.left, 0);
+  out.top = std::max(out.top, 0);
+  out.right = std::min(out.right, m_window.width);
+  out.bottom = std::min(out.bottom, m_window.height);
+  return out;
+}
+
+}  // namespace host

@@ -1,0 +1,70 @@
+// How the emulated screen meets the real display: its size and whole-number
+// scale chosen from the display's usable area (or the --screen and --scale
+// options), and the viewport that places the scaled screen in the window and
+// maps pixels both ways.
+#pragma once
+
+#include <optional>
+
+#include "platform/host/surface.h"
+
+namespace host {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// The smallest emulated screen the program's windows and dialogs fit on.
+inline constexpr PixelSize kMinimumScreen = {640, 480};
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+struct ScreenLayout {
+  PixelSize screen;
+  int scale = 1;
+  friend bool operator==(const ScreenLayout&, const ScreenLayout&) = default;
+};
+
+// The scale at which the System font stays readable: 1 up to a 1920 x 1080
+// display, then one more for each further 1920 x 1080 the display holds in
+// both directions, never so large that the screen drops below the minimum.
+int ReadableScale(PixelSize display);
+
+// `screen` and `scale` are the options as given. Without a screen size the
+// screen fills the display at the scale; with one and without a scale, the
+// scale is the largest that fits the display.
+ScreenLayout ChooseLayout(PixelSize display, std::optional<PixelSize> screen,
+                          std::optional<int> scale);
+
+// The scaled screen inside a window of `window` pixels: centred when the
+// window is larger (the rest letterboxed), anchored top-left and cut off
+// when it is smaller.
+class Viewport {
+ public:
+  Viewport(ScreenLayout layout, PixelSize window);
+
+  int Scale() const { return m_layout.scale; }
+  PixelSize Window() const { return m_window; }
+  int OffsetX() const { return m_offsetX; }
+  int OffsetY() const { return m_offsetY; }
+
+  // A window pixel to the screen pixel under it, clamped to the screen, as
+  // the mouse cannot leave a real screen either.
+  PixelPoint WindowToScreen(PixelPoint window) const;
+  // A screen rectangle to the window pixels that show it, cut to the window.
+  PixelRect ScreenToWindow(PixelRect rect) const;
+
+ private:
+  ScreenLayout m_layout;
+  PixelSize m_window;
+  int m_offsetX;
+  int m_offsetY;
+};
+
+}  // namespace host

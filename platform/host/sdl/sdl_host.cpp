@@ -1,0 +1,264 @@
+// The SDL window host.
+#include "platform/host/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/host/sdl/scaled_copy.h"
+#include "platform/kernel/text_encoding.h"
+
+namespace host {
+namespace {
+
+// Set to anything, this makes the host tell standard error when it first
+// presents a frame (wall-clock milliseconds), for start-up measurements.
+constexpr const char* kReportFirstFrameVariable = "TELRA_REPORT_FIRST_FRAME";
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+[[noreturn]] void ThrowSdlError(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+SDL_Rect UsableDisplayArea() {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0) {
+    return area;
+  }
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+    return {0, 0, mode.w, mode.h};
+  }
+  return {0, 0, kMinimumScreen.width, kMinimumScreen.height};
+}
+
+SDL_Rect ToSdlRect(PixelRect rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace
+
+struct SdlHost::Session {
+  Session() {
+    // The window surface, not a renderer: without a GPU the renderer runs
+    // through software OpenGL at many times the cost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window's close becomes a close request of its own; SDL_QUIT is
+    // left to SIGTERM and SIGINT, so one close is not reported twice.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A clock left running must not keep the display awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The click that activates the window reaches the desktop inside, as
+    // it would on a real screen.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      ThrowSdlError("cannot start SDL video");
+    }
+  }
+  ~Session() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+};
+
+void SdlHost::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+namespace {
+
+// Opens the window for `layout`. A screen that fills the display gives
+// up the room the window manager's frame takes, when SDL can tell it.
+SDL_Window* OpenWindow(ScreenLayout& layout, const SdlHostOptions& options) {
+  const SDL_Rect area = UsableDisplayArea();
+  const bool fillsDisplay = !options.screen;
+  const int x = fillsDisplay ? area.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = fillsDisplay ? area.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  SDL_Window* window = SDL_CreateWindow("", x, y, layout.screen.width * layout.scale,
+                                        layout.screen.height * layout.scale, SDL_WINDOW_SHOWN);
+  if (window == nullptr) {
+    ThrowSdlError("cannot open the window");
+  }
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (fillsDisplay && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+      top + left + bottom + right > 0) {
+    layout = ChooseLayout({area.w - left - right, area.h - top - bottom}, std::nullopt, layout.scale);
+    SDL_SetWindowSize(window, layout.screen.width * layout.scale, layout.screen.height * layout.scale);
+    SDL_SetWindowPosition(window, area.x + left, area.y + top);
+  }
+  return window;
+}
+
+ScreenLayout InitialLayout(const SdlHostOptions& options) {
+  const SDL_Rect area = UsableDisplayArea();
+  return ChooseLayout({area.w, area.h}, options.screen, options.scale);
+}
+
+}  // namespace
+
+SdlHost::SdlHost(SdlHostOptions options)
+    : m_session(std::make_unique<Session>()),
+      m_layout(InitialLayout(options)),
+      m_window(OpenWindow(m_layout, options)),
+      m_screen(m_layout.screen.width, m_layout.screen.height),
+      m_firstFramePending(std::getenv(kReportFirstFrameVariable) != nullptr) {
+  SDL_GetWindowSize(m_window.get(), &m_windowSize.width, &m_windowSize.height);
+  SDL_StartTextInput();
+  m_screen.MarkDirty({0, 0, m_screen.Width(), m_screen.Height()});
+}
+
+SdlHost::~SdlHost() = default;
+
+SDL_Window* SdlHost::Window() const { return m_window.get(); }
+
+std::optional<InputEvent> SdlHost::WaitForInput(std::optional<std::uint32_t> deadline) {
+  Present(false);
+  while (m_pending.empty()) {
+    SDL_Event event;
+    int got = 0;
+    if (deadline) {
+      const auto remaining = static_cast<std::int32_t>(*deadline - m_clock.Milliseconds());
+      if (remaining <= 0) {
+        return std::nullopt;
+      }
+      got = SDL_WaitEventTimeout(&event, remaining);
+    } else if (SDL_WaitEvent(&event) == 0) {
+      // SDL cannot wait any more: end the run the way a user would rather
+      // than spin.
+      event.type = SDL_QUIT;
+      got = 1;
+    } else {
+      got = 1;
+    }
+    if (got == 0) {
+      continue;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+      WindowEvent(event);
+    }
+    m_input.Translate(event, Viewport(m_layout, m_windowSize), m_pending);
+  }
+  const InputEvent next = m_pending.front();
+  m_pending.pop_front();
+  return next;
+}
+
+void SdlHost::WindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+      // The window surface still holds every pixel; put it all back.
+      SDL_UpdateWindowSurface(m_window.get());
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      m_windowSize = {event.window.data1, event.window.data2};
+      Present(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::Present(bool everything) {
+  std::vector<PixelRect> dirty = m_screen.TakeDirty();
+  if (everything) {
+    dirty = {{0, 0, m_screen.Width(), m_screen.Height()}};
+  }
+  if (dirty.empty()) {
+    return;
+  }
+  SDL_Surface* target = SDL_GetWindowSurface(m_window.get());
+  if (target == nullptr) {
+    return;
+  }
+  const Viewport viewport(m_layout, {target->w, target->h});
+  const bool direct = target->format->format == SDL_PIXELFORMAT_RGB888;
+  if (everything) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  }
+  if (SDL_MUSTLOCK(target)) {
+    SDL_LockSurface(target);
+  }
+  WindowPixels pixels;
+  if (direct) {
+    pixels = {static_cast<std::uint32_t*>(target->pixels),
+              target->pitch / static_cast<int>(sizeof(std::uint32_t))};
+  } else {
+    m_staging.resize(static_cast<std::size_t>(target->w) * static_cast<std::size_t>(target->h));
+    pixels = {m_staging.data(), target->w};
+  }
+  std::vector<SDL_Rect> shown;
+  shown.reserve(dirty.size());
+  for (const PixelRect& rect : dirty) {
+    const PixelRect written = CopyScaled(m_screen, rect, viewport, pixels);
+    if (written.Empty()) {
+      continue;
+    }
+    const SDL_Rect area = ToSdlRect(written);
+    if (!direct) {
+      const int bytesPerPixel = target->format->BytesPerPixel;
+      SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888,
+                        m_staging.data() + static_cast<std::ptrdiff_t>(area.y) * target->w + area.x,
+                        target->w * static_cast<int>(sizeof(std::uint32_t)), target->format->format,
+                        static_cast<std::uint8_t*>(target->pixels) +
+                            static_cast<std::ptrdiff_t>(area.y) * target->pitch +
+                            static_cast<std::ptrdiff_t>(area.x) * bytesPerPixel,
+                        target->pitch);
+    }
+    shown.push_back(area);
+  }
+  if (SDL_MUSTLOCK(target)) {
+    SDL_UnlockSurface(target);
+  }
+  if (everything) {
+    SDL_UpdateWindowSurface(m_window.get());
+  } else if (!shown.empty()) {
+    SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
+  }
+  if (m_firstFramePending && !shown.empty()) {
+    ReportFirstFrame();
+  }
+}
+
+void SdlHost::ReportFirstFrame() {
+  m_firstFramePending = false;
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  std::cerr << "telra: first frame " << now.count() << std::endl;
+}
+
+void SdlHost::SetTitle(const std::string& title) {
+  if (title == m_title) {
+    return;
+  }
+  m_title = title;
+  SDL_SetWindowTitle(m_window.get(), kernel::AnsiToUtf8(title).c_str());
+}
+
+void SdlHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
+  if (width <= 0 || height <= 0 || pixels == nullptr) {
+    return;
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) {
+    return;
+  }
+  SDL_LockSurface(icon);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * icon->pitch);
+    for (int x = 0; x < width; ++x) {
+      row[x] = pixels[static_cast<std::ptrdiff_t>(y) * width + x] | kOpaque;
+    }
+  }
+  SDL_UnlockSurface(icon);
+  SDL_SetWindowIcon(m_window.get(), icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace host
