@@ -75,6 +75,25 @@ RECT IntersectRects(const RECT& a, const RECT& b) {
 
 bool RectEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
+RECT Hull(const RECT& a, const RECT& b) {
+  if (RectEmpty(a)) {
+    return b;
+  }
+  if (RectEmpty(b)) {
+    return a;
+  }
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+RECT Hull(const std::vector<RECT>& rects) {
+  RECT hull{};
+  for (const RECT& rect : rects) {
+    hull = Hull(hull, rect);
+  }
+  return hull;
+}
+
 std::optional<Canvas> CanvasOf(const DeviceContext& dc) {
   Canvas canvas;
   if (dc.kind == DcKind::Memory) {

@@ -83,6 +83,9 @@ void CountDeselected(const DcAttributes& attributes);
 std::optional<Canvas> CanvasOf(const DeviceContext& dc);
 RECT IntersectRects(const RECT& a, const RECT& b);
 bool RectEmpty(const RECT& rect);
+// The smallest rectangle holding both; an empty one adds nothing.
+RECT Hull(const RECT& a, const RECT& b);
+RECT Hull(const std::vector<RECT>& rects);
 
 // Calls `draw` with each part of `deviceRect` inside the canvas's clip, and
 // reports each part as changed.

@@ -1,6 +1,7 @@
 // The GDI object table and its stock objects.
 #include "platform/gdi/objects.h"
 
+#include <cstring>
 #include <utility>
 
 namespace gdi {
@@ -38,6 +39,7 @@ void ObjectTable::MakeStock() {
   m_stock[NULL_PEN] = AddStock(Pen{0, true});
   LOGFONT system;
   system.lfWeight = FW_BOLD;
+  std::strcpy(system.lfFaceName, "System");
   m_stock[SYSTEM_FONT] = AddStock(Font{system, nullptr});
   m_defaultBitmap = HBITMAP(AddStock(Bitmap(1, 1, true)));
 }

@@ -29,7 +29,7 @@ struct Pen {
 struct Font {
   LOGFONT logFont;
   // Resolved on first use (FontFaceFor), shared by fonts that ask for the same.
-  std::shared_ptr<const FontFace> face;
+  std::shared_ptr<FontFace> face;
 };
 
 using GdiObject = std::variant<Bitmap, Brush, Pen, Font>;

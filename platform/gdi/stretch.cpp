@@ -96,13 +96,7 @@ ShrinkMode ShrinkModeFor(int stretchMode) {
 
 void StretchPixels(const Canvas& dest, const RECT& destRect, const BlitSource& source,
                    const RECT& sourceRect, ShrinkMode mode, RasterOp op, const BlitColors& colors) {
-  RECT bounds{};
-  for (const RECT& clip : dest.clip) {
-    bounds = RectEmpty(bounds) ? clip
-                               : RECT{std::min(bounds.left, clip.left), std::min(bounds.top, clip.top),
-                                      std::max(bounds.right, clip.right),
-                                      std::max(bounds.bottom, clip.bottom)};
-  }
+  const RECT bounds = Hull(dest.clip);
   const bool combine = mode != ShrinkMode::Drop;
   const AxisMap columns =
       MapAxis(destRect.left, destRect.right - destRect.left, sourceRect.left,

@@ -1,0 +1,67 @@
+// A font realised for drawing: one FreeType face at one pixel size, its
+// Windows text metrics, and its glyphs for the 256 ANSI characters, rendered
+// without anti-aliasing (as Windows 3.1 drew text) and cached on first use.
+// Fonts that ask for the same realisation share one face.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+namespace gdi {
+
+// The System font: a bold sans at the VGA System font's cell, 16 pixels high
+// with an average width of 7.
+inline constexpr int kSystemFontHeight = 16;
+inline constexpr int kSystemFontAverageWidth = 7;
+
+struct Glyph {
+  int left = 0;  // bitmap's left edge, right of the pen position
+  int top = 0;   // bitmap's top row, below the baseline (negative: above)
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> mask;  // width * height, 1 where the glyph sets a pixel
+};
+
+class FontFace {
+ public:
+  // Empty when no font file can be found or opened.
+  static std::shared_ptr<FontFace> Realize(const LOGFONT& font);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  const TEXTMETRIC& Metrics() const { return m_metrics; }
+  int Advance(std::uint8_t character);
+  const Glyph& GlyphFor(std::uint8_t character);
+  // Lines for underline and strike-out: rows from the top of the cell.
+  int UnderlineTop() const { return m_underlineTop; }
+  int StrikeOutTop() const { return m_strikeOutTop; }
+  int LineThickness() const { return m_lineThickness; }
+
+  struct Spec;
+  struct Face;
+  // Made only by Realize (Face is private to it).
+  FontFace(std::unique_ptr<Face> face, const Spec& spec);
+
+ private:
+  void LoadGlyph(std::uint8_t character);
+
+  std::unique_ptr<Face> m_face;
+  bool m_embolden = false;
+  bool m_slant = false;
+  int m_extraAscent = 0;  // padding that makes a cell as tall as asked
+  TEXTMETRIC m_metrics;
+  int m_underlineTop = 0;
+  int m_strikeOutTop = 0;
+  int m_lineThickness = 1;
+  std::array<std::optional<int>, 256> m_advances;
+  std::array<std::optional<Glyph>, 256> m_glyphs;
+};
+
+}  // namespace gdi
