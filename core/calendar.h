@@ -66,15 +66,19 @@ constexpr bool IsValidDate(std::int16_t day, std::int16_t month, std::int16_t ye
 
 namespace detail {
 
-// Valid-range twins of the checks above for the conversion's hot path: they
-// take a year already known to lie in 1600..3999, where the 4000 rule cannot
-// apply and, among multiples of 100, the multiples of 400 are exactly the
-// multiples of 16. Unsigned arithmetic keeps the divisions free of sign
-// fixups. Results equal IsLeapYear and DaysInMonth over that range.
+// Valid-range twin of DaysInMonth for the conversion, free of divisions: it
+// takes a year already known to lie in
+// 1600..3999, where the 4000 rule cannot apply and a multiple of 100 (that
+// is, of 4 and 25) is a multiple of 400 exactly when it is one of 16. The
+// multiple-of-25 test multiplies by the inverse of 25 modulo 2^32: the
+// product is small exactly for the multiples. Equal to DaysInMonth over
+// that range (checked below).
 constexpr std::uint32_t DaysInMonthOfValidYear(std::uint32_t month, std::uint32_t year) noexcept {
-  const bool leap = (year & 3u) == 0 && (year % 100u != 0 || (year & 15u) == 0);
+  const bool multipleOf25 = year * 3264175145u <= 0xFFFFFFFFu / 25u;
+  const std::uint32_t leap = (year & (multipleOf25 ? 15u : 3u)) == 0;
   // Outside February: 31 for odd months up to July, for even ones from August.
-  return month == 2 ? 28u + leap : 30u + ((month + (month >> 3)) & 1u);
+  const std::uint32_t longMonth = (month + (month >> 3)) & 1u;
+  return month == 2 ? 28u + leap : 30u + longMonth;
 }
 
 // Days from 1 March of the year to the first day of month m, counted from
@@ -118,16 +122,21 @@ constexpr DayNumber DateToDayNumber(std::int16_t day, std::int16_t month, std::i
   const std::uint32_t y = static_cast<std::uint32_t>(year) - 1600u;  // 0..2399 when valid
   const std::uint32_t m = static_cast<std::uint32_t>(month) - 1u;    // 0..11 when valid
   const std::uint32_t d = static_cast<std::uint32_t>(day) - 1u;      // 0..30 when valid
-  if (y > 2399u || m > 11u ||
-      d >= detail::DaysInMonthOfValidYear(m + 1u, static_cast<std::uint32_t>(year))) {
+  if (y > 2399u || m > 11u) return kNoDayNumber;
+  // Every month has a 28th; only the rarer later days need the month length.
+  if (d >= 28u && d >= detail::DaysInMonthOfValidYear(m + 1u, static_cast<std::uint32_t>(year))) {
     return kNoDayNumber;
   }
   const std::uint32_t beforeMarch = m < 2u;                    // January, February
   const std::uint32_t marchYear = y + 400u - beforeMarch;      // 399..2799
-  const std::uint32_t marchMonth = beforeMarch ? m + 10u : m - 2u;  // 0..11
+  const std::uint32_t marchMonth = m - 2u + 12u * beforeMarch;  // 0..11, a multiply, not a jump
   const std::uint32_t centuries = marchYear / 100u;            // 3..27
+  // Days before 1 March of the March year: the same as
+  // (year mod 100) * 1461 div 4 + (year div 100) * 146097 div 4, with one
+  // division by 100 instead of two.
   const std::uint32_t yearDays = 1461u * marchYear / 4u - centuries + centuries / 4u;
-  // 59 counts January and February 1600: 1 March 1600 is day 60.
+  // 59 counts January and February 1600 (1 March 1600 is day 60), and d is
+  // one less than the day.
   return static_cast<DayNumber>(yearDays + detail::DaysBeforeMarchMonth(marchMonth) + d + 60u -
                                 146097u);
 }
