@@ -20,7 +20,7 @@ readonly kEmulatedScreen="800x600"
 readonly kWindowTimeout=30     # seconds until the window must show
 readonly kPictureTimeout=20    # seconds until the map must show in it
 readonly kExitTimeout=15       # seconds to end after SIGTERM
-readonly kLeastSeaShare=0.2    # of the window's middle part
+readonly kLeastSeaShare=0.1    # of the window's middle part; the sea is in two colours
 
 sea=""
 map=""
