@@ -2,6 +2,7 @@
 // same dates, over a fixed spread of dates from 1600 to 3999.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -15,12 +16,6 @@ using namespace std::chrono;
 
 constexpr sys_days kDayZero{year{1600} / January / 1};
 
-struct Date {
-  std::int16_t day;
-  std::int16_t month;
-  std::int16_t year;
-};
-
 // 4096 valid days, the same on every run.
 const std::vector<core::DayNumber>& DayNumbers() {
   static const std::vector<core::DayNumber> numbers = [] {
@@ -33,79 +28,62 @@ const std::vector<core::DayNumber>& DayNumbers() {
   return numbers;
 }
 
-const std::vector<Date>& Dates() {
-  static const std::vector<Date> dates = [] {
-    std::vector<Date> result;
-    for (const core::DayNumber n : DayNumbers()) {
-      Date date{};
-      core::DayNumberToDate(n, date.day, date.month, date.year);
-      result.push_back(date);
-    }
+const std::vector<year_month_day>& Dates() {
+  static const std::vector<year_month_day> dates = [] {
+    std::vector<year_month_day> result;
+    for (const core::DayNumber n : DayNumbers()) result.emplace_back(kDayZero + days{n});
     return result;
   }();
   return dates;
 }
 
-void BM_DateToDayNumber(benchmark::State& state) {
-  const std::vector<Date>& dates = Dates();
+std::int16_t Field(unsigned value) { return static_cast<std::int16_t>(value); }
+
+// Runs one conversion over every input; the result of each is kept alive so
+// that no conversion is dropped or merged with the next.
+template <class Input, class Conversion>
+void RunConversions(benchmark::State& state, const std::vector<Input>& inputs, Conversion convert) {
   for (auto _ : state) {
-    for (const Date& date : dates) {
-      benchmark::DoNotOptimize(core::DateToDayNumber(date.day, date.month, date.year));
-    }
+    for (const Input& input : inputs) benchmark::DoNotOptimize(convert(input));
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+}
+
+void BM_DateToDayNumber(benchmark::State& state) {
+  RunConversions(state, Dates(), [](const year_month_day& date) {
+    return core::DateToDayNumber(Field(static_cast<unsigned>(date.day())),
+                                 Field(static_cast<unsigned>(date.month())),
+                                 static_cast<std::int16_t>(static_cast<int>(date.year())));
+  });
 }
 BENCHMARK(BM_DateToDayNumber);
 
 void BM_ChronoDateToDays(benchmark::State& state) {
-  const std::vector<Date>& dates = Dates();
-  for (auto _ : state) {
-    for (const Date& date : dates) {
-      const sys_days days{year{date.year} / static_cast<unsigned>(date.month) /
-                          static_cast<unsigned>(date.day)};
-      benchmark::DoNotOptimize((days - kDayZero).count());
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates.size()));
+  RunConversions(state, Dates(),
+                 [](const year_month_day& date) { return (sys_days{date} - kDayZero).count(); });
 }
 BENCHMARK(BM_ChronoDateToDays);
 
 // The standard conversion does not validate; this one does, as ours must.
 void BM_ChronoCheckedDateToDays(benchmark::State& state) {
-  const std::vector<Date>& dates = Dates();
-  for (auto _ : state) {
-    for (const Date& date : dates) {
-      const year_month_day ymd{year{date.year} / static_cast<unsigned>(date.month) /
-                               static_cast<unsigned>(date.day)};
-      benchmark::DoNotOptimize(ymd.ok() ? (sys_days{ymd} - kDayZero).count() : -1);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates.size()));
+  RunConversions(state, Dates(), [](const year_month_day& date) {
+    return date.ok() ? (sys_days{date} - kDayZero).count() : -1;
+  });
 }
 BENCHMARK(BM_ChronoCheckedDateToDays);
 
 void BM_DayNumberToDate(benchmark::State& state) {
-  const std::vector<core::DayNumber>& numbers = DayNumbers();
-  for (auto _ : state) {
-    for (const core::DayNumber n : numbers) {
-      Date date{};
-      core::DayNumberToDate(n, date.day, date.month, date.year);
-      benchmark::DoNotOptimize(date);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numbers.size()));
+  RunConversions(state, DayNumbers(), [](core::DayNumber n) {
+    std::array<std::int16_t, 3> date{};
+    core::DayNumberToDate(n, date[0], date[1], date[2]);
+    return date;
+  });
 }
 BENCHMARK(BM_DayNumberToDate);
 
 void BM_ChronoDaysToDate(benchmark::State& state) {
-  const std::vector<core::DayNumber>& numbers = DayNumbers();
-  for (auto _ : state) {
-    for (const core::DayNumber n : numbers) {
-      const year_month_day date{kDayZero + days{n}};
-      benchmark::DoNotOptimize(date);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numbers.size()));
+  RunConversions(state, DayNumbers(),
+                 [](core::DayNumber n) { return year_month_day{kDayZero + days{n}}; });
 }
 BENCHMARK(BM_ChronoDaysToDate);
 
