@@ -72,7 +72,7 @@ namespace detail {
 // is, of 4 and 25) is a multiple of 400 exactly when it is one of 16. The
 // multiple-of-25 test multiplies by the inverse of 25 modulo 2^32: the
 // product is small exactly for the multiples. Equal to DaysInMonth over
-// that range (checked below).
+// that range (checked once, in calendar.cpp).
 constexpr std::uint32_t DaysInMonthOfValidYear(std::uint32_t month, std::uint32_t year) noexcept {
   const bool multipleOf25 = year * 3264175145u <= 0xFFFFFFFFu / 25u;
   const std::uint32_t leap = (year & (multipleOf25 ? 15u : 3u)) == 0;
@@ -202,6 +202,8 @@ constexpr DayNumber AddToDayNumber(DayNumber n, std::int16_t days, std::int16_t 
 }
 
 // (n + 6) mod 7, since day 0 was a Saturday; kNoWeekday for kNoDayNumber.
+// Numbers below -6 have a negative remainder, which the 8-bit result wraps;
+// no valid date gives one.
 constexpr Weekday WeekdayOfDayNumber(DayNumber n) noexcept {
   return n == kNoDayNumber ? kNoWeekday : static_cast<Weekday>((std::int64_t{n} + 6) % 7);
 }
@@ -213,7 +215,6 @@ constexpr Weekday WeekdayOfDate(std::int16_t day, std::int16_t month, std::int16
 // Today's local date, from the machine's clock source.
 DayNumber CurrentDayNumber();
 
-static_assert(detail::ValidYearTwinsAgree());
 static_assert(DateToDayNumber(1, 1, 1600) == 0);
 static_assert(DateToDayNumber(1, 3, 1600) == 60);
 static_assert(DateToDayNumber(1, 1, 2000) == 146097);

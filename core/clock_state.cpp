@@ -19,8 +19,8 @@ void InitialiseClockState() {
 
 void UpdateClockState() {
   ClockState& state = TheClockState();
-  // Time before date, as the tick has always done: a tick that straddles
-  // midnight pairs the old day's last second with the new date.
+  // Time first, then date. A read that straddles midnight can pair 23:59:59
+  // with the new date; the next tick, a second later, puts it right.
   state.Now = CurrentTimeOfDay();
   state.Today = CurrentDayNumber();
   const ZonedTime gmt = ShiftByHours(state.Now, state.Today, state.LocalZone);
