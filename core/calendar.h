@@ -157,15 +157,16 @@ constexpr void DayNumberToDate(DayNumber n, std::int16_t& day, std::int16_t& mon
     day = static_cast<std::int16_t>(n <= 30 ? n + 1 : n - 30);
     return;
   }
-  // Quarter days from 29 February 1600, so that 400-year cycles and then
-  // four-year groups divide evenly; all values are non-negative here.
+  // Counted in quarter days from 1 March 1600, a Gregorian century averages
+  // 146097 of them and a year within it 1461, so each step is one division;
+  // all values are non-negative here.
   const std::uint32_t t = 4u * static_cast<std::uint32_t>(n - 59) - 1u;
-  const std::uint32_t cycles = t / 146097u;
-  const std::uint32_t q = 4u * ((t % 146097u) / 4u) + 3u;
-  const std::uint32_t yearOfCycle = q / 1461u;                       // 0..99 within a century
-  const std::uint32_t r = 5u * (((q % 1461u) + 4u) / 4u) - 3u;       // fifths of days since March
-  const std::uint32_t marchMonth = r / 153u;                         // 0 = March .. 11 = February
-  const std::uint32_t marchYear = 100u * cycles + yearOfCycle;
+  const std::uint32_t centuries = t / 146097u;
+  const std::uint32_t q = 4u * ((t % 146097u) / 4u) + 3u;      // quarter days into the century
+  const std::uint32_t yearOfCentury = q / 1461u;                // 0..99
+  const std::uint32_t r = 5u * (((q % 1461u) + 4u) / 4u) - 3u;  // fifths of days since 1 March
+  const std::uint32_t marchMonth = r / 153u;                    // 0 = March .. 11 = February
+  const std::uint32_t marchYear = 100u * centuries + yearOfCentury;
   const std::uint32_t afterDecember = marchMonth >= 10u;
   day = static_cast<std::int16_t>((r % 153u + 5u) / 5u);
   month = static_cast<std::int16_t>(afterDecember ? marchMonth - 9u : marchMonth + 3u);
