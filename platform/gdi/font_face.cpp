@@ -20,11 +20,12 @@
 namespace gdi {
 namespace {
 
-// The System font's family, and the family of a LOGFONT without a face name.
-// Liberation Sans Narrow Bold at a 14-pixel em has the System font's cell of
-// 16 pixels and its average width of 7 without any scaling.
-constexpr std::string_view kSystemFamily = "Liberation Sans Narrow";
-constexpr std::string_view kDefaultFamily = "Liberation Sans";
+// The System font's family, also taken for a LOGFONT without a face name.
+// Its bold face at a 14-pixel em has the System font's 16-pixel cell; it is
+// narrowed to the System font's average width and drawn with FreeType's
+// auto-hinter, which keeps the strokes two pixels wide and the letters apart
+// as in the VGA System font.
+constexpr std::string_view kSystemFamily = "DejaVu Sans";
 constexpr std::string_view kSystemFaceName = "System";
 // Synthetic italics lean by about 12 degrees, as Windows slants them.
 constexpr FT_Fixed kItalicShear = 0x3800;
@@ -103,12 +104,13 @@ struct FontFace::Spec {
   int pixelWidth = 0;
   bool embolden = false;
   bool slant = false;
+  bool autohint = false;
   int cellHeight = 0;  // 0: the face's own
   const LOGFONT* font = nullptr;
 
   std::string Key() const {
     return file.path + '|' + std::to_string(file.index) + '|' + std::to_string(pixelHeight) + 'x' +
-           std::to_string(pixelWidth) + '|' + std::to_string(embolden) + std::to_string(slant) + '|' +
+           std::to_string(pixelWidth) + '|' + std::to_string(embolden) + std::to_string(slant) + std::to_string(autohint) + '|' +
            std::to_string(cellHeight) + '|' + std::to_string(font->lfWeight) +
            std::to_string(font->lfItalic != 0) + std::to_string(font->lfUnderline != 0) +
            std::to_string(font->lfStrikeOut != 0);
@@ -121,7 +123,7 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
   const bool bold = system || font.lfWeight >= 600;
   const bool italic = font.lfItalic != 0;
   const std::optional<FontFile> file =
-      MatchFontFile(system ? kSystemFamily : name.empty() ? kDefaultFamily : std::string_view(name),
+      MatchFontFile(system || name.empty() ? kSystemFamily : std::string_view(name),
                     bold, italic);
   if (!file || Library() == nullptr) {
     return nullptr;
@@ -137,6 +139,7 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
   spec.font = &font;
   spec.embolden = bold && !file->bold;
   spec.slant = italic && !file->italic;
+  spec.autohint = system;
   if (font.lfHeight < 0) {
     spec.pixelHeight = -font.lfHeight;
   } else {
@@ -145,8 +148,10 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
     spec.pixelHeight = EmForCell(extent, unitsPerEm, spec.cellHeight);
   }
   spec.pixelWidth = spec.pixelHeight;
-  if (font.lfWidth > 0 && extent.averageWidth > 0) {
-    spec.pixelWidth = std::max(1, Round(1.0 * font.lfWidth * unitsPerEm / extent.averageWidth));
+  const int averageWidth =
+      font.lfWidth > 0 ? font.lfWidth : system && font.lfHeight == 0 ? kSystemFontAverageWidth : 0;
+  if (averageWidth > 0 && extent.averageWidth > 0) {
+    spec.pixelWidth = std::max(1, Round(1.0 * averageWidth * unitsPerEm / extent.averageWidth));
   }
 
   static std::map<std::string, std::weak_ptr<FontFace>> cache;
@@ -164,7 +169,10 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
 }
 
 FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
-    : m_face(std::move(face)), m_embolden(spec.embolden), m_slant(spec.slant) {
+    : m_face(std::move(face)),
+      m_embolden(spec.embolden),
+      m_slant(spec.slant),
+      m_autohint(spec.autohint) {
   const FT_Face ft = m_face->face;
   const VerticalExtent extent = ExtentOf(ft);
   const double unitsPerEm = std::max<int>(1, ft->units_per_EM);
@@ -184,7 +192,10 @@ FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
       std::max(0, Round((ft->height - extent.ascent - extent.descent) * yScale));
   metrics.tmAveCharWidth = extent.averageWidth > 0 ? Round(extent.averageWidth * xScale) + bolder
                                                    : Advance('x');
-  metrics.tmMaxCharWidth = Round(ft->max_advance_width * xScale) + bolder;
+  // The widest of the characters that can be drawn, not of the whole font.
+  for (int character = ' '; character <= 0xFF; ++character) {
+    metrics.tmMaxCharWidth = std::max(metrics.tmMaxCharWidth, Advance(static_cast<std::uint8_t>(character)));
+  }
   metrics.tmWeight = spec.font->lfWeight != 0 ? spec.font->lfWeight : FW_NORMAL;
   metrics.tmItalic = spec.font->lfItalic != 0 ? 1 : 0;
   metrics.tmUnderlined = spec.font->lfUnderline != 0 ? 1 : 0;
@@ -239,7 +250,7 @@ void FontFace::LoadGlyph(std::uint8_t character) {
   const FT_Face face = m_face->face;
   const FT_UInt index = FT_Get_Char_Index(face, UnicodeFromAnsi(character));
   std::optional<int>& advance = m_advances[character];
-  if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) {
+  if (FT_Load_Glyph(face, index, (m_autohint ? FT_LOAD_FORCE_AUTOHINT : 0) | FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) {
     advance = 0;
     return;
   }
