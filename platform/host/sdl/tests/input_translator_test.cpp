@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -46,54 +49,61 @@ class InputTranslatorTest : public ::testing::Test {
     std::strncpy(event.text.text, utf8, sizeof(event.text.text) - 1);
     Feed(event);
   }
-  InputEvent Take() {
-    EXPECT_FALSE(m_out.empty());
-    if (m_out.empty()) {
-      return {};
+  // What came out, one word list an event: "move 10,10", "down left 10,10",
+  // "key-down 0x12", "char 0x0D", "close".
+  std::vector<std::string> Taken() {
+    std::vector<std::string> lines;
+    for (const InputEvent& event : m_out) {
+      lines.push_back(Describe(event));
     }
-    const InputEvent event = m_out.front();
-    m_out.pop_front();
-    return event;
+    m_out.clear();
+    return lines;
+  }
+
+  static std::string Describe(const InputEvent& event) {
+    const char* buttons[] = {"left", "right", "middle"};
+    const std::string at = std::to_string(event.x) + "," + std::to_string(event.y);
+    char hex[8];
+    switch (event.kind) {
+      case InputKind::MouseMove:
+        return "move " + at;
+      case InputKind::ButtonDown:
+      case InputKind::ButtonUp:
+        return std::string(event.kind == InputKind::ButtonDown ? "down " : "up ") +
+               buttons[static_cast<int>(event.button)] + " " + at;
+      case InputKind::KeyDown:
+      case InputKind::KeyUp:
+        std::snprintf(hex, sizeof hex, "0x%02X", event.virtualKey);
+        return std::string(event.kind == InputKind::KeyDown ? "key-down " : "key-up ") + hex;
+      case InputKind::Character:
+        std::snprintf(hex, sizeof hex, "0x%02X", event.character);
+        return std::string("char ") + hex;
+      case InputKind::CloseRequest:
+        return "close";
+    }
+    return "?";
   }
 };
+
+using Lines = std::vector<std::string>;
 
 TEST_F(InputTranslatorTest, MouseMovesInScreenPixelsAndOnlyWhenThePixelChanges) {
   Motion(25, 20);
   Motion(26, 21);  // the same screen pixel at scale 2
   Motion(27, 21);
-  ASSERT_EQ(m_out.size(), 2u);
-  InputEvent first = Take();
-  EXPECT_EQ(first.kind, InputKind::MouseMove);
-  EXPECT_EQ(first.x, 10);
-  EXPECT_EQ(first.y, 10);
-  InputEvent second = Take();
-  EXPECT_EQ(second.x, 11);
-  EXPECT_EQ(second.y, 10);
+  Motion(0, 0);    // in the border: the screen's edge
+  EXPECT_EQ(Taken(), (Lines{"move 10,10", "move 11,10", "move 0,0"}));
 }
 
 TEST_F(InputTranslatorTest, ButtonsArePlainDownsAndUpsAtTheirPixel) {
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 25, 20);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 25, 20);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 25, 20);  // a double-click is the window system's
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 205, 99);
   Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 0, 0);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 25, 20);  // no such button on the machine
-  ASSERT_EQ(m_out.size(), 4u);
-  const InputEvent down = Take();
-  EXPECT_EQ(down.kind, InputKind::ButtonDown);
-  EXPECT_EQ(down.button, MouseButton::Left);
-  EXPECT_EQ(down.x, 10);
-  EXPECT_EQ(down.y, 10);
-  const InputEvent up = Take();
-  EXPECT_EQ(up.kind, InputKind::ButtonUp);
-  EXPECT_EQ(up.button, MouseButton::Left);
-  const InputEvent right = Take();
-  EXPECT_EQ(right.button, MouseButton::Right);
-  EXPECT_EQ(right.x, 99);
-  EXPECT_EQ(right.y, 49);
-  const InputEvent middle = Take();
-  EXPECT_EQ(middle.kind, InputKind::ButtonUp);
-  EXPECT_EQ(middle.button, MouseButton::Middle);
-  EXPECT_EQ(middle.x, 0);
+  EXPECT_EQ(Taken(), (Lines{"down left 10,10", "up left 10,10", "down left 10,10",
+                            "down right 99,49", "up middle 0,0"}));
 }
 
 TEST_F(InputTranslatorTest, AltF4IsTwoKeysDownThenUp) {
@@ -101,41 +111,22 @@ TEST_F(InputTranslatorTest, AltF4IsTwoKeysDownThenUp) {
   Key(SDL_KEYDOWN, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
   Key(SDL_KEYUP, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
   Key(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT);
-  const InputKind kinds[] = {InputKind::KeyDown, InputKind::KeyDown, InputKind::KeyUp,
-                             InputKind::KeyUp};
-  const std::uint16_t keys[] = {0x12, 0x73, 0x73, 0x12};
-  ASSERT_EQ(m_out.size(), 4u);
-  for (int i = 0; i < 4; ++i) {
-    const InputEvent event = Take();
-    EXPECT_EQ(event.kind, kinds[i]);
-    EXPECT_EQ(event.virtualKey, keys[i]);
-  }
+  EXPECT_EQ(Taken(), (Lines{"key-down 0x12", "key-down 0x73", "key-up 0x73", "key-up 0x12"}));
 }
 
 TEST_F(InputTranslatorTest, EnterAndCtrlLetterTypeTheirCharacterAfterTheKey) {
   Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
   Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN);
   Key(SDL_KEYDOWN, SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL);
-  ASSERT_EQ(m_out.size(), 5u);
-  EXPECT_EQ(Take().virtualKey, 0x0D);
-  const InputEvent enter = Take();
-  EXPECT_EQ(enter.kind, InputKind::Character);
-  EXPECT_EQ(enter.character, '\r');
-  EXPECT_EQ(Take().kind, InputKind::KeyUp);
-  EXPECT_EQ(Take().virtualKey, 0x43);
-  EXPECT_EQ(Take().character, 0x03);
+  Key(SDL_KEYDOWN, SDLK_c, SDL_SCANCODE_C);  // its text comes from SDL's text input
+  EXPECT_EQ(Taken(), (Lines{"key-down 0x0D", "char 0x0D", "key-up 0x0D", "key-down 0x43",
+                            "char 0x03", "key-down 0x43"}));
 }
 
 TEST_F(InputTranslatorTest, TypedTextArrivesAsWindows1252Bytes) {
   Key(SDL_KEYDOWN, SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK);  // not a key of the machine
-  Text("a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD");                // a, e acute, euro, a CJK ideograph
-  ASSERT_EQ(m_out.size(), 4u);
-  const std::uint8_t expected[] = {'a', 0xE9, 0x80, '?'};
-  for (const std::uint8_t byte : expected) {
-    const InputEvent event = Take();
-    EXPECT_EQ(event.kind, InputKind::Character);
-    EXPECT_EQ(event.character, byte);
-  }
+  Text("a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD");            // a, e acute, euro, a CJK ideograph
+  EXPECT_EQ(Taken(), (Lines{"char 0x61", "char 0xE9", "char 0x80", "char 0x3F"}));
 }
 
 TEST_F(InputTranslatorTest, WindowCloseAndQuitAreCloseRequestsOtherWindowEventsNothing) {
@@ -150,9 +141,7 @@ TEST_F(InputTranslatorTest, WindowCloseAndQuitAreCloseRequestsOtherWindowEventsN
   Feed(close);
   Feed(exposed);
   Feed(quit);
-  ASSERT_EQ(m_out.size(), 2u);
-  EXPECT_EQ(Take().kind, InputKind::CloseRequest);
-  EXPECT_EQ(Take().kind, InputKind::CloseRequest);
+  EXPECT_EQ(Taken(), (Lines{"close", "close"}));
 }
 
 }  // namespace
