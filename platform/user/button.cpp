@@ -1,0 +1,306 @@
+// The button control's painting, mouse and keyboard.
+#include "platform/user/button.h"
+
+#include <algorithm>
+
+#include "platform/user/dialog.h"
+#include "platform/user/dialog_control.h"
+#include "platform/user/dialog_paint.h"
+#include "platform/user/dialog_window_state.h"
+#include "platform/user/static_control_text.h"
+
+namespace user {
+
+namespace {
+
+struct ButtonState {
+  HFONT font;
+  UINT check = BST_UNCHECKED;
+  bool highlighted = false;  // drawn pressed
+  bool focused = false;
+  bool mouseTracking = false;
+  bool spaceHeld = false;
+};
+
+WindowStateTable<ButtonState>& States() {
+  static WindowStateTable<ButtonState> table;
+  return table;
+}
+
+constexpr int kCheckBoxSize = 12;
+constexpr int kCheckBoxTextGap = 4;
+
+DWORD TypeOf(HWND window) { return StyleOf(window) & kButtonTypeMask; }
+
+bool IsCheckBox(DWORD type) {
+  return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
+         type == BS_AUTO3STATE;
+}
+
+void Redraw(HWND window) { InvalidateRect(window, nullptr, FALSE); }
+
+void SetHighlighted(HWND window, ButtonState& state, bool highlighted) {
+  if (state.highlighted == highlighted) return;
+  state.highlighted = highlighted;
+  Redraw(window);
+}
+
+// The text's bounds when drawn centred in (or left-aligned from) `area`.
+RECT TextBounds(HDC dc, const MnemonicText& text, const RECT& area, bool centred) {
+  const int width = TextWidth(dc, text.text);
+  const int height = FontHeight(dc);
+  const int x = centred ? area.left + (area.right - area.left - width) / 2 : area.left;
+  const int y = area.top + (area.bottom - area.top - height) / 2;
+  return RECT{x, y, x + width, y + height};
+}
+
+int TextColor(HWND window, int enabledColor) {
+  return IsWindowEnabled(window) ? enabledColor : COLOR_BTNSHADOW;
+}
+
+void PaintPushButton(HWND window, HDC dc, const RECT& client, const ButtonState& state) {
+  const bool isDefault = TypeOf(window) == BS_DEFPUSHBUTTON;
+  const int outline = isDefault ? 2 : 1;
+  // The corners outside the rounded outline show the dialog behind.
+  FillSysColor(dc, client, COLOR_WINDOW);
+  DrawRoundedOutline(dc, client, outline);
+  const RECT face{client.left + outline, client.top + outline, client.right - outline,
+                  client.bottom - outline};
+  DrawButtonFace(dc, face, state.highlighted);
+  const MnemonicText text = StripMnemonic(TextOf(window));
+  const int shift = state.highlighted ? 1 : 0;
+  const RECT shifted{face.left + shift, face.top + shift, face.right + shift, face.bottom + shift};
+  const RECT bounds = TextBounds(dc, text, shifted, true);
+  DrawTextLine(dc, bounds.left, bounds.top, text.text, text.underline,
+               TextColor(window, COLOR_BTNTEXT));
+  if (state.focused) {
+    DrawFocusFrame(dc,
+                   RECT{std::max(face.left + 1, bounds.left - 2), bounds.top,
+                        std::min(face.right - 2, bounds.right + 2), bounds.bottom},
+                   GetSysColor(COLOR_BTNTEXT));
+  }
+}
+
+void PaintCheckBox(HWND window, HDC dc, const RECT& client, const ButtonState& state) {
+  FillSysColor(dc, client, COLOR_WINDOW);
+  const int size = std::min(kCheckBoxSize, client.bottom - client.top);
+  const int top = client.top + (client.bottom - client.top - size) / 2;
+  const RECT box{client.left, top, client.left + size, top + size};
+  FrameSysColor(dc, box, COLOR_WINDOWFRAME);
+  const RECT inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+  FillSysColor(dc, inside, state.highlighted ? COLOR_BTNSHADOW : COLOR_WINDOW);
+  if (state.check == BST_CHECKED) {
+    // The 3.1 check mark is a cross from corner to corner.
+    const COLORREF black = GetSysColor(COLOR_WINDOWTEXT);
+    const int span = inside.right - inside.left;
+    for (int i = 0; i < span; ++i) {
+      SetPixel(dc, inside.left + i, inside.top + i, black);
+      SetPixel(dc, inside.right - 1 - i, inside.top + i, black);
+    }
+  } else if (state.check > BST_CHECKED) {
+    FillSysColor(dc, RECT{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1},
+                 COLOR_BTNSHADOW);
+  }
+  const MnemonicText text = StripMnemonic(TextOf(window));
+  const RECT textArea{box.right + kCheckBoxTextGap, client.top, client.right, client.bottom};
+  const RECT bounds = TextBounds(dc, text, textArea, false);
+  DrawTextLine(dc, bounds.left, bounds.top, text.text, text.underline,
+               TextColor(window, COLOR_WINDOWTEXT));
+  if (state.focused && !text.text.empty()) {
+    DrawFocusFrame(dc, RECT{bounds.left - 1, bounds.top, bounds.right + 1, bounds.bottom},
+                   GetSysColor(COLOR_WINDOWTEXT));
+  }
+}
+
+void PaintGroupBox(HWND window, HDC dc, const RECT& client) {
+  const MnemonicText text = StripMnemonic(TextOf(window));
+  const int height = FontHeight(dc);
+  const RECT frame{client.left, client.top + height / 2, client.right, client.bottom};
+  FrameSysColor(dc, frame, COLOR_WINDOWFRAME);
+  if (text.text.empty()) return;
+  // The caption sits on the top line, on the dialog's colour.
+  const int x = client.left + std::max(1, TextWidth(dc, "M"));
+  const RECT behind{x - 1, client.top, x + TextWidth(dc, text.text) + 1, client.top + height};
+  FillSysColor(dc, behind, COLOR_WINDOW);
+  DrawTextLine(dc, x, client.top, text.text, text.underline, TextColor(window, COLOR_WINDOWTEXT));
+}
+
+void Paint(HWND window) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  ButtonState& state = States().Get(window);
+  FontSelection font(dc, state.font);
+  const DWORD type = TypeOf(window);
+  if (type == BS_GROUPBOX) {
+    PaintGroupBox(window, dc, client);
+  } else if (IsCheckBox(type)) {
+    PaintCheckBox(window, dc, client, state);
+  } else {
+    PaintPushButton(window, dc, client, state);
+  }
+  EndPaint(window, &paint);
+}
+
+}  // namespace
+
+// The parent may destroy the button in its answer.
+void ClickButton(HWND window) {
+  const DWORD type = TypeOf(window);
+  ButtonState& state = States().Get(window);
+  if (type == BS_AUTOCHECKBOX) {
+    state.check = state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    Redraw(window);
+  } else if (type == BS_AUTO3STATE) {
+    state.check = static_cast<UINT>((state.check + 1) % 3);
+    Redraw(window);
+  }
+  NotifyParent(window, BN_CLICKED);
+}
+
+namespace {
+
+POINT PointOf(LPARAM lParam) {
+  return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+               static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+}
+
+bool Inside(HWND window, POINT point) {
+  RECT client;
+  GetClientRect(window, &client);
+  return point.x >= client.left && point.x < client.right && point.y >= client.top &&
+         point.y < client.bottom;
+}
+
+LRESULT DialogCode(HWND window) {
+  const DWORD type = TypeOf(window);
+  if (type == BS_GROUPBOX) return DLGC_STATIC;
+  if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+  if (type == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+  return DLGC_BUTTON;
+}
+
+}  // namespace
+
+LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      States().Create(window);
+      return 0;
+    case WM_NCDESTROY:
+      States().Erase(window);
+      break;
+    case WM_PAINT:
+      Paint(window);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_NCHITTEST:
+      if (TypeOf(window) == BS_GROUPBOX) return HTTRANSPARENT;
+      break;
+    case WM_GETDLGCODE:
+      return DialogCode(window);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (TypeOf(window) == BS_GROUPBOX) return 0;
+      SetFocus(window);
+      SetCapture(window);
+      ButtonState& state = States().Get(window);
+      state.mouseTracking = true;
+      SetHighlighted(window, state, true);
+      return 0;
+    }
+    case WM_MOUSEMOVE: {
+      ButtonState& state = States().Get(window);
+      if (state.mouseTracking) SetHighlighted(window, state, Inside(window, PointOf(lParam)));
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      ButtonState& state = States().Get(window);
+      if (!state.mouseTracking) return 0;
+      state.mouseTracking = false;
+      const bool clicked = Inside(window, PointOf(lParam));
+      SetHighlighted(window, state, false);
+      ReleaseCapture();
+      if (clicked) ClickButton(window);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE && TypeOf(window) != BS_GROUPBOX) {
+        ButtonState& state = States().Get(window);
+        state.spaceHeld = true;
+        SetHighlighted(window, state, true);
+        return 0;
+      }
+      break;
+    case WM_KEYUP:
+      if (wParam == VK_SPACE) {
+        ButtonState& state = States().Get(window);
+        if (!state.spaceHeld) return 0;
+        state.spaceHeld = false;
+        SetHighlighted(window, state, false);
+        ClickButton(window);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS: {
+      ButtonState& state = States().Get(window);
+      state.focused = true;
+      Redraw(window);
+      DialogControlFocused(GetParent(window), window);
+      return 0;
+    }
+    case WM_KILLFOCUS: {
+      ButtonState& state = States().Get(window);
+      state.focused = false;
+      state.spaceHeld = false;
+      if (!state.mouseTracking) state.highlighted = false;
+      Redraw(window);
+      return 0;
+    }
+    case WM_ENABLE:
+    case WM_SETTEXT: {
+      const LRESULT result = DefWindowProc(window, message, wParam, lParam);
+      Redraw(window);
+      return result;
+    }
+    case WM_SETFONT:
+      States().Get(window).font = HFONT(wParam);
+      if (lParam != 0) Redraw(window);
+      return 0;
+    case WM_GETFONT:
+      return static_cast<LRESULT>(States().Get(window).font.value);
+    case BM_GETCHECK:
+      return static_cast<LRESULT>(States().Get(window).check);
+    case BM_SETCHECK: {
+      ButtonState& state = States().Get(window);
+      const UINT check = std::min<UINT>(wParam, 2);
+      if (state.check != check) {
+        state.check = check;
+        Redraw(window);
+      }
+      return 0;
+    }
+    case BM_GETSTATE: {
+      const ButtonState& state = States().Get(window);
+      return static_cast<LRESULT>(state.check | (state.highlighted ? 0x0004 : 0) |
+                                  (state.focused ? 0x0008 : 0));
+    }
+    case BM_SETSTATE:
+      SetHighlighted(window, States().Get(window), wParam != 0);
+      return 0;
+    case BM_SETSTYLE: {
+      const DWORD style = StyleOf(window);
+      SetWindowLong(window, GWL_STYLE,
+                    static_cast<LONG>((style & ~kButtonTypeMask) | (wParam & kButtonTypeMask)));
+      if (lParam != 0) Redraw(window);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace user

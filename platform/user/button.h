@@ -1,0 +1,23 @@
+// The BUTTON window class: push buttons and default push buttons (the
+// pressed look while held, BN_CLICKED on release inside), check boxes
+// (BS_CHECKBOX, BS_AUTOCHECKBOX, the three-state kinds) and group boxes.
+#pragma once
+
+#include "platform/user/user.h"
+
+namespace user {
+
+LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// What a completed click does, as from the keyboard: an automatic kind
+// changes its check, and the parent gets BN_CLICKED.
+void ClickButton(HWND button);
+
+// The kind part of a button style.
+inline constexpr DWORD kButtonTypeMask = 0x0F;
+inline bool IsPushButton(DWORD style) {
+  const DWORD type = style & kButtonTypeMask;
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+}  // namespace user

@@ -1,0 +1,37 @@
+// Registration of the dialog and control classes.
+#include "platform/user/dialog_classes.h"
+
+#include "platform/user/button.h"
+#include "platform/user/combo_box.h"
+#include "platform/user/dialog.h"
+#include "platform/user/list_box.h"
+#include "platform/user/scroll_bar.h"
+#include "platform/user/static_control.h"
+
+namespace user {
+
+namespace {
+
+void Register(LPCSTR name, WNDPROC procedure, UINT style, HBRUSH background) {
+  WNDCLASS windowClass;
+  windowClass.style = style;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = name;
+  RegisterClass(&windowClass);
+}
+
+}  // namespace
+
+void RegisterControlClasses() {
+  // Controls paint all of themselves; the dialog's background is the window colour.
+  Register(kDialogClassName, DialogWindowProc, CS_SAVEBITS, HBRUSH(COLOR_WINDOW + 1));
+  Register("STATIC", StaticWindowProc, 0, HBRUSH());
+  Register("BUTTON", ButtonWindowProc, 0, HBRUSH());
+  Register("SCROLLBAR", ScrollBarWindowProc, CS_DBLCLKS, HBRUSH());
+  Register("LISTBOX", ListBoxWindowProc, CS_DBLCLKS, HBRUSH());
+  Register("COMBOBOX", ComboBoxWindowProc, CS_DBLCLKS, HBRUSH());
+}
+
+}  // namespace user

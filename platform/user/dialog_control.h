@@ -1,0 +1,23 @@
+// What every control window of the dialog manager does the same way: tell
+// its parent about a user action in the Win16 WM_COMMAND layout, read its
+// style and text, and keep the font it was given with WM_SETFONT.
+#pragma once
+
+#include <string>
+
+#include "platform/user/user.h"
+
+namespace user {
+
+// WM_COMMAND to the parent: wParam the control's id, lParam the control's
+// window in the low word and the notification code in the high word.
+void NotifyParent(HWND control, WORD code);
+
+DWORD StyleOf(HWND window);
+std::string TextOf(HWND window);
+
+// The handle a 16-bit WPARAM carries for a window or a font.
+inline HWND WindowFromWord(WORD value) { return HWND(value); }
+inline WORD WordOfWindow(HWND window) { return LOWORD(window.value); }
+
+}  // namespace user

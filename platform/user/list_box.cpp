@@ -1,0 +1,456 @@
+// The list box control: its messages, painting, mouse and keyboard, over
+// the list box model.
+#include "platform/user/list_box.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/user/dialog.h"
+#include "platform/user/dialog_control.h"
+#include "platform/user/dialog_paint.h"
+#include "platform/user/dialog_units.h"
+#include "platform/user/dialog_window_state.h"
+#include "platform/user/list_box_model.h"
+#include "platform/user/metrics.h"
+#include "platform/user/scroll_bar.h"
+
+namespace user {
+
+namespace {
+
+constexpr int kTextMargin = 2;
+// Without LB_SETTABSTOPS, a stop every two dialog units, as documented.
+constexpr int kDefaultTabStop = 2;
+
+struct ListBoxState {
+  ListBoxModel model;
+  HFONT font;
+  HWND scrollBar;
+  std::vector<int> tabStops;  // dialog units; empty: every kDefaultTabStop
+  bool focused = false;
+  bool tracking = false;
+  int selectionAtPress = ListBoxModel::kNone;
+  bool inCombo = false;
+  bool redraw = true;
+};
+
+WindowStateTable<ListBoxState>& States() {
+  static WindowStateTable<ListBoxState> table;
+  return table;
+}
+
+int ItemHeight(HWND window, const ListBoxState& state) {
+  const HDC dc = GetDC(window);
+  int height = 0;
+  {
+    FontSelection font(dc, state.font);
+    height = FontHeight(dc);
+  }
+  ReleaseDC(window, dc);
+  return std::max(1, height);
+}
+
+RECT ClientOf(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  return client;
+}
+
+bool BarShown(const ListBoxState& state) { return state.scrollBar && IsWindowVisible(state.scrollBar); }
+
+// The client area less the scroll bar when it shows.
+RECT ItemsArea(HWND window, const ListBoxState& state) {
+  RECT area = ClientOf(window);
+  if (BarShown(state)) area.right -= kScrollBar - 1;
+  return area;
+}
+
+void Redraw(HWND window, const ListBoxState& state) {
+  if (state.redraw) InvalidateRect(window, nullptr, FALSE);
+}
+
+// Rows shown, the scroll bar shown or hidden as the entries need, its
+// range and position kept to the top entry.
+void UpdateScrolling(HWND window, ListBoxState& state) {
+  const RECT client = ClientOf(window);
+  state.model.SetVisibleRows((client.bottom - client.top) / ItemHeight(window, state));
+  if (!state.scrollBar) return;
+  const int maxTop = std::max(0, state.model.Count() - state.model.VisibleRows());
+  const bool needed = maxTop > 0;
+  if (needed != IsWindowVisible(state.scrollBar)) {
+    ShowWindow(state.scrollBar, needed ? SW_SHOWNA : SW_HIDE);
+    Redraw(window, state);
+  }
+  SetScrollRange(state.scrollBar, SB_CTL, 0, maxTop, FALSE);
+  SetScrollPos(state.scrollBar, SB_CTL, state.model.Top(), state.redraw);
+}
+
+void CreateScrollBar(HWND window, ListBoxState& state) {
+  // Inside the client area, its outer edges on the list's own border.
+  const RECT client = ClientOf(window);
+  state.scrollBar = CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT, client.right - kScrollBar + 1,
+                                 -1, kScrollBar, client.bottom + 2, window, HMENU(), HINSTANCE(),
+                                 nullptr);
+  AttachWindowScrollBar(window, SB_VERT, state.scrollBar);
+}
+
+bool Notifies(HWND window) { return (StyleOf(window) & LBS_NOTIFY) != 0; }
+
+void Notify(HWND window, WORD code) {
+  if (Notifies(window)) NotifyParent(window, code);
+}
+
+int IndexAt(HWND window, const ListBoxState& state, int y) {
+  return state.model.Top() + y / ItemHeight(window, state);
+}
+
+// The x of each tab stop in pixels.
+std::vector<int> TabStopPixels(const ListBoxState& state, int width) {
+  const DialogBaseUnits base = SystemBaseUnits();
+  std::vector<int> stops;
+  for (const int stop : state.tabStops) stops.push_back(DialogXToPixels(stop, base));
+  const int every = DialogXToPixels(state.tabStops.size() == 1 ? state.tabStops[0] : kDefaultTabStop, base);
+  if (state.tabStops.size() <= 1) {
+    stops.clear();
+    for (int x = every; every > 0 && x < width; x += every) stops.push_back(x);
+  }
+  return stops;
+}
+
+void PaintItemText(HDC dc, const ListBoxState& state, bool expandTabs, const std::string& text,
+                   int x, int y, int width, int colorIndex) {
+  if (!expandTabs || text.find('\t') == std::string::npos) {
+    DrawTextLine(dc, x, y, text, std::string::npos, colorIndex);
+    return;
+  }
+  const std::vector<int> stops = TabStopPixels(state, width);
+  int penX = x;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = text.find('\t', start);
+    const std::string_view piece = std::string_view(text).substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    DrawTextLine(dc, penX, y, piece, std::string::npos, colorIndex);
+    if (tab == std::string::npos) break;
+    penX += TextWidth(dc, piece);
+    const auto next = std::upper_bound(stops.begin(), stops.end(), penX - x);
+    penX = next == stops.end() ? penX + TextWidth(dc, " ") : x + *next;
+    start = tab + 1;
+  }
+}
+
+void Paint(HWND window) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  ListBoxState& state = States().Get(window);
+  FontSelection font(dc, state.font);
+  const RECT area = ItemsArea(window, state);
+  FillSysColor(dc, area, COLOR_WINDOW);
+  const int height = FontHeight(dc);
+  const bool expandTabs = (StyleOf(window) & LBS_USETABSTOPS) != 0;
+  const int count = state.model.Count();
+  const int caret = state.model.Selection() != ListBoxModel::kNone ? state.model.Selection() : 0;
+  for (int index = state.model.Top(); index < count; ++index) {
+    const int y = area.top + (index - state.model.Top()) * height;
+    if (y >= area.bottom) break;
+    const RECT row{area.left, y, area.right, y + height};
+    const bool selected = index == state.model.Selection();
+    if (selected) FillSysColor(dc, row, COLOR_HIGHLIGHT);
+    PaintItemText(dc, state, expandTabs, state.model.Item(index)->text, area.left + kTextMargin, y,
+                  area.right - area.left, selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    if (state.focused && index == caret) {
+      DrawFocusFrame(dc, row, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    }
+  }
+  EndPaint(window, &paint);
+}
+
+// A selection made by the user: shown, scrolled into view, and reported.
+void UserSelect(HWND window, int index, bool notify) {
+  ListBoxState& state = States().Get(window);
+  const bool changed = index != state.model.Selection();
+  if (changed) state.model.Select(index);
+  const int top = state.model.Top();
+  state.model.ScrollIntoView(index);
+  if (changed || top != state.model.Top()) {
+    UpdateScrolling(window, state);
+    Redraw(window, state);
+  }
+  if (changed && notify) Notify(window, LBN_SELCHANGE);
+}
+
+void Scroll(HWND window, WPARAM code, int position) {
+  ListBoxState& state = States().Get(window);
+  const int page = std::max(1, state.model.VisibleRows() - 1);
+  const int top = state.model.Top();
+  switch (code) {
+    case SB_LINEUP:
+      state.model.SetTop(top - 1);
+      break;
+    case SB_LINEDOWN:
+      state.model.SetTop(top + 1);
+      break;
+    case SB_PAGEUP:
+      state.model.SetTop(top - page);
+      break;
+    case SB_PAGEDOWN:
+      state.model.SetTop(top + page);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      state.model.SetTop(position);
+      break;
+    case SB_TOP:
+      state.model.SetTop(0);
+      break;
+    case SB_BOTTOM:
+      state.model.SetTop(state.model.Count());
+      break;
+    default:
+      return;
+  }
+  if (state.model.Top() != top) {
+    UpdateScrolling(window, state);
+    Redraw(window, state);
+  }
+}
+
+POINT PointOf(LPARAM lParam) {
+  return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+               static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+}
+
+// The entry under the mouse while the button is held; above or below the
+// list, the one beyond the edge, so dragging out scrolls.
+void SelectAtMouse(HWND window, POINT point) {
+  ListBoxState& state = States().Get(window);
+  const int count = state.model.Count();
+  if (count == 0) return;
+  const RECT area = ItemsArea(window, state);
+  int index = 0;
+  if (point.y < area.top) {
+    index = state.model.Top() - 1;
+  } else if (point.y >= area.bottom) {
+    index = state.model.Top() + state.model.VisibleRows();
+  } else {
+    index = IndexAt(window, state, point.y - area.top);
+  }
+  UserSelect(window, std::clamp(index, 0, count - 1), false);
+}
+
+const char* TextParameter(LPARAM lParam) {
+  const char* text = static_cast<const char*>(PointerFromLParam(lParam));
+  return text != nullptr ? text : "";
+}
+
+// The signed index a 16-bit wParam carries (-1 arrives as 0xFFFF).
+int IndexParameter(WPARAM wParam) { return static_cast<std::int16_t>(wParam); }
+
+LRESULT AfterEdit(HWND window, ListBoxState& state, LRESULT result) {
+  UpdateScrolling(window, state);
+  Redraw(window, state);
+  return result;
+}
+
+LRESULT ListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListBoxState& state = States().Get(window);
+  ListBoxModel& model = state.model;
+  switch (message) {
+    case LB_ADDSTRING:
+      return AfterEdit(window, state, model.Add(TextParameter(lParam)));
+    case LB_INSERTSTRING: {
+      const int index = model.Insert(IndexParameter(wParam), TextParameter(lParam));
+      return index == ListBoxModel::kNone ? LB_ERR : AfterEdit(window, state, index);
+    }
+    case LB_DELETESTRING: {
+      const int left = model.Delete(IndexParameter(wParam));
+      return left == ListBoxModel::kNone ? LB_ERR : AfterEdit(window, state, left);
+    }
+    case LB_RESETCONTENT:
+      model.Reset();
+      return AfterEdit(window, state, LB_OKAY);
+    case LB_SETCURSEL: {
+      const int index = IndexParameter(wParam);
+      if (!model.Select(index)) return LB_ERR;
+      model.ScrollIntoView(index);
+      AfterEdit(window, state, 0);
+      return index == ListBoxModel::kNone ? LB_ERR : index;
+    }
+    case LB_GETCURSEL:
+      return model.Selection() == ListBoxModel::kNone ? LB_ERR : model.Selection();
+    case LB_GETSEL: {
+      const int index = IndexParameter(wParam);
+      if (model.Item(index) == nullptr) return LB_ERR;
+      return index == model.Selection() ? 1 : 0;
+    }
+    case LB_GETTEXT: {
+      const ListBoxItem* item = model.Item(IndexParameter(wParam));
+      char* buffer = static_cast<char*>(PointerFromLParam(lParam));
+      if (item == nullptr || buffer == nullptr) return LB_ERR;
+      std::memcpy(buffer, item->text.c_str(), item->text.size() + 1);
+      return static_cast<LRESULT>(item->text.size());
+    }
+    case LB_GETTEXTLEN: {
+      const ListBoxItem* item = model.Item(IndexParameter(wParam));
+      return item == nullptr ? LB_ERR : static_cast<LRESULT>(item->text.size());
+    }
+    case LB_GETCOUNT:
+      return model.Count();
+    case LB_FINDSTRING: {
+      const int found = model.FindPrefix(IndexParameter(wParam), TextParameter(lParam));
+      return found == ListBoxModel::kNone ? LB_ERR : found;
+    }
+    case LB_SELECTSTRING: {
+      const int found = model.FindPrefix(IndexParameter(wParam), TextParameter(lParam));
+      if (found == ListBoxModel::kNone) return LB_ERR;
+      model.Select(found);
+      model.ScrollIntoView(found);
+      return AfterEdit(window, state, found);
+    }
+    case LB_GETTOPINDEX:
+      return model.Top();
+    case LB_SETTOPINDEX:
+      if (IndexParameter(wParam) < 0 || IndexParameter(wParam) >= std::max(1, model.Count())) return LB_ERR;
+      model.SetTop(IndexParameter(wParam));
+      return AfterEdit(window, state, LB_OKAY);
+    case LB_GETITEMDATA: {
+      const ListBoxItem* item = model.Item(IndexParameter(wParam));
+      return item == nullptr ? LB_ERR : static_cast<LRESULT>(item->data);
+    }
+    case LB_SETITEMDATA:
+      return model.SetData(IndexParameter(wParam), static_cast<DWORD>(lParam)) ? LB_OKAY : LB_ERR;
+    case LB_SETTABSTOPS: {
+      const int* stops = static_cast<const int*>(PointerFromLParam(lParam));
+      state.tabStops.clear();
+      if (stops != nullptr) state.tabStops.assign(stops, stops + wParam);
+      Redraw(window, state);
+      return TRUE;
+    }
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
+  }
+}
+
+void Create(HWND window) {
+  ListBoxState& state = States().Create(window);
+  const DWORD style = StyleOf(window);
+  state.model = ListBoxModel((style & LBS_SORT) != 0);
+  state.redraw = (style & LBS_NOREDRAW) == 0;
+  if ((style & WS_VSCROLL) != 0) CreateScrollBar(window, state);
+  UpdateScrolling(window, state);
+}
+
+}  // namespace
+
+void MarkListBoxInCombo(HWND listBox) { States().Get(listBox).inCombo = true; }
+
+LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      Create(window);
+      return 0;
+    case WM_NCDESTROY:
+      AttachWindowScrollBar(window, SB_VERT, HWND());
+      States().Erase(window);
+      break;
+    case WM_PAINT:
+      Paint(window);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SIZE:
+      if (ListBoxState* state = States().Find(window)) {
+        if (state->scrollBar) {
+          const RECT client = ClientOf(window);
+          MoveWindow(state->scrollBar, client.right - kScrollBar + 1, -1, kScrollBar,
+                     client.bottom + 2, TRUE);
+        }
+        UpdateScrolling(window, *state);
+      }
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_VSCROLL:
+      Scroll(window, wParam, static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))));
+      return 0;
+    case WM_LBUTTONDOWN: {
+      if (!States().Get(window).inCombo) SetFocus(window);
+      ListBoxState* state = States().Find(window);
+      if (state == nullptr) return 0;
+      state->tracking = true;
+      state->selectionAtPress = state->model.Selection();
+      SetCapture(window);
+      SelectAtMouse(window, PointOf(lParam));
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      if (States().Get(window).tracking) SelectAtMouse(window, PointOf(lParam));
+      return 0;
+    case WM_LBUTTONUP: {
+      ListBoxState& state = States().Get(window);
+      if (!state.tracking) return 0;
+      state.tracking = false;
+      const bool changed = state.model.Selection() != state.selectionAtPress;
+      const bool inCombo = state.inCombo;
+      // The capture goes before the parent hears, so that what it opens gets the mouse.
+      ReleaseCapture();
+      if (changed) Notify(window, LBN_SELCHANGE);
+      if (inCombo && IsWindow(window)) NotifyParent(window, kListBoxClickDone);
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK:
+      Notify(window, LBN_DBLCLK);
+      return 0;
+    case WM_KEYDOWN: {
+      const int target = States().Get(window).model.NavigationTarget(wParam);
+      if (target == ListBoxModel::kNone) break;
+      UserSelect(window, target, true);
+      return 0;
+    }
+    case WM_CHAR: {
+      const int target = States().Get(window).model.CharacterTarget(static_cast<char>(wParam));
+      if (target != ListBoxModel::kNone) UserSelect(window, target, true);
+      return 0;
+    }
+    case WM_SETFOCUS: {
+      ListBoxState& state = States().Get(window);
+      state.focused = true;
+      Redraw(window, state);
+      DialogControlFocused(GetParent(window), window);
+      Notify(window, LBN_SETFOCUS);
+      return 0;
+    }
+    case WM_KILLFOCUS: {
+      ListBoxState& state = States().Get(window);
+      state.focused = false;
+      Redraw(window, state);
+      Notify(window, LBN_KILLFOCUS);
+      return 0;
+    }
+    case WM_SETREDRAW: {
+      ListBoxState& state = States().Get(window);
+      state.redraw = wParam != 0;
+      if (state.redraw) {
+        UpdateScrolling(window, state);
+        Redraw(window, state);
+      }
+      return 0;
+    }
+    case WM_SETFONT: {
+      ListBoxState& state = States().Get(window);
+      state.font = HFONT(wParam);
+      UpdateScrolling(window, state);
+      if (lParam != 0) Redraw(window, state);
+      return 0;
+    }
+    case WM_GETFONT:
+      return static_cast<LRESULT>(States().Get(window).font.value);
+    default:
+      if (message >= LB_ADDSTRING && message <= LB_SETITEMDATA) {
+        return ListMessage(window, message, wParam, lParam);
+      }
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace user

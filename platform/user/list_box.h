@@ -1,0 +1,20 @@
+// The LISTBOX window class: a single-selection list in the System font,
+// sorted (LBS_SORT) or in the order given, with tab stops expanded
+// (LBS_USETABSTOPS) and a vertical scroll bar (WS_VSCROLL) shown while the
+// entries do not fit. With LBS_NOTIFY the parent hears LBN_SELCHANGE on
+// every change of the selection by the mouse or the keyboard (not by
+// LB_SETCURSEL) and LBN_DBLCLK on a double-click.
+#pragma once
+
+#include "platform/user/user.h"
+
+namespace user {
+
+LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A list box inside a combo box: it never takes the focus, and tells its
+// parent when a click in it is over (kListBoxClickDone, as a notification).
+void MarkListBoxInCombo(HWND listBox);
+inline constexpr WORD kListBoxClickDone = 0x0100;
+
+}  // namespace user
