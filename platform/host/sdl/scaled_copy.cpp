@@ -8,16 +8,52 @@
 namespace host {
 namespace {
 
+template <int kScale>
+void RepeatFixed(const std::uint32_t* source, std::uint32_t* out, int pixels) {
+  for (int i = 0; i < pixels; ++i) {
+    const std::uint32_t value = source[i];
+    for (int k = 0; k < kScale; ++k) {
+      out[k] = value;
+    }
+    out += kScale;
+  }
+}
+
+void Repeat(const std::uint32_t* source, std::uint32_t* out, int pixels, int scale) {
+  // The common scales get loops the compiler unrolls.
+  switch (scale) {
+    case 2:
+      RepeatFixed<2>(source, out, pixels);
+      return;
+    case 3:
+      RepeatFixed<3>(source, out, pixels);
+      return;
+    case 4:
+      RepeatFixed<4>(source, out, pixels);
+      return;
+    default:
+      for (int i = 0; i < pixels; ++i) {
+        std::fill_n(out + static_cast<std::ptrdiff_t>(i) * scale, scale, source[i]);
+      }
+  }
+}
+
+// One window row from source pixels starting at `sourceX`, of which the
+// first is cut to `firstRun` window pixels by the left edge of what is shown
+// and the last may be cut by the right edge.
 void ScaleRow(const std::uint32_t* source, int sourceX, int firstRun, int scale, std::uint32_t* out,
               int count) {
-  int run = firstRun;
-  while (count > 0) {
-    const int n = std::min(run, count);
-    std::fill_n(out, n, source[sourceX]);
-    out += n;
-    count -= n;
-    ++sourceX;
-    run = scale;
+  const int head = std::min(firstRun, count);
+  std::fill_n(out, head, source[sourceX]);
+  out += head;
+  count -= head;
+  ++sourceX;
+  const int whole = count / scale;
+  Repeat(source + sourceX, out, whole, scale);
+  out += static_cast<std::ptrdiff_t>(whole) * scale;
+  count -= whole * scale;
+  if (count > 0) {
+    std::fill_n(out, count, source[sourceX + whole]);
   }
 }
 

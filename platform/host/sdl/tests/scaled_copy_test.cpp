@@ -37,6 +37,7 @@ TEST(CopyScaled, WritesExactlyTheBlocksOfTheRectangle) {
       {"letterboxed", {{20, 10}, 2}, {47, 25}, {0, 0, 20, 10}},
       {"cut at the right and bottom", {{20, 10}, 3}, {50, 20}, {10, 4, 20, 10}},
       {"one pixel", {{20, 10}, 4}, {80, 40}, {19, 9, 20, 10}},
+      {"scale 5, cut mid-block", {{20, 10}, 5}, {98, 47}, {2, 1, 20, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
