@@ -67,12 +67,12 @@ constexpr bool IsValidDate(std::int16_t day, std::int16_t month, std::int16_t ye
 namespace detail {
 
 // Valid-range twin of DaysInMonth for the conversion, free of divisions: it
-// takes a year already known to lie in
-// 1600..3999, where the 4000 rule cannot apply and a multiple of 100 (that
-// is, of 4 and 25) is a multiple of 400 exactly when it is one of 16. The
-// multiple-of-25 test multiplies by the inverse of 25 modulo 2^32: the
-// product is small exactly for the multiples. Equal to DaysInMonth over
-// that range (checked once, in calendar.cpp).
+// takes a year already known to lie in 1600..3999, where the 4000 rule
+// cannot apply and a multiple of 100 (that is, of 4 and 25) is a multiple of
+// 400 exactly when it is one of 16. The multiple-of-25 test multiplies by
+// the inverse of 25 modulo 2^32: the product is small exactly for the
+// multiples. Equal to DaysInMonth over that range (checked once, in
+// calendar.cpp).
 constexpr std::uint32_t DaysInMonthOfValidYear(std::uint32_t month, std::uint32_t year) noexcept {
   const bool multipleOf25 = year * 3264175145u <= 0xFFFFFFFFu / 25u;
   const std::uint32_t leap = (year & (multipleOf25 ? 15u : 3u)) == 0;
@@ -81,16 +81,16 @@ constexpr std::uint32_t DaysInMonthOfValidYear(std::uint32_t month, std::uint32_
   return month == 2 ? 28u + leap : 30u + longMonth;
 }
 
-// Days from 1 March of the year to the first day of month m, counted from
-// March (m = 0) to February (m = 11): the same values as (153 m + 2) div 5,
-// with a division by 32 in place of the one by 5.
-constexpr std::uint32_t DaysBeforeMarchMonth(std::uint32_t m) noexcept {  // m: 0..11
-  return (979u * m + 18u) / 32u;                                         // 0..337
+// Days from 1 March to the first day of a month counted from March as 3 to
+// February as 14: the same values as (153 (m - 3) + 2) div 5, with a division
+// by 32 in place of the one by 5.
+constexpr std::uint32_t DaysBeforeMarchMonth(std::uint32_t m) noexcept {  // m: 3..14
+  return (979u * m - 2919u) / 32u;                                       // 0..337
 }
 
 constexpr bool MonthTermMatchesFifths() noexcept {
-  for (std::uint32_t m = 0; m < 12; ++m) {
-    if (DaysBeforeMarchMonth(m) != (153u * m + 2u) / 5u) return false;
+  for (std::uint32_t m = 3; m <= 14; ++m) {
+    if (DaysBeforeMarchMonth(m) != (153u * (m - 3u) + 2u) / 5u) return false;
   }
   return true;
 }
@@ -118,19 +118,17 @@ constexpr bool ValidYearTwinsAgree() noexcept {
 // February 1600, which belong to the March year 1599, need no case of their
 // own and every intermediate stays unsigned.
 constexpr DayNumber DateToDayNumber(std::int16_t day, std::int16_t month, std::int16_t year) noexcept {
-  year = ExpandYear(year);
-  const std::uint32_t y = static_cast<std::uint32_t>(year) - 1600u;  // 0..2399 when valid
-  const std::uint32_t m = static_cast<std::uint32_t>(month) - 1u;    // 0..11 when valid
-  const std::uint32_t d = static_cast<std::uint32_t>(day) - 1u;      // 0..30 when valid
-  if (y > 2399u || m > 11u) return kNoDayNumber;
+  const auto expanded = static_cast<std::uint32_t>(static_cast<std::uint16_t>(ExpandYear(year)));
+  const std::uint32_t y = expanded - 1600u;                        // 0..2399 when valid
+  const std::uint32_t m = static_cast<std::uint32_t>(month) - 1u;  // 0..11 when valid
+  const std::uint32_t d = static_cast<std::uint32_t>(day) - 1u;    // 0..30 when valid
+  if ((y > 2399u) | (m > 11u)) return kNoDayNumber;  // negative years wrap high
   // Every month has a 28th; only the rarer later days need the month length.
-  if (d >= 28u && d >= detail::DaysInMonthOfValidYear(m + 1u, static_cast<std::uint32_t>(year))) {
-    return kNoDayNumber;
-  }
-  const std::uint32_t beforeMarch = m < 2u;                    // January, February
-  const std::uint32_t marchYear = y + 400u - beforeMarch;      // 399..2799
-  const std::uint32_t marchMonth = m - 2u + 12u * beforeMarch;  // 0..11, a multiply, not a jump
-  const std::uint32_t centuries = marchYear / 100u;            // 3..27
+  if (d >= 28u && d >= detail::DaysInMonthOfValidYear(m + 1u, expanded)) return kNoDayNumber;
+  const std::uint32_t beforeMarch = m < 2u;                      // January, February
+  const std::uint32_t marchYear = y + 400u - beforeMarch;        // 399..2799
+  const std::uint32_t marchMonth = m + 1u + 12u * beforeMarch;   // 3..14, a multiply, not a jump
+  const std::uint32_t centuries = marchYear / 100u;              // 3..27
   // Days before 1 March of the March year: the same as
   // (year mod 100) * 1461 div 4 + (year div 100) * 146097 div 4, with one
   // division by 100 instead of two.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,27 @@ TEST(CalendarTest, MonthLengthsMatchTheStandardCalendarAndBoundsAreInvalid) {
     }
     ASSERT_EQ(IsLeapYear(year16), year{y}.is_leap()) << y;
   }
+}
+
+// The conversion checks dates its own way, for speed; it must refuse
+// exactly what IsValidDate refuses, whatever the fields hold.
+TEST(CalendarTest, ConversionRefusesExactlyTheInvalidDates) {
+  std::vector<int> years = {-32768, -1600, -1, 32767, 4000, 4001, 8000, 10000};
+  for (int y = 0; y < 100; ++y) years.push_back(y);
+  for (int y = 1590; y <= 4010; ++y) years.push_back(y);
+  for (const int y : years) {
+    for (int m = -1; m <= 14; ++m) {
+      for (int d = -1; d <= 32; ++d) {
+        const auto day = static_cast<std::int16_t>(d);
+        const auto month = static_cast<std::int16_t>(m);
+        const auto year = static_cast<std::int16_t>(y);
+        ASSERT_EQ(DateToDayNumber(day, month, year) != kNoDayNumber, IsValidDate(day, month, year))
+            << d << "." << m << "." << y;
+      }
+    }
+  }
+  EXPECT_EQ(DateToDayNumber(32767, 1, 2000), kNoDayNumber);
+  EXPECT_EQ(DateToDayNumber(1, -32768, 2000), kNoDayNumber);
 }
 
 TEST(CalendarTest, AnchorsConvertBothWays) {
