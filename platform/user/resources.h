@@ -55,5 +55,6 @@ const DialogTemplate* FindDialogTemplate(LPCSTR name);
 const IconImage* FindIcon(LPCSTR name);
 const std::vector<ACCEL>* FindAccelerators(LPCSTR name);
 const IconImage* IconOfHandle(HICON icon);
+const std::vector<ACCEL>* AcceleratorsOfHandle(HACCEL table);
 
 }  // namespace user

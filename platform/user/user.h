@@ -285,6 +285,14 @@ inline constexpr int GWL_WNDPROC = -4;
 inline constexpr int GWL_STYLE = -16;
 inline constexpr int GWL_EXSTYLE = -20;
 inline constexpr int GWW_ID = -12;
+// Ours: one LONG per window for the framework's object, free for any use.
+inline constexpr int GWL_USERDATA = -21;
+// A GWL_WNDPROC value is a token, since a procedure does not fit a LONG;
+// these convert, and SubclassWindow (spelled as windowsx.h spells it) sets
+// a new procedure and returns the one it replaces.
+LONG LongFromProcedure(WNDPROC procedure);
+WNDPROC ProcedureFromLong(LONG value);
+WNDPROC SubclassWindow(HWND window, WNDPROC procedure);
 LONG GetWindowLong(HWND window, int index);
 LONG SetWindowLong(HWND window, int index, LONG value);
 WORD GetWindowWord(HWND window, int index);
@@ -386,6 +394,19 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
 BOOL WaitMessage();
 DWORD GetMessageTime();
 DWORD GetMessagePos();
+
+// Win16 passes far pointers in the 32-bit lParam (WM_CREATE's CREATESTRUCT,
+// WM_SETTEXT, WM_GETTEXT, LB_ADDSTRING, ...). Our pointers are wider, so such
+// a pointer travels as a token: LParamFromPointer registers it and
+// PointerFromLParam gives it back (null for a value that is no token). A
+// token stays valid for the next 4095 registrations, far longer than the
+// message that carries it.
+LPARAM LParamFromPointer(const void* pointer);
+void* PointerFromLParam(LPARAM lParam);
+
+inline constexpr int MA_ACTIVATE = 1;
+inline constexpr int MA_ACTIVATEANDEAT = 2;
+inline constexpr int MA_NOACTIVATE = 3;
 
 // ---- Painting -------------------------------------------------------------------
 

@@ -1,0 +1,18 @@
+// Mouse and keyboard input: host events become WM_ mouse and key messages
+// for the window under the cursor (or the capture) and the focus, with the
+// button and key state, double-clicks and activation on click.
+#pragma once
+
+#include "platform/host/host.h"
+#include "platform/user/user.h"
+
+namespace user {
+
+void HandleHostEvent(const host::InputEvent& event);
+POINT CursorPoint();
+// The MK_ flags of the buttons and keys held now.
+WPARAM MouseKeyFlags();
+bool KeyIsDown(WORD virtualKey);
+void ResetInput();
+
+}  // namespace user

@@ -1,0 +1,4 @@
+// MessageBeep: the emulated machine has no speaker, so the beep is silent.
+#include "platform/user/user.h"
+
+void MessageBeep(UINT) {}

@@ -1,0 +1,381 @@
+// Update regions, screen repair after window changes, BeginPaint/EndPaint,
+// GetDC/ReleaseDC and the other painting calls.
+#include "platform/user/painting.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/gdi/screen.h"
+#include "platform/user/frame.h"
+#include "platform/user/geometry.h"
+#include "platform/user/system_colors.h"
+
+namespace user {
+namespace {
+
+enum class DcArea { Client, Whole, Screen, Paint };
+
+struct HeldDC {
+  HDC dc;
+  HWND window;
+  DcArea area = DcArea::Client;
+  gdi::Region paintRegion;  // client coordinates, for BeginPaint's DC
+};
+
+std::vector<HeldDC>& HeldDCs() {
+  static std::vector<HeldDC> held;
+  return held;
+}
+
+RECT ClientBounds(const Window& window) {
+  return RECT{0, 0, window.client.right - window.client.left,
+              window.client.bottom - window.client.top};
+}
+
+struct Placement {
+  POINT origin;
+  gdi::Region visible;
+};
+
+Placement PlacementOf(const HeldDC& held) {
+  if (held.area == DcArea::Screen) {
+    const host::Surface& screen = gdi::Screen();
+    return Placement{POINT{0, 0}, gdi::Region(RECT{0, 0, screen.Width(), screen.Height()})};
+  }
+  const Window* window = LookUp(held.window);
+  if (window == nullptr) {
+    return Placement{POINT{0, 0}, gdi::Region()};
+  }
+  if (held.area == DcArea::Whole) {
+    return Placement{WindowOrigin(*window), VisibleRegion(*window, Area::Whole)};
+  }
+  const POINT origin = ClientOrigin(*window);
+  gdi::Region visible = VisibleRegion(*window, Area::Client);
+  if (held.area == DcArea::Paint) {
+    gdi::Region paint = held.paintRegion;
+    paint.Offset(origin.x, origin.y);
+    visible.Intersect(paint);
+  }
+  return Placement{origin, std::move(visible)};
+}
+
+HDC Hold(HeldDC held) {
+  const Placement placement = PlacementOf(held);
+  held.dc = gdi::CreateWindowDC(held.area == DcArea::Screen ? HWND() : held.window,
+                                placement.origin, placement.visible);
+  HeldDCs().push_back(held);
+  return held.dc;
+}
+
+bool Release(HDC dc) {
+  auto& held = HeldDCs();
+  const auto it = std::find_if(held.begin(), held.end(), [dc](const HeldDC& h) { return h.dc == dc; });
+  if (it == held.end()) {
+    return false;
+  }
+  held.erase(it);
+  DeleteDC(dc);
+  return true;
+}
+
+// What the screen showed of each window before a change.
+struct Shown {
+  gdi::Region whole;
+  POINT clientOrigin;
+};
+
+struct ExposeState {
+  int depth = 0;
+  std::map<DWORD, Shown> before;
+  gdi::Region desktopBefore;
+};
+
+ExposeState& Expose() {
+  static ExposeState state;
+  return state;
+}
+
+void RepairWindow(Window& window, const gdi::Region& exposed) {
+  if (exposed.Empty()) {
+    return;
+  }
+  gdi::Region frame = exposed;
+  frame.Subtract(ScreenClientRect(window));
+  if (!frame.Empty()) {
+    PaintFrame(window);
+  }
+  gdi::Region client = exposed;
+  client.Intersect(ScreenClientRect(window));
+  if (!client.Empty()) {
+    const POINT origin = ClientOrigin(window);
+    client.Offset(-origin.x, -origin.y);
+    window.update.Union(client);
+    window.eraseBackground = true;
+  }
+}
+
+}  // namespace
+
+void InvalidateClient(Window& window, const gdi::Region& region, bool erase) {
+  gdi::Region clipped = region;
+  clipped.Intersect(ClientBounds(window));
+  if (clipped.Empty()) {
+    return;
+  }
+  window.update.Union(clipped);
+  window.eraseBackground = window.eraseBackground || erase;
+  if ((window.style & WS_CLIPCHILDREN) != 0) {
+    return;
+  }
+  for (Window* child : window.children) {
+    if (!child->Visible()) {
+      continue;
+    }
+    gdi::Region part = clipped;
+    const int dx = child->client.left;
+    const int dy = child->client.top;
+    part.Offset(-dx, -dy);
+    InvalidateClient(*child, part, erase);
+  }
+}
+
+ExposeScope::ExposeScope() {
+  ExposeState& state = Expose();
+  if (state.depth++ > 0) {
+    return;
+  }
+  state.before.clear();
+  for (const HWND handle : WindowsInZOrder()) {
+    const Window* window = LookUp(handle);
+    if (window != nullptr && IsShown(*window)) {
+      state.before.emplace(handle.value, Shown{VisibleRegion(*window, Area::Whole), ClientOrigin(*window)});
+    }
+  }
+  state.desktopBefore = VisibleDesktop();
+}
+
+ExposeScope::~ExposeScope() {
+  ExposeState& state = Expose();
+  if (--state.depth > 0) {
+    return;
+  }
+  for (const HWND handle : WindowsInZOrder()) {
+    Window* window = LookUp(handle);
+    if (window == nullptr || !IsShown(*window)) {
+      continue;
+    }
+    gdi::Region now = VisibleRegion(*window, Area::Whole);
+    const auto it = state.before.find(handle.value);
+    const POINT origin = ClientOrigin(*window);
+    // A window that moved shows new pixels everywhere: there are no bits to copy.
+    if (it != state.before.end() && it->second.clientOrigin == origin) {
+      now.Subtract(it->second.whole);
+    }
+    RepairWindow(*window, now);
+  }
+  gdi::Region desktop = VisibleDesktop();
+  desktop.Subtract(state.desktopBefore);
+  PaintDesktop(desktop);
+  state.before.clear();
+  RefreshHeldDCs();
+}
+
+std::optional<HWND> WindowToPaint(HWND filter) {
+  for (const HWND handle : WindowsInZOrder()) {
+    const Window* window = LookUp(handle);
+    if (window == nullptr || window->update.Empty() || !IsShown(*window)) {
+      continue;
+    }
+    if (filter) {
+      const Window* wanted = LookUp(filter);
+      bool inside = false;
+      for (const Window* w = window; w != nullptr; w = w->parent) {
+        inside = inside || w == wanted;
+      }
+      if (!inside) {
+        continue;
+      }
+    }
+    return handle;
+  }
+  return std::nullopt;
+}
+
+void RepaintChildFrames(const Window& window) {
+  for (const Window* child : window.children) {
+    if (child->Visible()) {
+      PaintFrame(*child);
+      RepaintChildFrames(*child);
+    }
+  }
+}
+
+void RefreshHeldDCs() {
+  for (const HeldDC& held : HeldDCs()) {
+    const Placement placement = PlacementOf(held);
+    gdi::UpdateWindowDC(held.dc, placement.origin, placement.visible);
+  }
+}
+
+HDC HeldDCFromWParam(WPARAM wParam) {
+  for (auto it = HeldDCs().rbegin(); it != HeldDCs().rend(); ++it) {
+    if (LOWORD(it->dc.value) == wParam) {
+      return it->dc;
+    }
+  }
+  return HDC(wParam);
+}
+
+void ForgetWindowDCs(HWND window) {
+  for (const HeldDC& held : HeldDCs()) {
+    if (held.window == window && held.area != DcArea::Screen) {
+      gdi::UpdateWindowDC(held.dc, POINT{0, 0}, gdi::Region());
+    }
+  }
+}
+
+LRESULT SendPaintMessage(HWND handle) {
+  const Window* window = LookUp(handle);
+  if (window == nullptr) {
+    return 0;
+  }
+  const gdi::Region before = window->update;
+  const LRESULT result = SendMessage(handle, WM_PAINT, 0, 0);
+  // A paint procedure that neither painted nor validated would be asked forever.
+  if (Window* after = LookUp(handle); after != nullptr && after->update == before) {
+    after->update.Clear();
+    after->eraseBackground = false;
+  }
+  return result;
+}
+
+void PaintDesktop(const gdi::Region& region) {
+  if (region.Empty()) {
+    return;
+  }
+  const HDC dc = gdi::CreateWindowDC(HWND(), POINT{0, 0}, region);
+  const RECT bounds = region.Bounds();
+  FillRect(dc, &bounds, SysColorBrush(COLOR_BACKGROUND));
+  DeleteDC(dc);
+}
+
+}  // namespace user
+
+using user::DcArea;
+
+HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
+  user::Window* window = user::LookUp(handle);
+  if (window == nullptr || paint == nullptr) {
+    return HDC();
+  }
+  gdi::Region region = window->update;
+  region.Intersect(user::ClientBounds(*window));
+  const bool erase = window->eraseBackground;
+  window->update.Clear();
+  window->eraseBackground = false;
+  const HDC dc = user::Hold(user::HeldDC{HDC(), handle, DcArea::Paint, region});
+  *paint = PAINTSTRUCT{};
+  paint->hdc = dc;
+  paint->rcPaint = region.Empty() ? RECT{} : region.Bounds();
+  paint->fErase = erase ? TRUE : FALSE;
+  if (erase) {
+    const UINT message = window->Iconic() ? WM_ICONERASEBKGND : WM_ERASEBKGND;
+    if (SendMessage(handle, message, LOWORD(dc.value), 0) != 0) {
+      paint->fErase = FALSE;
+    }
+  }
+  return dc;
+}
+
+void EndPaint(HWND handle, const PAINTSTRUCT* paint) {
+  if (paint == nullptr || !user::Release(paint->hdc)) {
+    return;
+  }
+  if (const user::Window* window = user::LookUp(handle);
+      window != nullptr && (window->style & WS_CLIPCHILDREN) == 0) {
+    user::RepaintChildFrames(*window);
+  }
+}
+
+HDC GetDC(HWND handle) {
+  if (!handle) {
+    return user::Hold(user::HeldDC{HDC(), HWND(), DcArea::Screen, {}});
+  }
+  if (user::LookUp(handle) == nullptr) {
+    return HDC();
+  }
+  return user::Hold(user::HeldDC{HDC(), handle, DcArea::Client, {}});
+}
+
+HDC GetWindowDC(HWND handle) {
+  if (!handle) {
+    return GetDC(handle);
+  }
+  if (user::LookUp(handle) == nullptr) {
+    return HDC();
+  }
+  return user::Hold(user::HeldDC{HDC(), handle, DcArea::Whole, {}});
+}
+
+int ReleaseDC(HWND, HDC dc) { return user::Release(dc) ? 1 : 0; }
+
+void InvalidateRect(HWND handle, const RECT* rect, BOOL erase) {
+  if (!handle) {
+    for (user::Window* top : user::Desktop().children) {
+      InvalidateRect(top->handle, nullptr, erase);
+    }
+    return;
+  }
+  user::Window* window = user::LookUp(handle);
+  if (window == nullptr) {
+    return;
+  }
+  const gdi::Region region(rect != nullptr ? *rect : user::ClientBounds(*window));
+  user::InvalidateClient(*window, region, erase != FALSE);
+}
+
+void ValidateRect(HWND handle, const RECT* rect) {
+  user::Window* window = user::LookUp(handle);
+  if (window == nullptr) {
+    return;
+  }
+  if (rect == nullptr) {
+    window->update.Clear();
+  } else {
+    window->update.Subtract(*rect);
+  }
+  if (window->update.Empty()) {
+    window->eraseBackground = false;
+  }
+}
+
+void UpdateWindow(HWND handle) {
+  const user::Window* window = user::LookUp(handle);
+  if (window == nullptr) {
+    return;
+  }
+  while (const auto next = user::WindowToPaint(handle)) {
+    user::SendPaintMessage(*next);
+  }
+}
+
+BOOL GetUpdateRect(HWND handle, RECT* rect, BOOL erase) {
+  user::Window* window = user::LookUp(handle);
+  if (window == nullptr) {
+    return FALSE;
+  }
+  gdi::Region region = window->update;
+  region.Intersect(user::ClientBounds(*window));
+  if (rect != nullptr) {
+    *rect = region.Empty() ? RECT{} : region.Bounds();
+  }
+  if (erase != FALSE && !region.Empty() && window->eraseBackground) {
+    const HDC dc = GetDC(handle);
+    if (SendMessage(handle, WM_ERASEBKGND, LOWORD(dc.value), 0) != 0) {
+      window->eraseBackground = false;
+    }
+    ReleaseDC(handle, dc);
+  }
+  return region.Empty() ? FALSE : TRUE;
+}
