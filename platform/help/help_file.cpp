@@ -45,6 +45,10 @@ bool IsValidId(std::string_view id) {
   });
 }
 
+bool IsExampleLine(std::string_view line) {
+  return line.starts_with('\t') || line.starts_with("    ");
+}
+
 bool IsEscapable(char c) {
   return c == '{' || c == '}' || c == '|' || c == '\\' || c == '@' || c == ';';
 }
@@ -105,6 +109,11 @@ class Parser {
 
     std::vector<HelpBlock>& blocks = m_file.topics.back().blocks;
     std::string_view body = text;
+    if (IsExampleLine(raw)) {
+      blocks.push_back(HelpBlock{BlockKind::Example, {}});
+      m_blockOpen = false;
+      return Spans(body, line, blocks.back().spans);
+    }
     if (body.size() >= 2 && body[0] == '-' && IsBlank(body[1])) {
       blocks.push_back(HelpBlock{BlockKind::Bullet, {}});
       body = Trim(body.substr(2));

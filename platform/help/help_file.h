@@ -9,6 +9,8 @@
 //   @context 10                           the topic's number for HELP_CONTEXT
 //   Lines of text; a blank line ends a paragraph.
 //   - A line that begins with "- " starts a bulleted item.
+//       A line indented by four blanks or a tab is an example: it stands
+//       on a line of its own, indented, and is never joined to another.
 //   A link is written {shown text|topic id}; \{ \} \| and \\ stand for
 //   the character itself, any other backslash is kept as it is.
 //
@@ -38,7 +40,7 @@ struct HelpSpan {
   friend bool operator==(const HelpSpan&, const HelpSpan&) = default;
 };
 
-enum class BlockKind { Paragraph, Bullet };
+enum class BlockKind { Paragraph, Bullet, Example };
 
 struct HelpBlock {
   BlockKind kind = BlockKind::Paragraph;

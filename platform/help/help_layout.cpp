@@ -24,10 +24,13 @@ std::string WordText(const Word& word) {
 }
 
 // Splits a block into words at blanks; a word may change style inside
-// (a link followed by a comma). Links are numbered as they are met.
+// (a link followed by a comma). Links are numbered as they are met. An
+// example keeps its runs of blanks: all but the first go with the next word.
 std::vector<Word> WordsOf(const HelpBlock& block, TopicLayout& layout) {
   std::vector<Word> words;
+  const bool keepBlanks = block.kind == BlockKind::Example;
   bool inWord = false;
+  bool afterBlank = false;
   for (const HelpSpan& span : block.spans) {
     int link = -1;
     if (span.IsLink()) {
@@ -35,7 +38,9 @@ std::vector<Word> WordsOf(const HelpBlock& block, TopicLayout& layout) {
       layout.linkTargets.push_back(span.target);
     }
     for (char c : span.text) {
-      if (c == ' ') {
+      const bool extraBlank = keepBlanks && afterBlank && c == ' ';
+      afterBlank = c == ' ';
+      if (c == ' ' && !extraBlank) {
         inWord = false;
         continue;
       }
@@ -73,8 +78,10 @@ class LineFiller {
   LineFiller(TopicLayout& layout, const LayoutMetrics& metrics, const MeasureText& measure)
       : m_layout(layout), m_metrics(metrics), m_measure(measure), m_spaceWidth(measure(" ")) {}
 
-  void Block(const HelpBlock& block) {
+  // runOn: the next block follows without a gap (lines of one example).
+  void Block(const HelpBlock& block, bool runOn) {
     m_lineLeft = m_metrics.left;
+    if (block.kind == BlockKind::Example) m_lineLeft += m_metrics.bulletIndent;
     if (block.kind == BlockKind::Bullet) {
       m_layout.runs.push_back(LaidOutRun{m_lineLeft, m_y, m_measure(kBullet), std::string(kBullet), -1});
       m_lineLeft += m_metrics.bulletIndent;
@@ -82,7 +89,7 @@ class LineFiller {
     m_cursor = m_lineLeft;
     m_lineFirstRun = m_layout.runs.size();
     for (const Word& word : WordsOf(block, m_layout)) Place(word);
-    m_y += m_metrics.lineHeight + m_metrics.paragraphGap;
+    m_y += m_metrics.lineHeight + (runOn ? 0 : m_metrics.paragraphGap);
   }
 
   int Height() const { return m_y; }
@@ -194,7 +201,11 @@ TopicLayout LayOutBlocks(const std::vector<HelpBlock>& blocks, const LayoutMetri
   TopicLayout layout;
   layout.lineHeight = metrics.lineHeight;
   LineFiller filler(layout, metrics, measure);
-  for (const HelpBlock& block : blocks) filler.Block(block);
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const bool runOn = blocks[i].kind == BlockKind::Example && i + 1 < blocks.size() &&
+                       blocks[i + 1].kind == BlockKind::Example;
+    filler.Block(blocks[i], runOn);
+  }
   layout.height = filler.Height();
   return layout;
 }

@@ -23,7 +23,7 @@ struct LayoutMetrics {
   int width = 0;          // room for text from `left`
   int lineHeight = 16;
   int paragraphGap = 8;   // extra room below each block
-  int bulletIndent = 16;  // bullet items' text starts this far in
+  int bulletIndent = 16;  // bullet items' and examples' text starts this far in
 };
 
 // The bullet drawn in front of a bulleted item (Windows-1252).

@@ -54,6 +54,15 @@ TEST(HelpFileTest, ReadsEveryPartOfTheSampleFile) {
   EXPECT_EQ(first.blocks[3].spans,
             (std::vector<HelpSpan>{{"Another; C:\\WINDOWS\\TELRA.INI keeps {braces} and \\ and |.", ""}}));
 
+  // Indented lines are examples, one block each, never joined.
+  const HelpTopic& index = file.topics[1];
+  ASSERT_EQ(index.blocks.size(), 4u);
+  EXPECT_EQ(index.blocks[1].kind, BlockKind::Example);
+  EXPECT_EQ(index.blocks[1].spans, (std::vector<HelpSpan>{{"LocalZone=  8", ""}}));
+  EXPECT_EQ(index.blocks[2].kind, BlockKind::Example);
+  EXPECT_EQ(index.blocks[2].spans, (std::vector<HelpSpan>{{"[TelraClock]", ""}}));
+  EXPECT_EQ(index.blocks[3].kind, BlockKind::Paragraph);
+
   EXPECT_EQ(file.FindTopic("FIRST"), 0u);
   EXPECT_EQ(file.FindContext(7), 0u);
   EXPECT_FALSE(file.FindContext(8));

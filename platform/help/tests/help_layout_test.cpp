@@ -86,6 +86,18 @@ TEST(HelpLayoutTest, BulletsHangTheirTextBesideTheBullet) {
                           }));
 }
 
+TEST(HelpLayoutTest, ExampleLinesAreIndentedAndFollowEachOtherWithoutAGap) {
+  const TopicLayout layout = LayOutBlocks({HelpBlock{BlockKind::Example, {{"[TelraClock]", ""}}},
+                                           HelpBlock{BlockKind::Example, {{"LocalZone=  8", ""}}},
+                                           Paragraph({{"after", ""}})},
+                                          Metrics(400), kFixed);
+  EXPECT_EQ(Runs(layout), (std::vector<Placed>{
+                              {20, 0, "[TelraClock]", -1},
+                              {20, 16, "LocalZone=  8", -1},  // an example keeps its blanks
+                              {4, 40, "after", -1},
+                          }));
+}
+
 TEST(HelpLayoutTest, CutsAWordWiderThanTheLine) {
   const std::string word(100000, 'w');
   const TopicLayout layout = LayOutBlocks({Paragraph({{"a " + word + " b", ""}})}, Metrics(80), kFixed);
