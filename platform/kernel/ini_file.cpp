@@ -66,7 +66,10 @@ IniFile IniFile::Parse(std::string_view bytes) {
     file.m_byteOrderMark = true;
     bytes.remove_prefix(kByteOrderMark.size());
   }
-  file.m_utf8 = file.m_byteOrderMark || (HasNonAscii(bytes) && IsValidUtf8(bytes));
+  // Plain ASCII counts as UTF-8 too, so that a non-ASCII value written into
+  // it is stored in UTF-8 and reads back as written; stored as ANSI bytes it
+  // could happen to form UTF-8 and come back as other characters.
+  file.m_utf8 = file.m_byteOrderMark || IsValidUtf8(bytes);
   file.m_finalNewline = bytes.empty() || bytes.back() == '\n';
   std::size_t start = 0;
   while (start < bytes.size()) {
@@ -75,7 +78,8 @@ IniFile IniFile::Parse(std::string_view bytes) {
     if (!terminated) end = bytes.size();
     std::string_view text = bytes.substr(start, end - start);
     Line line;
-    line.crlf = !text.empty() && text.back() == '\r';
+    // Only a CR right before the LF belongs to the line ending.
+    line.crlf = terminated && !text.empty() && text.back() == '\r';
     if (line.crlf) text.remove_suffix(1);
     line.raw = std::string(text);
     line.ansi = file.m_utf8 ? Utf8ToAnsi(text) : line.raw;

@@ -5,7 +5,7 @@
 // changes only the lines it must; every other line, comments included, is
 // kept byte for byte with its own line ending. A file saved as UTF-8 (with
 // or without a byte order mark) is seen in Windows-1252 and written back in
-// UTF-8.
+// UTF-8; one that is not valid UTF-8 is taken as Windows-1252 as it stands.
 #pragma once
 
 #include <optional>

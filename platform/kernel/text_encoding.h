@@ -8,7 +8,6 @@
 namespace kernel {
 
 bool IsValidUtf8(std::string_view bytes);
-bool HasNonAscii(std::string_view bytes);
 // Characters that Windows-1252 lacks, and malformed sequences, become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
 std::string AnsiToUtf8(std::string_view ansi);

@@ -78,6 +78,22 @@ TEST(IniFile, Utf8FileIsWrittenBackInUtf8) {
   EXPECT_EQ(file.Serialize(), "\xEF\xBB\xBF[date names]\nm1=J\xC3\xA4nner\nm3=M\xC3\xA4rz\n");
 }
 
+// Found by fuzzing: ANSI bytes written into a plain ASCII file could form
+// UTF-8 and read back as other characters.
+TEST(IniFile, NonAsciiValueWrittenIntoAsciiFileReadsBack) {
+  for (const char* value : {"\xD0\x8E", "\xC3\xA9", "M\xE4rz", "\x81\x9D"}) {
+    IniFile file = IniFile::Parse("[a]\nx=1\n");
+    file.Set("a", "k", value);
+    EXPECT_EQ(IniFile::Parse(file.Serialize()).Find("a", "k"), value);
+  }
+}
+
+TEST(IniFile, CarriageReturnWithoutLineFeedIsKept) {
+  for (const char* bytes : {"[a]\r\nk=1\r", "\r", "[a]\rk=1\n\r\r\n"}) {
+    EXPECT_EQ(IniFile::Parse(bytes).Serialize(), bytes);
+  }
+}
+
 TEST(IniFile, RemovesKeysAndSections) {
   IniFile file = IniFile::Parse("[a]\nx=1\ny=2\n[b]\nz=3\n");
   file.RemoveKey("a", "X");
