@@ -21,12 +21,13 @@ namespace gdi {
 namespace {
 
 // The System font's family, also taken for a LOGFONT without a face name.
-// Its bold face at a 14-pixel em has the System font's 16-pixel cell; it is
-// narrowed to the System font's average width and drawn with FreeType's
-// auto-hinter, which keeps the strokes two pixels wide and the letters apart
-// as in the VGA System font.
+// Its bold face at a 14-pixel em has the System font's 16-pixel cell; drawn
+// with FreeType's auto-hinter, its strokes stay two pixels wide and its
+// letters apart, as in the VGA System font.
 constexpr std::string_view kSystemFamily = "DejaVu Sans";
 constexpr std::string_view kSystemFaceName = "System";
+constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP;
+constexpr FT_Int32 kSystemLoadFlags = kLoadFlags | FT_LOAD_FORCE_AUTOHINT;
 // Synthetic italics lean by about 12 degrees, as Windows slants them.
 constexpr FT_Fixed kItalicShear = 0x3800;
 
@@ -87,6 +88,20 @@ int EmForCell(const VerticalExtent& extent, int unitsPerEm, int cell) {
   return em;
 }
 
+// The System font is narrowed until its x, which a raster font's average
+// width stands for, is the VGA System font's 7 pixels; letters then average
+// about 8 pixels, as the System font's do.
+int SystemPixelWidth(FT_Face face, int pixelHeight) {
+  for (int width = pixelHeight; width > 1; --width) {
+    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(width), static_cast<FT_UInt>(pixelHeight));
+    if (FT_Load_Char(face, 'x', kSystemLoadFlags) == 0 &&
+        ((face->glyph->advance.x + 32) >> 6) <= kSystemFontAverageWidth) {
+      return width;
+    }
+  }
+  return pixelHeight;
+}
+
 }  // namespace
 
 struct FontFace::Face {
@@ -104,13 +119,13 @@ struct FontFace::Spec {
   int pixelWidth = 0;
   bool embolden = false;
   bool slant = false;
-  bool autohint = false;
+  bool system = false;
   int cellHeight = 0;  // 0: the face's own
   const LOGFONT* font = nullptr;
 
   std::string Key() const {
     return file.path + '|' + std::to_string(file.index) + '|' + std::to_string(pixelHeight) + 'x' +
-           std::to_string(pixelWidth) + '|' + std::to_string(embolden) + std::to_string(slant) + std::to_string(autohint) + '|' +
+           std::to_string(pixelWidth) + '|' + std::to_string(embolden) + std::to_string(slant) + std::to_string(system) + '|' +
            std::to_string(cellHeight) + '|' + std::to_string(font->lfWeight) +
            std::to_string(font->lfItalic != 0) + std::to_string(font->lfUnderline != 0) +
            std::to_string(font->lfStrikeOut != 0);
@@ -139,7 +154,7 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
   spec.font = &font;
   spec.embolden = bold && !file->bold;
   spec.slant = italic && !file->italic;
-  spec.autohint = system;
+  spec.system = system;
   if (font.lfHeight < 0) {
     spec.pixelHeight = -font.lfHeight;
   } else {
@@ -148,10 +163,10 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
     spec.pixelHeight = EmForCell(extent, unitsPerEm, spec.cellHeight);
   }
   spec.pixelWidth = spec.pixelHeight;
-  const int averageWidth =
-      font.lfWidth > 0 ? font.lfWidth : system && font.lfHeight == 0 ? kSystemFontAverageWidth : 0;
-  if (averageWidth > 0 && extent.averageWidth > 0) {
-    spec.pixelWidth = std::max(1, Round(1.0 * averageWidth * unitsPerEm / extent.averageWidth));
+  if (system && font.lfHeight == 0) {
+    spec.pixelWidth = SystemPixelWidth(face->face, spec.pixelHeight);
+  } else if (font.lfWidth > 0 && extent.averageWidth > 0) {
+    spec.pixelWidth = std::max(1, Round(1.0 * font.lfWidth * unitsPerEm / extent.averageWidth));
   }
 
   static std::map<std::string, std::weak_ptr<FontFace>> cache;
@@ -172,7 +187,7 @@ FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
     : m_face(std::move(face)),
       m_embolden(spec.embolden),
       m_slant(spec.slant),
-      m_autohint(spec.autohint) {
+      m_system(spec.system) {
   const FT_Face ft = m_face->face;
   const VerticalExtent extent = ExtentOf(ft);
   const double unitsPerEm = std::max<int>(1, ft->units_per_EM);
@@ -190,8 +205,9 @@ FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
   metrics.tmInternalLeading = std::max(0, metrics.tmHeight - spec.pixelHeight);
   metrics.tmExternalLeading =
       std::max(0, Round((ft->height - extent.ascent - extent.descent) * yScale));
-  metrics.tmAveCharWidth = extent.averageWidth > 0 ? Round(extent.averageWidth * xScale) + bolder
-                                                   : Advance('x');
+  metrics.tmAveCharWidth = extent.averageWidth > 0 && !m_system
+                               ? Round(extent.averageWidth * xScale) + bolder
+                               : Advance('x');
   // The widest of the characters that can be drawn, not of the whole font.
   for (int character = ' '; character <= 0xFF; ++character) {
     metrics.tmMaxCharWidth = std::max(metrics.tmMaxCharWidth, Advance(static_cast<std::uint8_t>(character)));
@@ -250,7 +266,7 @@ void FontFace::LoadGlyph(std::uint8_t character) {
   const FT_Face face = m_face->face;
   const FT_UInt index = FT_Get_Char_Index(face, UnicodeFromAnsi(character));
   std::optional<int>& advance = m_advances[character];
-  if (FT_Load_Glyph(face, index, (m_autohint ? FT_LOAD_FORCE_AUTOHINT : 0) | FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) {
+  if (FT_Load_Glyph(face, index, m_system ? kSystemLoadFlags : kLoadFlags) != 0) {
     advance = 0;
     return;
   }

@@ -55,7 +55,7 @@ class FontFace {
   std::unique_ptr<Face> m_face;
   bool m_embolden = false;
   bool m_slant = false;
-  bool m_autohint = false;
+  bool m_system = false;  // the System font: auto-hinted, average width of its x
   int m_extraAscent = 0;  // padding that makes a cell as tall as asked
   TEXTMETRIC m_metrics;
   int m_underlineTop = 0;

@@ -1,0 +1,42 @@
+// Fuzzes CreateDIBitmap's reading of a DIB: the header, the colour table and
+// the rows (plain, RLE4, RLE8), through the exact buffer sizes it is given.
+// The input is: one byte of options, two bytes of the info block's length,
+// then the info block (header and colour table) and the image bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/screen.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) {
+    return 0;
+  }
+  static host::Surface screen(4, 4);
+  gdi::AttachScreen(screen);
+  static HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  static HDC memory = CreateCompatibleDC(display);
+
+  const std::uint8_t options = data[0];
+  const std::size_t infoLength = std::min<std::size_t>(data[1] | (data[2] << 8), size - 3);
+  // Copies of exactly the given sizes, so any read past them is caught.
+  const std::vector<std::uint8_t> info(data + 3, data + 3 + infoLength);
+  const std::vector<std::uint8_t> bits(data + 3 + infoLength, data + size);
+
+  BITMAPINFOHEADER header;
+  if (!info.empty()) {
+    std::memcpy(&header, info.data(), std::min(info.size(), sizeof header));
+  }
+  const HBITMAP bitmap = CreateDIBitmap(
+      (options & 1) != 0 ? memory : display, &header, CBM_INIT,
+      bits.empty() ? nullptr : bits.data(),
+      info.empty() ? nullptr : reinterpret_cast<const BITMAPINFO*>(info.data()),
+      (options & 2) != 0 ? DIB_PAL_COLORS : DIB_RGB_COLORS, static_cast<DWORD>(bits.size()),
+      static_cast<DWORD>(info.size()));
+  if (bitmap) {
+    DeleteObject(bitmap);
+  }
+  return 0;
+}
