@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/host/sdl/scaled_copy.h"
+#include "platform/host/sdl/window_frame.h"
 #include "platform/kernel/text_encoding.h"
 
 namespace host {
@@ -82,15 +83,15 @@ SDL_Window* OpenWindow(ScreenLayout& layout, const SdlHostOptions& options) {
   if (window == nullptr) {
     ThrowSdlError("cannot open the window");
   }
-  int top = 0;
-  int left = 0;
-  int bottom = 0;
-  int right = 0;
-  if (fillsDisplay && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
-      top + left + bottom + right > 0) {
-    layout = ChooseLayout({area.w - left - right, area.h - top - bottom}, std::nullopt, layout.scale);
-    SDL_SetWindowSize(window, layout.screen.width * layout.scale, layout.screen.height * layout.scale);
-    SDL_SetWindowPosition(window, area.x + left, area.y + top);
+  if (fillsDisplay) {
+    const WindowFrame frame = AwaitWindowFrame(window);
+    if (!frame.Empty()) {
+      layout = ChooseLayout({area.w - frame.left - frame.right, area.h - frame.top - frame.bottom},
+                            std::nullopt, layout.scale);
+      SDL_SetWindowSize(window, layout.screen.width * layout.scale,
+                        layout.screen.height * layout.scale);
+      SDL_SetWindowPosition(window, area.x + frame.left, area.y + frame.top);
+    }
   }
   return window;
 }
@@ -121,23 +122,17 @@ std::optional<InputEvent> SdlHost::WaitForInput(std::optional<std::uint32_t> dea
   Present(false);
   while (m_pending.empty()) {
     SDL_Event event;
-    int got = 0;
     if (deadline) {
       const auto remaining = static_cast<std::int32_t>(*deadline - m_clock.Milliseconds());
       if (remaining <= 0) {
         return std::nullopt;
       }
-      got = SDL_WaitEventTimeout(&event, remaining);
+      if (SDL_WaitEventTimeout(&event, remaining) == 0) {
+        continue;  // the deadline, or an early wake-up: the counter decides
+      }
     } else if (SDL_WaitEvent(&event) == 0) {
-      // SDL cannot wait any more: end the run the way a user would rather
-      // than spin.
+      // SDL cannot wait any more: end the run as a user would rather than spin.
       event.type = SDL_QUIT;
-      got = 1;
-    } else {
-      got = 1;
-    }
-    if (got == 0) {
-      continue;
     }
     if (event.type == SDL_WINDOWEVENT) {
       WindowEvent(event);
