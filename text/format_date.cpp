@@ -10,6 +10,7 @@ namespace text {
 namespace {
 
 void FillLiterals(const char* picture, char* dest) {
+  if (std::strpbrk(picture, "fgh") == nullptr) return;  // the usual case: no placeholders
   const IntlSettingsRecord& settings = IntlSettings();
   FillLiteral(picture, dest, 'f', settings.DateLiterals[0].data());
   FillLiteral(picture, dest, 'g', settings.DateLiterals[1].data());

@@ -21,14 +21,35 @@ struct Run {
 // in either case.
 bool FindRun(const char* text, char letter, Run& run) {
   const char upper = UpperChar(letter);
-  int anchor = CharPos(text, letter);
-  if (anchor < 0) anchor = CharPos(text, upper);
+  int lowerAt = -1;
+  int upperAt = -1;
+  for (int i = 0; text[i] != '\0' && lowerAt < 0; ++i) {
+    if (text[i] == letter) lowerAt = i;
+    if (upperAt < 0 && text[i] == upper) upperAt = i;
+  }
+  const int anchor = lowerAt >= 0 ? lowerAt : upperAt;
   if (anchor < 0) return false;
   run.first = anchor;
   while (run.first > 0 && UpperChar(text[run.first - 1]) == upper) --run.first;
   run.last = anchor;
   while (text[run.last + 1] != '\0' && UpperChar(text[run.last + 1]) == upper) ++run.last;
   return true;
+}
+
+bool IsTrimmed(char pictureChar) {
+  switch (pictureChar) {
+    case 'M':
+    case 'D':
+    case 'H':
+    case 'S':
+    case 'N':
+    case 'W':
+    case 'n':
+    case 'w':
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string_view NameOf(char letter, int value) {
@@ -83,13 +104,12 @@ void FillLiteral(const char* picture, char* text, char letter, const char* liter
 }
 
 void TrimText(const char* picture, char* text) {
-  constexpr std::string_view kTrimSet = "MDHSNWnw";
   std::array<char, kMaxPictureLength + 1> result;
   std::size_t count = 0;
   for (std::size_t i = 0; picture[i] != '\0' && text[i] != '\0' && i < kMaxPictureLength; ++i) {
     const char p = picture[i];
     const char c = text[i];
-    if (kTrimSet.find(p) != std::string_view::npos) {
+    if (IsTrimmed(p)) {
       if (c != ' ') result[count++] = c;
     } else if (p == 't') {
       if (c != ' ') {
@@ -108,7 +128,7 @@ void TrimText(const char* picture, char* text) {
 namespace detail {
 
 PictureBuffer CopyPicture(const char* picture) {
-  PictureBuffer copy{};
+  PictureBuffer copy;  // filled up to its terminator below
   std::size_t length = 0;
   while (length < kMaxPictureLength && picture[length] != '\0') ++length;
   std::memcpy(copy.data(), picture, length);
