@@ -83,7 +83,8 @@ start_x() {
     sleep 0.1
   done
   [ -s "$work/display" ] || { echo "idle: Xvfb did not start" >&2; cat "$work/xvfb.err" >&2; exit 1; }
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
   : >"$work/display"
 }
 

@@ -86,7 +86,9 @@ if [ -z "$sea" ]; then
       if [ -f "$candidate" ]; then map="$candidate"; break; fi
     done
   fi
-  [ -n "$map" ] && [ -f "$map" ] || fail "no map picture to take the sea colour from (use --map or --sea)"
+  if [ -z "$map" ] || [ ! -f "$map" ]; then
+    fail "no map picture to take the sea colour from (use --map or --sea)"
+  fi
   sea="$(convert "$map" -format %c histogram:info:- | sort -rn | head -n 1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1)"
   [ -n "$sea" ] || fail "cannot read the colours of $map"
 fi
@@ -101,7 +103,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 echo "sdl_smoke: X server on $DISPLAY"
 
 mkdir -p "$work/root"
@@ -162,7 +165,9 @@ program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
 settings="$(find "$work/root" -maxdepth 2 -ipath '*/windows/telra.ini' | head -n 1)"
-[ -n "$settings" ] && [ -s "$settings" ] || fail "WINDOWS/TELRA.INI was not written"
+if [ -z "$settings" ] || [ ! -s "$settings" ]; then
+  fail "WINDOWS/TELRA.INI was not written"
+fi
 echo "sdl_smoke: ${settings#"$work/root/"} written:"
 sed 's/^/  /' "$settings"
 echo "sdl_smoke: PASS"

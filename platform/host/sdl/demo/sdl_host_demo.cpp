@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSea = 0x0000AA;
+constexpr std::uint32_t kSea = 0x0000FF;  // the map picture's most frequent colour
 constexpr std::uint32_t kLand = 0x55AA55;
 constexpr std::uint32_t kStrip = 0xFFFFFF;
 constexpr int kStripHeight = 16;
