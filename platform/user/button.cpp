@@ -145,6 +145,11 @@ void Paint(HWND window) {
 
 }  // namespace
 
+bool IsPushButtonWindow(HWND window) {
+  return window && (SendMessage(window, WM_GETDLGCODE, 0, 0) &
+                    (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
 // The parent may destroy the button in its answer.
 void ClickButton(HWND window) {
   const DWORD type = TypeOf(window);

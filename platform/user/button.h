@@ -15,9 +15,9 @@ void ClickButton(HWND button);
 
 // The kind part of a button style.
 inline constexpr DWORD kButtonTypeMask = 0x0F;
-inline bool IsPushButton(DWORD style) {
-  const DWORD type = style & kButtonTypeMask;
-  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
-}
+
+// A push button (default or not) by what it answers to WM_GETDLGCODE, as
+// other classes' styles use the same bits.
+bool IsPushButtonWindow(HWND window);
 
 }  // namespace user

@@ -236,11 +236,11 @@ void DialogControlFocused(HWND dialog, HWND control) {
   if (control) state->lastFocus = control;
   // The heavy border goes to the push button with the focus, or else back
   // to the dialog's default button.
-  const bool onPushButton = control && IsPushButton(StyleOf(control));
+  const bool onPushButton = IsPushButtonWindow(control);
   const HWND target = onPushButton ? control : GetDlgItem(dialog, state->defaultId);
   for (const HWND child : DialogControls(dialog)) {
+    if (!IsPushButtonWindow(child)) continue;
     const DWORD style = StyleOf(child);
-    if (!IsPushButton(style)) continue;
     const DWORD wanted = child == target ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
     if ((style & kButtonTypeMask) != wanted) SendMessage(child, BM_SETSTYLE, static_cast<WPARAM>(wanted), TRUE);
   }

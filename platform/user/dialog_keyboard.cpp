@@ -56,7 +56,7 @@ void Command(HWND dialog, int id, HWND control) {
 // Enter: the push button with the focus, or the default push button.
 void PressDefault(HWND dialog, HWND focus) {
   int id = IDOK;
-  if (focus && IsPushButton(StyleOf(focus))) {
+  if (IsPushButtonWindow(focus)) {
     id = GetDlgCtrlID(focus);
   } else if (const DialogState* state = DialogStates().Find(dialog)) {
     id = state->defaultId;
@@ -104,7 +104,7 @@ bool Mnemonic(HWND dialog, char character) {
       }
       return true;
     }
-    if (IsPushButton(StyleOf(control))) {
+    if (IsPushButtonWindow(control)) {
       Command(dialog, GetDlgCtrlID(control), control);
     } else {
       SetFocus(control);

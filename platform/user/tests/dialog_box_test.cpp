@@ -1,0 +1,478 @@
+// Modal dialogs end to end on the window system: a dialog from a template
+// with every kind of control, driven by the mouse and the keyboard, its
+// notifications and scroll codes recorded as its procedure sees them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/user/resources.h"
+#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/user.h"
+
+namespace user {
+namespace {
+
+using testing::AtPixel;
+using testing::DialogMachine;
+using testing::InControl;
+
+constexpr int kHorizontalBar = 10;
+constexpr int kLabel = 11;
+constexpr int kCheck = 12;
+constexpr int kList = 13;
+constexpr int kCombo = 14;
+constexpr int kVerticalBar = 15;
+
+void RegisterTestDialog() {
+  DialogTemplate dialog;
+  dialog.caption = "Controls";
+  dialog.x = 20;
+  dialog.y = 20;
+  dialog.width = 220;
+  dialog.height = 150;
+  dialog.controls = {
+      {ControlKind::Button, -1, "&Speed", 4, 4, 150, 30, BS_GROUPBOX},
+      {ControlKind::ScrollBar, kHorizontalBar, "", 12, 16, 125, 8, SBS_HORZ | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Static, kLabel, "&Zones", 4, 40, 60, 9, SS_LEFT | WS_GROUP},
+      {ControlKind::ListBox, kList, "", 4, 50, 100, 40,
+       LBS_NOTIFY | LBS_HASSTRINGS | WS_BORDER | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Button, kCheck, "&Check", 110, 50, 60, 12, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+      {ControlKind::ComboBox, kCombo, "", 110, 66, 60, 50, CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
+      {ControlKind::ScrollBar, kVerticalBar, "", 200, 4, 8, 80, SBS_VERT},
+      {ControlKind::Button, IDOK, "OK", 40, 130, 40, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Button, IDCANCEL, "Cancel", 100, 130, 40, 14, BS_PUSHBUTTON | WS_TABSTOP},
+  };
+  RegisterDialogTemplate("CONTROLTEST", std::move(dialog));
+}
+
+std::vector<std::string>& Record() {
+  static std::vector<std::string> record;
+  return record;
+}
+
+const char* ScrollName(WPARAM code) {
+  static const char* const names[] = {"LINEUP",      "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
+                                      "THUMBTRACK", "TOP",      "BOTTOM", "ENDSCROLL"};
+  return code < 9 ? names[code] : "?";
+}
+
+// Moves the bar the way the setup dialog does: one a line, four a page.
+void FollowScroll(HWND bar, WPARAM code, int thumb) {
+  int position = GetScrollPos(bar, SB_CTL);
+  switch (code) {
+    case SB_LINEUP: --position; break;
+    case SB_LINEDOWN: ++position; break;
+    case SB_PAGEUP: position -= 4; break;
+    case SB_PAGEDOWN: position += 4; break;
+    case SB_THUMBTRACK: position = thumb; break;
+    case SB_TOP: position = 0; break;
+    case SB_BOTTOM: position = 20; break;
+    default: return;
+  }
+  SetScrollPos(bar, SB_CTL, std::clamp(position, 0, 20), TRUE);
+}
+
+BOOL RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      for (const char* zone : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
+                               "Hotel", "India", "Juliett"}) {
+        SendDlgItemMessage(dialog, kList, LB_ADDSTRING, 0, LParamFromPointer(zone));
+      }
+      for (const char* size : {"8", "10", "12"}) {
+        SendDlgItemMessage(dialog, kCombo, CB_ADDSTRING, 0, LParamFromPointer(size));
+      }
+      SendDlgItemMessage(dialog, kCombo, CB_SETCURSEL, 0, 0);
+      SetScrollRange(GetDlgItem(dialog, kHorizontalBar), SB_CTL, 0, 20, FALSE);
+      SetScrollPos(GetDlgItem(dialog, kHorizontalBar), SB_CTL, 10, TRUE);
+      SetScrollRange(GetDlgItem(dialog, kVerticalBar), SB_CTL, 0, 20, FALSE);
+      Record().push_back("INIT");
+      return TRUE;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      const HWND bar = HWND(HIWORD(static_cast<DWORD>(lParam)));
+      const int thumb = LOWORD(static_cast<DWORD>(lParam));
+      std::string line = std::string(message == WM_HSCROLL ? "H " : "V ") + ScrollName(wParam);
+      if (wParam == SB_THUMBTRACK || wParam == SB_THUMBPOSITION) line += " " + std::to_string(thumb);
+      Record().push_back(line);
+      FollowScroll(bar, wParam, thumb);
+      return TRUE;
+    }
+    case WM_COMMAND: {
+      const WORD code = HIWORD(static_cast<DWORD>(lParam));
+      Record().push_back("COMMAND " + std::to_string(static_cast<int>(wParam)) + " " +
+                         std::to_string(code));
+      // The control's window travels in the low word.
+      if (wParam != IDOK && wParam != IDCANCEL) {
+        EXPECT_EQ(HWND(LOWORD(static_cast<DWORD>(lParam))), GetDlgItem(dialog, wParam));
+      }
+      if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, wParam);
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
+}
+
+// The records since the last call, without the opening one.
+std::vector<std::string> Take() {
+  std::vector<std::string> taken;
+  for (const std::string& line : Record()) {
+    if (line != "INIT") taken.push_back(line);
+  }
+  Record().clear();
+  return taken;
+}
+
+class DialogBoxTest : public ::testing::Test {
+ protected:
+  DialogBoxTest() {
+    RegisterTestDialog();
+    Record().clear();
+    WNDCLASS windowClass;
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.lpszClassName = "DialogTestOwner";
+    windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
+    RegisterClass(&windowClass);
+    m_owner = CreateWindow("DialogTestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                           600, 440, HWND(), HMENU(), HINSTANCE(), nullptr);
+  }
+
+  int Run() { return DialogBox(HINSTANCE(), "controltest", m_owner, RecordingProc); }
+
+  DialogMachine m_machine;
+  HWND m_owner;
+};
+
+HWND Active() { return GetActiveWindow(); }
+HWND Item(int id) { return GetDlgItem(Active(), id); }
+
+TEST_F(DialogBoxTest, EveryScrollCodeFromTheMouseEndsWithEndScroll) {
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 4, 8); });   // left arrow
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 245, 8); }); // right arrow
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 30, 8); });  // shaft, left of the thumb
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 220, 8); }); // shaft, right of it
+  m_machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEUP", "H ENDSCROLL", "H LINEDOWN",
+                                                "H ENDSCROLL", "H PAGEUP", "H ENDSCROLL",
+                                                "H PAGEDOWN", "H ENDSCROLL"}));
+    EXPECT_EQ(GetScrollPos(Item(kHorizontalBar), SB_CTL), 10);
+  });
+  // Drag the thumb from position 10 (pixels 117..133) by 50 and 100 pixels.
+  m_machine.PressAt([] { return AtPixel(kHorizontalBar, 125, 8); });
+  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 175, 8); });
+  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 176, 8); });  // too little to change
+  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 400, 30); }); // past the end
+  m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 400, 30); });
+  m_machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{"H THUMBTRACK 15", "H THUMBTRACK 20",
+                                                "H THUMBPOSITION 20", "H ENDSCROLL"}));
+    EXPECT_EQ(GetScrollPos(Item(kHorizontalBar), SB_CTL), 20);
+  });
+  // The vertical bar reports WM_VSCROLL with the same codes.
+  m_machine.ClickAt([] { return InControl(kVerticalBar, 0.5, 0.99); });
+  m_machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{"V LINEDOWN", "V ENDSCROLL"}));
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 2 0"}));
+}
+
+TEST_F(DialogBoxTest, HeldArrowAndShaftRepeatUntilReleased) {
+  // The first repeat after 361 ms, then every 45 ms: at 361, 406 and 451.
+  m_machine.PressAt([] { return AtPixel(kHorizontalBar, 245, 8); });
+  m_machine.Wait(300);
+  m_machine.Then([] { EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEDOWN"})); });
+  m_machine.Wait(190);
+  m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 245, 8); });
+  m_machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEDOWN", "H LINEDOWN", "H LINEDOWN",
+                                                "H ENDSCROLL"}));
+    EXPECT_EQ(GetScrollPos(Item(kHorizontalBar), SB_CTL), 14);
+  });
+  // Paging towards the mouse stops when the thumb has come under it.
+  m_machine.PressAt([] { return AtPixel(kHorizontalBar, 30, 8); });
+  m_machine.Wait(2000);
+  m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 30, 8); });
+  m_machine.Then([] {
+    // 14, 10, 6, 2, 0: at 2 the thumb (pixels 36..52) is still right of the mouse.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"H PAGEUP", "H PAGEUP", "H PAGEUP", "H PAGEUP",
+                                                "H ENDSCROLL"}));
+    EXPECT_EQ(GetScrollPos(Item(kHorizontalBar), SB_CTL), 0);
+  });
+  // Held on an arrow but moved off it: no repeats until it comes back.
+  m_machine.PressAt([] { return AtPixel(kHorizontalBar, 4, 8); });
+  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 4, 60); });
+  m_machine.Wait(1000);
+  m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 4, 60); });
+  m_machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEUP", "H ENDSCROLL"}));
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogBoxTest, FocusedScrollBarScrollsByKeyboard) {
+  // The first tab stop, the speed bar, has the focus when the dialog opens.
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kHorizontalBar)); });
+  for (const WORD key : {VK_RIGHT, VK_LEFT, VK_NEXT, VK_PRIOR, VK_HOME, VK_END}) m_machine.KeyPress(key);
+  m_machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{
+                          "H LINEDOWN", "H ENDSCROLL", "H LINEUP", "H ENDSCROLL", "H PAGEDOWN",
+                          "H ENDSCROLL", "H PAGEUP", "H ENDSCROLL", "H TOP", "H ENDSCROLL",
+                          "H BOTTOM", "H ENDSCROLL"}));
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogBoxTest, ListBoxReportsEveryChangeByMouseAndKeysButNotByTheProgram) {
+  const std::string selchange = "COMMAND 13 1";
+  m_machine.ClickAt([] { return AtPixel(kList, 10, 1 + 16 + 8); });  // "Bravo"
+  m_machine.Wait(600);  // no double-click
+  m_machine.ClickAt([] { return AtPixel(kList, 10, 1 + 16 + 8); });  // again: no change
+  m_machine.KeyPress(VK_DOWN);
+  m_machine.KeyPress(VK_DOWN);
+  m_machine.KeyPress(VK_UP);
+  m_machine.KeyPress(VK_END);
+  m_machine.KeyPress(VK_DOWN);  // already at the end
+  m_machine.KeyPress('A');      // a letter jumps to the next entry that starts with it
+  m_machine.Then([&] {
+    std::vector<std::string> expected(7, selchange);
+    expected[0] = "COMMAND 13 4";  // LBN_SETFOCUS
+    EXPECT_EQ(Take(), expected);
+    EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL, 0, 0), 0);
+    SendMessage(Item(kList), LB_SETCURSEL, 9, 0);
+    EXPECT_TRUE(Take().empty());
+    // Scrolled so that the last entry shows.
+    EXPECT_GT(SendMessage(Item(kList), LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_EQ(GetScrollPos(Item(kList), SB_VERT), SendMessage(Item(kList), LB_GETTOPINDEX, 0, 0));
+  });
+  m_machine.Then([&] {
+    SendMessage(Item(kList), LB_SETTOPINDEX, 0, 0);
+  });
+  m_machine.Then([&] {
+    const POINT at = AtPixel(kList, 10, 1 + 2 * 16 + 8);  // "Charlie"
+    m_machine.Host().AddNext({testing::Mouse(host::InputKind::MouseMove, at),
+                              testing::Mouse(host::InputKind::ButtonDown, at),
+                              testing::Mouse(host::InputKind::ButtonUp, at),
+                              testing::Mouse(host::InputKind::ButtonDown, at),
+                              testing::Mouse(host::InputKind::ButtonUp, at)});
+  });
+  m_machine.Then([&] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{selchange, "COMMAND 13 2"}));
+    EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL, 0, 0), 2);
+  });
+  m_machine.KeyPress(VK_RETURN);
+  EXPECT_EQ(Run(), IDOK);
+}
+
+TEST_F(DialogBoxTest, TabOrderAndTheDefaultButtonFollowingTheFocus) {
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kHorizontalBar)); });
+  m_machine.KeyPress(VK_TAB);
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kList)); });
+  m_machine.KeyPress(VK_TAB);
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kCheck)); });
+  m_machine.KeyPress(VK_TAB);
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kCombo)); });
+  m_machine.KeyPress(VK_TAB);
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(IDOK)); });
+  m_machine.KeyPress(VK_TAB);
+  m_machine.Then([] {
+    EXPECT_EQ(GetFocus(), Item(IDCANCEL));
+    // The heavy border moved to the focused push button.
+    EXPECT_EQ(GetWindowLong(Item(IDCANCEL), GWL_STYLE) & 0x0F, static_cast<LONG>(BS_DEFPUSHBUTTON));
+    EXPECT_EQ(GetWindowLong(Item(IDOK), GWL_STYLE) & 0x0F, static_cast<LONG>(BS_PUSHBUTTON));
+  });
+  m_machine.KeyPress(VK_TAB);
+  m_machine.Then([] {
+    EXPECT_EQ(GetFocus(), Item(kHorizontalBar));
+    EXPECT_EQ(GetWindowLong(Item(IDOK), GWL_STYLE) & 0x0F, static_cast<LONG>(BS_DEFPUSHBUTTON));
+  });
+  m_machine.ShiftKeyPress(VK_TAB);
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(IDCANCEL)); });
+  // Enter presses the push button that has the focus.
+  m_machine.KeyPress(VK_RETURN);
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogBoxTest, EnterPressesTheDefaultButtonFromAnyOtherControl) {
+  m_machine.KeyPress(VK_TAB);  // the list box
+  m_machine.KeyPress(VK_RETURN);
+  EXPECT_EQ(Run(), IDOK);
+  // Between the list's focus notifications.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 13 4", "COMMAND 1 0", "COMMAND 13 5"}));
+}
+
+TEST_F(DialogBoxTest, MnemonicsMoveToTheirControl) {
+  // Alt+Z: the label "&Zones" gives the focus to the list after it.
+  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
+  m_machine.KeyPress('Z');
+  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kList)); });
+  // A plain letter is the list's own: it jumps to "Charlie".
+  m_machine.KeyPress('C');
+  m_machine.Then([] {
+    EXPECT_EQ(GetFocus(), Item(kList));
+    EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL, 0, 0), 2);
+    Take();
+  });
+  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
+  m_machine.KeyPress('C');
+  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  m_machine.Then([] {
+    EXPECT_EQ(GetFocus(), Item(kCheck));
+    EXPECT_EQ(IsDlgButtonChecked(Active(), kCheck), BST_CHECKED);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 13 5", "COMMAND 12 0"}));  // LBN_KILLFOCUS first
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogBoxTest, ButtonsClickOnReleaseInsideOnly) {
+  // Pressed, dragged off and let go outside: nothing.
+  m_machine.PressAt([] { return InControl(kCheck, 0.1); });
+  m_machine.MoveTo([] { return InControl(kCheck, 0.1, 3.0); });
+  m_machine.ReleaseAt([] { return InControl(kCheck, 0.1, 3.0); });
+  m_machine.Then([] {
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(IsDlgButtonChecked(Active(), kCheck), BST_UNCHECKED);
+  });
+  m_machine.ClickAt([] { return InControl(kCheck, 0.1); });
+  m_machine.KeyPress(VK_SPACE);
+  m_machine.KeyPress(VK_SPACE);
+  m_machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>(3, "COMMAND 12 0")));
+    EXPECT_EQ(IsDlgButtonChecked(Active(), kCheck), BST_CHECKED);
+    CheckDlgButton(Active(), kCheck, BST_UNCHECKED);
+    EXPECT_EQ(IsDlgButtonChecked(Active(), kCheck), BST_UNCHECKED);
+    EXPECT_TRUE(Take().empty());
+  });
+  // The push button looks pressed while held inside.
+  m_machine.PressAt([] { return InControl(IDOK); });
+  m_machine.Then([] { EXPECT_NE(SendMessage(Item(IDOK), BM_GETSTATE, 0, 0) & 0x0004, 0); });
+  m_machine.MoveTo([] { return InControl(IDOK, 0.5, 4.0); });
+  m_machine.Then([] { EXPECT_EQ(SendMessage(Item(IDOK), BM_GETSTATE, 0, 0) & 0x0004, 0); });
+  m_machine.MoveTo([] { return InControl(IDOK); });
+  m_machine.ReleaseAt([] { return InControl(IDOK); });
+  EXPECT_EQ(Run(), IDOK);
+}
+
+TEST_F(DialogBoxTest, DropDownComboSelectsByMouseAndKeys) {
+  const std::string selchange = "COMMAND 14 1";
+  m_machine.ClickAt([] { return InControl(kCombo); });
+  m_machine.Then([] {
+    RECT rect;
+    GetWindowRect(Item(kCombo), &rect);
+    EXPECT_GT(rect.bottom - rect.top, 40);  // dropped
+    Take();
+  });
+  // The third entry of the dropped list, "12".
+  m_machine.ClickAt([] { return AtPixel(kCombo, 10, 22 + 2 * 16 + 8); });
+  m_machine.Then([&] {
+    RECT rect;
+    GetWindowRect(Item(kCombo), &rect);
+    EXPECT_LT(rect.bottom - rect.top, 30);  // up again
+    EXPECT_EQ(Take(), (std::vector<std::string>{selchange}));
+    EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 2);
+    char text[8] = {};
+    SendMessage(Item(kCombo), CB_GETLBTEXT, 1, LParamFromPointer(text));
+    EXPECT_STREQ(text, "10");
+  });
+  m_machine.KeyPress(VK_UP);
+  m_machine.Then([&] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{selchange}));
+    EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessage(Item(kCombo), CB_FINDSTRING, static_cast<WPARAM>(-1), LParamFromPointer("12")), 2);
+    char text[8] = {};
+    GetWindowText(Item(kCombo), text, sizeof text);
+    EXPECT_STREQ(text, "10");
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogBoxTest, CloseFromTheSystemMenuIsCancelAndTheOwnerIsDisabledMeanwhile) {
+  m_machine.Then([this] {
+    EXPECT_FALSE(IsWindowEnabled(m_owner));
+    const HMENU menu = GetSystemMenu(Active(), FALSE);
+    EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, 0);
+    EXPECT_EQ(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND) & MF_GRAYED, 0);
+    EXPECT_NE(GetMenuState(menu, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED, 0);
+    EXPECT_NE(GetMenuState(menu, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED, 0);
+  });
+  m_machine.Then([] { PostMessage(Active(), WM_SYSCOMMAND, SC_CLOSE, 0); });
+  EXPECT_EQ(Run(), IDCANCEL);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 2 0"}));
+  EXPECT_TRUE(IsWindowEnabled(m_owner));
+  EXPECT_EQ(GetActiveWindow(), m_owner);
+}
+
+TEST_F(DialogBoxTest, AltF4ClosesLikeClose) {
+  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
+  m_machine.KeyPress(VK_F4);
+  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogBoxTest, TemplateUnitsBecomePixelsThroughTheBaseUnits) {
+  const LONG units = GetDialogBaseUnits();
+  const int baseX = LOWORD(static_cast<DWORD>(units));
+  const int baseY = HIWORD(static_cast<DWORD>(units));
+  EXPECT_GT(baseX, 4);
+  EXPECT_GT(baseY, 8);
+  m_machine.Then([&] {
+    RECT client;
+    GetClientRect(Active(), &client);
+    EXPECT_EQ(client.right, 220 * baseX / 4);
+    EXPECT_EQ(client.bottom, 150 * baseY / 8);
+    RECT bar;
+    GetWindowRect(Item(kHorizontalBar), &bar);
+    POINT topLeft{bar.left, bar.top};
+    ScreenToClient(Active(), &topLeft);
+    EXPECT_EQ(topLeft, (POINT{12 * baseX / 4, 16 * baseY / 8}));
+    EXPECT_EQ(bar.right - bar.left, 125 * baseX / 4);
+    RECT mapped{4, 8, 12, 16};
+    MapDialogRect(Active(), &mapped);
+    EXPECT_EQ(mapped, (RECT{baseX, baseY, 3 * baseX, 2 * baseY}));
+    // The dialog's origin is the owner's client origin plus its own position.
+    RECT window;
+    GetWindowRect(Active(), &window);
+    POINT origin{0, 0};
+    ClientToScreen(m_owner, &origin);
+    EXPECT_EQ(window.left, origin.x + 20 * baseX / 4);
+    EXPECT_EQ(window.top, origin.y + 20 * baseY / 8);
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST_F(DialogBoxTest, DialogItemsByIdAndTheirTexts) {
+  m_machine.Then([] {
+    const HWND dialog = Active();
+    SetDlgItemText(dialog, kLabel, "Changed");
+    char text[16] = {};
+    EXPECT_EQ(GetDlgItemText(dialog, kLabel, text, sizeof text), 7);
+    EXPECT_STREQ(text, "Changed");
+    EXPECT_FALSE(GetDlgItem(dialog, 999));
+    EXPECT_EQ(SendDlgItemMessage(dialog, 999, LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessage(dialog, kList, LB_GETCOUNT, 0, 0), 10);
+    EXPECT_EQ(GetNextDlgTabItem(dialog, Item(IDCANCEL), FALSE), Item(kHorizontalBar));
+    EXPECT_EQ(GetNextDlgGroupItem(dialog, Item(IDOK), FALSE), Item(IDCANCEL));
+    EXPECT_EQ(SendMessage(dialog, WM_USER + 0, 0, 0), MAKELONG(IDOK, 0x534B));  // DM_GETDEFID
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+}
+
+TEST(DialogBoxFailure, UnknownTemplateFails) {
+  DialogMachine machine;
+  EXPECT_EQ(DialogBox(HINSTANCE(), "NO SUCH DIALOG", HWND(), RecordingProc), -1);
+  EXPECT_FALSE(CreateDialog(HINSTANCE(), "NO SUCH DIALOG", HWND(), RecordingProc));
+}
+
+}  // namespace
+}  // namespace user
