@@ -297,6 +297,7 @@ LONG GetWindowLong(HWND window, int index);
 LONG SetWindowLong(HWND window, int index, LONG value);
 WORD GetWindowWord(HWND window, int index);
 int GetDlgCtrlID(HWND window);
+int GetClassName(HWND window, LPSTR buffer, int size);
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;

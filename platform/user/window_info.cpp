@@ -139,6 +139,18 @@ int GetDlgCtrlID(HWND handle) {
   return window != nullptr && window->IsChild() ? window->id : 0;
 }
 
+int GetClassName(HWND handle, LPSTR buffer, int size) {
+  const user::Window* window = user::LookUp(handle);
+  if (window == nullptr || !window->windowClass || buffer == nullptr || size <= 0) {
+    return 0;
+  }
+  const std::string& name = window->windowClass->name;
+  const std::size_t count = std::min(name.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, name.data(), count);
+  buffer[count] = '\0';
+  return static_cast<int>(count);
+}
+
 BOOL IsWindowVisible(HWND handle) {
   const user::Window* window = user::LookUp(handle);
   return window != nullptr && user::IsShown(*window) ? TRUE : FALSE;

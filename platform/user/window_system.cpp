@@ -5,6 +5,7 @@
 #include "platform/gdi/screen.h"
 #include "platform/user/activation.h"
 #include "platform/user/cursor.h"
+#include "platform/user/dialog_classes.h"
 #include "platform/user/geometry.h"
 #include "platform/user/input.h"
 #include "platform/user/message_queue.h"
@@ -50,6 +51,8 @@ void AttachHost(host::Host& host) {
   const host::Surface& screen = host.Screen();
   ResetWindows(RECT{0, 0, screen.Width(), screen.Height()});
   ResetCursor();
+  RegisterMenuClass();
+  RegisterControlClasses();
   PaintDesktop(VisibleDesktop());
 }
 

@@ -1,0 +1,55 @@
+// The headless host: a virtual clock that moves only when the script (or a
+// test) lets time pass, a screen in memory, and input from a queue. When
+// the queue is empty, it asks its feeder (the script runner) for more.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "platform/host/host.h"
+#include "platform/kernel/clock_source.h"
+
+namespace host {
+
+class HeadlessHost final : public Host {
+ public:
+  HeadlessHost(kernel::LocalDateTime start, int width, int height,
+               std::uint32_t startMilliseconds = 0);
+
+  kernel::ClockSource& Clock() override { return m_clock; }
+  Surface& Screen() override { return m_screen; }
+  // Returns queued input first. Waiting until the wait's end passes timer
+  // deadlines one by one: the clock stops at each, so every timer runs at
+  // its time. With nothing queued and no wait, the feeder is asked; a
+  // host with neither stops the process rather than hang.
+  std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
+  void SetTitle(const std::string& title) override { m_title = title; }
+  void SetIcon(int width, int height, const std::uint32_t*) override {
+    m_iconWidth = width;
+    m_iconHeight = height;
+  }
+
+  void Push(const InputEvent& event) { m_input.push_back(event); }
+  // Lets `milliseconds` pass before more input is taken.
+  void WaitFor(std::uint32_t milliseconds);
+  bool Waiting() const { return m_waitUntil.has_value(); }
+  kernel::ManualClockSource& ManualClock() { return m_clock; }
+  // Queues more input or starts a wait; false when nothing more will come.
+  void SetFeeder(std::function<bool()> feeder) { m_feeder = std::move(feeder); }
+  const std::string& Title() const { return m_title; }
+  int IconWidth() const { return m_iconWidth; }
+
+ private:
+  kernel::ManualClockSource m_clock;
+  Surface m_screen;
+  std::deque<InputEvent> m_input;
+  std::optional<std::uint32_t> m_waitUntil;
+  std::function<bool()> m_feeder;
+  std::string m_title;
+  int m_iconWidth = 0;
+  int m_iconHeight = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,44 @@
+// Runs an automation script against the emulated machine: it feeds the
+// headless host with the input of each command, lets time pass for `wait`,
+// and answers the `print` commands from what the window system shows.
+// Commands run only when the program waits for input, so each sees the
+// program at rest after everything due has run.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include "platform/host/headless/headless_host.h"
+#include "platform/host/headless/script.h"
+
+namespace host {
+
+class ScriptRunner {
+ public:
+  // `onEnd` runs when the script is over while the program still runs;
+  // `onError` when a command cannot be carried out (a window that is not
+  // there), with a message naming the line.
+  ScriptRunner(HeadlessHost& host, std::vector<ScriptCommand> commands, std::ostream& out,
+               std::function<void()> onEnd, std::function<void(const std::string&)> onError);
+
+  // The host's feeder: runs commands until one gives input or a wait.
+  bool Feed();
+
+ private:
+  bool Run(const ScriptCommand& command);
+  void Fail(const ScriptCommand& command, const std::string& message);
+
+  HeadlessHost& m_host;
+  std::vector<ScriptCommand> m_commands;
+  std::size_t m_next = 0;
+  std::ostream& m_out;
+  std::function<void()> m_onEnd;
+  std::function<void(const std::string&)> m_onError;
+};
+
+// A text in the script's output form: double quotes, with \" \\ \r \n and
+// \xHH for bytes below 32 or above 126.
+std::string QuoteText(const std::string& text);
+
+}  // namespace host
