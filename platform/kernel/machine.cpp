@@ -90,13 +90,13 @@ Machine::Machine(MachineConfig config) : m_config(std::move(config)) {
   m_environment = "PATH=" + m_config.path + std::string(2, '\0');
 }
 
-std::optional<std::string> Machine::Environment(std::string_view name) const {
+std::optional<std::string_view> Machine::Environment(std::string_view name) const {
   for (std::size_t at = 0; at < m_environment.size() && m_environment[at] != '\0';) {
     const std::string_view entry(m_environment.c_str() + at);
     const std::size_t equals = entry.find('=');
     if (equals != std::string_view::npos && equals == name.size() &&
         AnsiEqualNoCase(entry.data(), equals, name.data(), name.size())) {
-      return std::string(entry.substr(equals + 1));
+      return entry.substr(equals + 1);
     }
     at += entry.size() + 1;
   }

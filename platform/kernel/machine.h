@@ -52,7 +52,9 @@ class Machine {
   const std::string& ModuleFileName() const { return m_moduleFileName; }
   // NAME=value strings, each zero-terminated, and a final zero.
   const std::string& EnvironmentBlock() const { return m_environment; }
-  std::optional<std::string> Environment(std::string_view name) const;
+  // The value of a variable, pointing into the environment block (so it
+  // lives as long as this machine); empty when the variable is not set.
+  std::optional<std::string_view> Environment(std::string_view name) const;
 
   // A path as the program writes it, relative ones from the current
   // directory, made absolute and normalised; empty when DOS cannot name it.

@@ -46,8 +46,7 @@ std::vector<std::string> SearchDirectories(const Machine& machine) {
   std::vector<std::string> directories = {machine.CurrentDirectory(), machine.WindowsDirectory(),
                                           machine.SystemDirectory(),
                                           machine.ModuleFileName().substr(0, machine.ModuleFileName().rfind('\\'))};
-  const std::string pathValue = machine.Environment("PATH").value_or("");
-  for (std::string_view rest = pathValue; !rest.empty();) {
+  for (std::string_view rest = machine.Environment("PATH").value_or(""); !rest.empty();) {
     const std::size_t semicolon = rest.find(';');
     if (semicolon != 0) directories.emplace_back(rest.substr(0, semicolon));
     rest = semicolon == std::string_view::npos ? std::string_view{} : rest.substr(semicolon + 1);
