@@ -40,37 +40,6 @@ SDL_Rect ToSdlRect(PixelRect rect) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-}  // namespace
-
-struct SdlHost::Session {
-  Session() {
-    // The window surface, not a renderer: without a GPU the renderer runs
-    // through software OpenGL at many times the cost.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The window's close becomes a close request of its own; SDL_QUIT is
-    // left to SIGTERM and SIGINT, so one close is not reported twice.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // A clock left running must not keep the display awake.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // The click that activates the window reaches the desktop inside, as
-    // it would on a real screen.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      ThrowSdlError("cannot start SDL video");
-    }
-  }
-  ~Session() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
-  }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
-};
-
-void SdlHost::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-
-namespace {
-
 // Opens the window for `layout`. A screen that fills the display gives
 // up the room the window manager's frame takes, when SDL can tell it.
 SDL_Window* OpenWindow(ScreenLayout& layout, const SdlHostOptions& options) {
@@ -102,6 +71,33 @@ ScreenLayout InitialLayout(const SdlHostOptions& options) {
 }
 
 }  // namespace
+
+struct SdlHost::Session {
+  Session() {
+    // The window surface, not a renderer: without a GPU the renderer runs
+    // through software OpenGL at many times the cost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window's close becomes a close request of its own; SDL_QUIT is
+    // left to SIGTERM and SIGINT, so one close is not reported twice.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A clock left running must not keep the display awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The click that activates the window reaches the desktop inside, as
+    // it would on a real screen.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      ThrowSdlError("cannot start SDL video");
+    }
+  }
+  ~Session() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+};
+
+void SdlHost::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
 SdlHost::SdlHost(SdlHostOptions options)
     : m_session(std::make_unique<Session>()),
