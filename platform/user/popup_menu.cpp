@@ -134,20 +134,26 @@ void PaintItem(HDC dc, const OpenMenu& open, const Menu& menu, std::size_t index
   }
 }
 
+// Menus draw through a DC of their own rather than the paint DC, so that
+// their texts stay out of the record of texts drawn into client areas.
 void PaintMenu(HWND handle) {
   PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(handle, &paint);
+  BeginPaint(handle, &paint);
+  EndPaint(handle, &paint);
   const OpenMenu* open = Current();
   const Menu* menu = open != nullptr ? FindMenu(open->menu) : nullptr;
-  if (menu != nullptr) {
-    RECT client;
-    GetClientRect(handle, &client);
-    FrameRect(dc, &client, SysColorBrush(COLOR_WINDOWFRAME));
-    for (std::size_t i = 0; i < menu->items.size(); ++i) {
-      PaintItem(dc, *open, *menu, i);
-    }
+  const Window* window = LookUp(handle);
+  if (menu == nullptr || window == nullptr) {
+    return;
   }
-  EndPaint(handle, &paint);
+  const HDC dc = gdi::CreateWindowDC(HWND(), ClientOrigin(*window), VisibleRegion(*window, Area::Client));
+  RECT client;
+  GetClientRect(handle, &client);
+  FrameRect(dc, &client, SysColorBrush(COLOR_WINDOWFRAME));
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    PaintItem(dc, *open, *menu, i);
+  }
+  DeleteDC(dc);
 }
 
 LRESULT MenuProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {

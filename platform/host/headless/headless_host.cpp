@@ -42,6 +42,10 @@ std::optional<InputEvent> HeadlessHost::WaitForInput(std::optional<std::uint32_t
       continue;
     }
     if (m_feeder && m_feeder()) {
+      // A command that only posted a message: the program looks at its queue.
+      if (m_input.empty() && !m_waitUntil) {
+        return std::nullopt;
+      }
       continue;
     }
     std::fputs("headless host: the program waits for input and none will come\n", stderr);

@@ -356,7 +356,7 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
     }
     case Kind::PrintText:
       for (const gdi::DrawnText& text : gdi::TakeDrawnTexts()) {
-        if (text.window) {
+        if (text.window && ClassOf(text.window) != "#32768") {
           m_out << QuoteText(TextOf(text.window)) << ' ' << text.x << ' ' << text.y << ' '
                 << QuoteText(text.text) << '\n';
         }

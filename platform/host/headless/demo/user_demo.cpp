@@ -56,7 +56,7 @@ int RunDemo(int showCommand) {
   AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(systemMenu, MF_STRING, 150, "&Demo item");
   CheckMenuItem(systemMenu, 150, MF_CHECKED);
-  CreateWindow("DemoPopup", "Demo Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 200, 160, 100,
+  CreateWindow("DemoPopup", "Demo Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 440, 20, 160, 100,
                main, HMENU(), HINSTANCE(), nullptr);
   ShowWindow(main, showCommand);
   UpdateWindow(main);
