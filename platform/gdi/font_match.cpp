@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -24,9 +25,16 @@ struct FontSetDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-// fontconfig keeps its configuration for the process once loaded.
+// fontconfig keeps its configuration for the process once loaded, and lets
+// it go at exit (no pattern outlives a call here).
 bool Initialised() {
-  static const bool initialised = FcInit() == FcTrue;
+  static const bool initialised = [] {
+    const bool loaded = FcInit() == FcTrue;
+    if (loaded) {
+      std::atexit(FcFini);
+    }
+    return loaded;
+  }();
   return initialised;
 }
 

@@ -38,7 +38,9 @@ Dib MakeHeader(int width, int height, int bitCount, const std::vector<RGBQUAD>& 
   header.biHeight = height;
   header.biPlanes = 1;
   header.biBitCount = static_cast<WORD>(bitCount);
-  std::memcpy(dib.info.data() + sizeof(BITMAPINFOHEADER), colors.data(), colors.size() * sizeof(RGBQUAD));
+  if (!colors.empty()) {
+    std::memcpy(dib.info.data() + sizeof(BITMAPINFOHEADER), colors.data(), colors.size() * sizeof(RGBQUAD));
+  }
   return dib;
 }
 
@@ -75,8 +77,9 @@ Dib MakeDib(int width, int height, int bitCount, const std::vector<RGBQUAD>& col
 
 class DibTest : public ::testing::Test {
  protected:
-  DibTest() : m_screen(8, 8), m_display(CreateDC("DISPLAY", nullptr, nullptr, nullptr)) {
+  DibTest() : m_screen(8, 8) {
     gdi::AttachScreen(m_screen);
+    m_display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   }
   ~DibTest() override { DeleteDC(m_display); }
 
