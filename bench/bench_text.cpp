@@ -74,47 +74,43 @@ void RequireAgreement(benchmark::State& state) {
   if (!agree) state.SkipWithError("the formatter and strftime disagree");
 }
 
-void BM_FormatTime_HhMmTt(benchmark::State& state) {
+// Formats one sample a round, walking through the spread.
+template <class Format>
+void FormatSamples(benchmark::State& state, Format format) {
   RequireAgreement(state);
   char dest[16];
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(text::FormatTime(dest, "Hh:mmtt", Samples()[i++ & 4095].time, 1));
+    format(dest, Samples()[i++ & 4095]);
     benchmark::ClobberMemory();
   }
+}
+
+void BM_FormatTime_HhMmTt(benchmark::State& state) {
+  FormatSamples(state, [](char* dest, const Sample& s) {
+    benchmark::DoNotOptimize(text::FormatTime(dest, "Hh:mmtt", s.time, 1));
+  });
 }
 BENCHMARK(BM_FormatTime_HhMmTt);
 
 void BM_Strftime_Time(benchmark::State& state) {
-  RequireAgreement(state);
-  char dest[16];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(std::strftime(dest, sizeof dest, kTimeFormat, &Samples()[i++ & 4095].tm));
-    benchmark::ClobberMemory();
-  }
+  FormatSamples(state, [](char* dest, const Sample& s) {
+    benchmark::DoNotOptimize(std::strftime(dest, 16, kTimeFormat, &s.tm));
+  });
 }
 BENCHMARK(BM_Strftime_Time);
 
 void BM_FormatDate_MmDdYy(benchmark::State& state) {
-  RequireAgreement(state);
-  char dest[16];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(text::FormatDate(dest, "MM/DD/yy", Samples()[i++ & 4095].date, 1));
-    benchmark::ClobberMemory();
-  }
+  FormatSamples(state, [](char* dest, const Sample& s) {
+    benchmark::DoNotOptimize(text::FormatDate(dest, "MM/DD/yy", s.date, 1));
+  });
 }
 BENCHMARK(BM_FormatDate_MmDdYy);
 
 void BM_Strftime_Date(benchmark::State& state) {
-  RequireAgreement(state);
-  char dest[16];
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(std::strftime(dest, sizeof dest, kDateFormat, &Samples()[i++ & 4095].tm));
-    benchmark::ClobberMemory();
-  }
+  FormatSamples(state, [](char* dest, const Sample& s) {
+    benchmark::DoNotOptimize(std::strftime(dest, 16, kDateFormat, &s.tm));
+  });
 }
 BENCHMARK(BM_Strftime_Date);
 

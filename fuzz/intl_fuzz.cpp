@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (input.ConsumeBool()) win << key << '=' << input.ConsumeRandomLengthString(60) << "\r\n";
     }
     std::ofstream names(windows / "ZERARA.INI", std::ios::binary | std::ios::trunc);
-    names << "[date names]\r\nm" << input.ConsumeIntegralInRange(1, 12) << '=' << input.ConsumeRandomLengthString(30)
-          << "\r\n[day names]\r\nd" << input.ConsumeIntegralInRange(1, 7) << '='
-          << input.ConsumeRandomLengthString(30) << "\r\n";
+    names << "[date names]\r\nm" << input.ConsumeIntegralInRange(1, 12) << '='
+          << input.ConsumeRandomLengthString(30) << "\r\n[day names]\r\nd"
+          << input.ConsumeIntegralInRange(1, 7) << '=' << input.ConsumeRandomLengthString(30) << "\r\n";
   }
   text::LoadIntlSettings();
   const text::IntlSettingsRecord& settings = text::IntlSettings();

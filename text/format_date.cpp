@@ -19,8 +19,8 @@ void FillLiterals(const char* picture, char* dest) {
 
 }  // namespace
 
-char* FormatDateParts(char* dest, const char* picture, std::int16_t day, std::int16_t month, std::int16_t year,
-                      std::int16_t trim) {
+char* FormatDateParts(char* dest, const char* picture, std::int16_t day, std::int16_t month,
+                      std::int16_t year, std::int16_t trim) {
   const detail::PictureBuffer pattern = detail::CopyPicture(picture);
   std::memcpy(dest, pattern.data(), std::strlen(pattern.data()) + 1);
   year = core::ExpandYear(year);

@@ -44,18 +44,20 @@ struct ShortName {
 struct IntlSettingsRecord {
   char TimeSeparator = ':';
   char DateSeparator = '/';
-  std::array<char, kMaxAmPmLength + 1> AmText = {'A', 'M'};
-  std::array<char, kMaxAmPmLength + 1> PmText = {'P', 'M'};
+  std::array<char, kMaxAmPmLength + 1> AmText = {"AM"};
+  std::array<char, kMaxAmPmLength + 1> PmText = {"PM"};
   // Entries 1 to 3 of the literals live at [0] to [2].
   std::array<std::array<char, kMaxLiteralLength + 1>, 3> DateLiterals{};
   // January at [0] to December at [11].
-  std::array<ShortName, 12> MonthNames = {"January", "February", "March",     "April",   "May",      "June",
-                                          "July",    "August",   "September", "October", "November", "December"};
+  std::array<ShortName, 12> MonthNames = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
   // Sunday at [0] to Saturday at [6].
-  std::array<ShortName, 7> DayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-  std::array<char, kMaxShortDatePictureLength + 1> ShortDatePicture = {'M', 'M', '/', 'd', 'd', '/', 'y', 'y'};
-  std::array<char, kMaxLongDatePictureLength + 1> LongDatePicture = {'w', 'w', 'w', 'w', ',', ' ', 'n', 'n', 'n', 'n',
-                                                                     ' ', 'd', 'd', ',', ' ', 'y', 'y', 'y', 'y'};
+  std::array<ShortName, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                       "Thursday", "Friday", "Saturday"};
+  std::array<char, kMaxShortDatePictureLength + 1> ShortDatePicture = {"MM/dd/yy"};
+  // "dddd, MMMM dd, yyyy" as the loader prepares it.
+  std::array<char, kMaxLongDatePictureLength + 1> LongDatePicture = {"wwww, nnnn dd, yyyy"};
 };
 
 // The built-in values: what the settings are before start-up and wherever

@@ -54,7 +54,8 @@ bool IsTrimmed(char pictureChar) {
 
 std::string_view NameOf(char letter, int value) {
   const IntlSettingsRecord& settings = IntlSettings();
-  if (letter == 'w') return value >= 0 && value <= 6 ? settings.DayNames[static_cast<std::size_t>(value)].View() : "";
+  if (letter == 'w')
+    return value >= 0 && value <= 6 ? settings.DayNames[static_cast<std::size_t>(value)].View() : "";
   return value >= 1 && value <= 12 ? settings.MonthNames[static_cast<std::size_t>(value - 1)].View() : "";
 }
 
@@ -74,7 +75,8 @@ void FillField(char* text, char letter, int value) {
     std::memcpy(field.data(), name.data(), name.size());
   } else {
     std::array<char, 16> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data();
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data();
     std::memcpy(field.data() + field.size() - written, digits.data(), static_cast<std::size_t>(written));
   }
   const int length = run.last - run.first + 1;

@@ -35,8 +35,8 @@ void TrimText(const char* picture, char* text);
 
 char* FormatTime(char* dest, const char* picture, core::TimeOfDay time, std::int16_t trim);
 char* FormatDate(char* dest, const char* picture, core::DayNumber dayNumber, std::int16_t trim);
-char* FormatDateParts(char* dest, const char* picture, std::int16_t day, std::int16_t month, std::int16_t year,
-                      std::int16_t trim);
+char* FormatDateParts(char* dest, const char* picture, std::int16_t day, std::int16_t month,
+                      std::int16_t year, std::int16_t trim);
 // The weekday's name whole (0 = Sunday), or an empty text outside 0 to 6.
 char* WeekdayName(char* dest, int weekday);
 

@@ -1,9 +1,10 @@
 // The Windows-named AnsiUpper/AnsiLower family over the character mapping of
 // ansi_case.h, including the one-character form that Win16 programs reach by
 // passing the character in the low word of a pointer with a zero segment.
+#include "platform/kernel/ansi_case.h"
+
 #include <cstdint>
 
-#include "platform/kernel/ansi_case.h"
 #include "platform/kernel/kernel.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace kernel {
 
@@ -24,15 +26,20 @@ static_assert(AnsiUpperChar(0xE9) == 0xC9 && AnsiUpperChar(0xFF) == 0xFF && Ansi
 static_assert(AnsiUpperChar(0xF7) == 0xF7 && AnsiLowerChar(0xD7) == 0xD7 && AnsiLowerChar(0xC0) == 0xE0);
 
 // Equal without regard to ANSI case.
-constexpr bool AnsiEqualNoCase(const char* a, std::size_t aLength, const char* b,
-                               std::size_t bLength) noexcept {
-  if (aLength != bLength) return false;
-  for (std::size_t i = 0; i < aLength; ++i) {
+constexpr bool AnsiEqualNoCase(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
     if (AnsiUpperChar(static_cast<unsigned char>(a[i])) != AnsiUpperChar(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }
   return true;
+}
+
+inline std::string AnsiUpperCopy(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
+  return upper;
 }
 
 }  // namespace kernel

@@ -17,12 +17,6 @@ bool IsDosNameChar(char c) {
   return kPunctuation.find(c) != std::string_view::npos;
 }
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // Splits at '\' and '/', dropping empty parts.
 std::vector<std::string_view> SplitComponents(std::string_view path) {
   std::vector<std::string_view> parts;
@@ -52,7 +46,7 @@ std::optional<fs::path> FindNoCase(const fs::path& directory, const std::string&
   for (const fs::directory_iterator end; it != end; it.increment(error)) {
     if (error) return std::nullopt;
     const std::string entry = it->path().filename().string();
-    if (AnsiEqualNoCase(entry.data(), entry.size(), name.data(), name.size())) return it->path();
+    if (AnsiEqualNoCase(entry, name)) return it->path();
   }
   return std::nullopt;
 }
@@ -62,7 +56,8 @@ std::optional<fs::path> FindNoCase(const fs::path& directory, const std::string&
 bool IsValidDosName(std::string_view name) {
   const std::size_t dot = name.find('.');
   const std::string_view base = name.substr(0, dot);
-  const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
+  const std::string_view extension =
+      dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
   if (base.empty() || base.size() > 8) return false;
   if (dot != std::string_view::npos && (extension.empty() || extension.size() > 3)) return false;
   return std::all_of(base.begin(), base.end(), IsDosNameChar) &&
@@ -71,7 +66,7 @@ bool IsValidDosName(std::string_view name) {
 
 std::optional<std::string> NormalizeDosPath(std::string_view path, std::string_view currentDirectory) {
   if (path.empty() || currentDirectory.size() < 3) return std::nullopt;
-  std::string drive = Upper(currentDirectory.substr(0, 2));
+  std::string drive = AnsiUpperCopy(currentDirectory.substr(0, 2));
   std::vector<std::string> parts;
   std::string_view rest = path;
   bool relative = true;
@@ -84,7 +79,8 @@ std::optional<std::string> NormalizeDosPath(std::string_view path, std::string_v
   }
   if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) relative = false;
   if (relative) {
-    for (std::string_view part : SplitComponents(currentDirectory.substr(2))) parts.emplace_back(Upper(part));
+    for (std::string_view part : SplitComponents(currentDirectory.substr(2)))
+      parts.emplace_back(AnsiUpperCopy(part));
   }
   for (std::string_view part : SplitComponents(rest)) {
     if (part == ".") continue;
@@ -93,7 +89,7 @@ std::optional<std::string> NormalizeDosPath(std::string_view path, std::string_v
       continue;
     }
     if (!IsValidDosName(part)) return std::nullopt;
-    parts.emplace_back(Upper(part));
+    parts.emplace_back(AnsiUpperCopy(part));
   }
   std::string out = drive + "\\";
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -138,7 +134,8 @@ std::optional<std::string> DosPathMap::ToDos(const fs::path& hostPath) const {
   const MountPoint* best = nullptr;
   std::size_t bestDepth = 0;
   for (const MountPoint& mount : m_mounts) {
-    const auto [hostEnd, mountEnd] = std::mismatch(host.begin(), host.end(), mount.host.begin(), mount.host.end());
+    const auto [hostEnd, mountEnd] =
+        std::mismatch(host.begin(), host.end(), mount.host.begin(), mount.host.end());
     if (mountEnd != mount.host.end()) continue;
     const auto depth = static_cast<std::size_t>(std::distance(mount.host.begin(), mount.host.end()));
     if (best == nullptr || depth > bestDepth) {
@@ -155,7 +152,7 @@ std::optional<std::string> DosPathMap::ToDos(const fs::path& hostPath) const {
     if (name.empty()) continue;
     if (!IsValidDosName(name)) return std::nullopt;
     if (dos.back() != '\\') dos += '\\';
-    dos += Upper(name);
+    dos += AnsiUpperCopy(name);
   }
   if (dos.size() > kMaxDosPathLength) return std::nullopt;
   return dos;

@@ -52,8 +52,8 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
   // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) {
-    result.status = errno == ENOENT || errno == ENOTDIR ? HostFileRead::Status::kMissing
-                                                        : HostFileRead::Status::kRefused;
+    result.status =
+        errno == ENOENT || errno == ENOTDIR ? HostFileRead::Status::kMissing : HostFileRead::Status::kRefused;
     return result;
   }
   struct stat info {};

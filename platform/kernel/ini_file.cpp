@@ -19,10 +19,6 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return AnsiEqualNoCase(a.data(), a.size(), b.data(), b.size());
-}
-
 // The name of a section header line, or empty when the line is none. The
 // bracket may follow blanks; a header without ']' runs to the line's end.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -30,12 +26,6 @@ std::optional<std::string_view> SectionName(std::string_view line) {
   if (line.empty() || line.front() != '[') return std::nullopt;
   line.remove_prefix(1);
   return TrimBlanks(line.substr(0, line.find(']')));
-}
-
-std::string UpperName(std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
-  return upper;
 }
 
 struct Entry {
@@ -107,7 +97,7 @@ std::string IniFile::Serialize() const {
 std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) const {
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
     const auto name = SectionName(m_lines[i].ansi);
-    if (!name || !SameName(*name, TrimBlanks(section))) continue;
+    if (!name || !AnsiEqualNoCase(*name, TrimBlanks(section))) continue;
     std::size_t end = i + 1;
     while (end < m_lines.size() && !SectionName(m_lines[end].ansi)) ++end;
     return Range{i, end};
@@ -118,7 +108,7 @@ std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) con
 std::optional<std::size_t> IniFile::FindKeyLine(const Range& range, std::string_view key) const {
   for (std::size_t i = range.begin + 1; i < range.end; ++i) {
     const auto entry = EntryOf(m_lines[i].ansi);
-    if (entry && SameName(entry->key, TrimBlanks(key))) return i;
+    if (entry && AnsiEqualNoCase(entry->key, TrimBlanks(key))) return i;
   }
   return std::nullopt;
 }
@@ -138,7 +128,7 @@ std::vector<std::string> IniFile::KeysOf(std::string_view section) const {
   std::set<std::string> seen;
   for (std::size_t i = range->begin + 1; i < range->end; ++i) {
     const auto entry = EntryOf(m_lines[i].ansi);
-    if (entry && seen.insert(UpperName(entry->key)).second) keys.emplace_back(entry->key);
+    if (entry && seen.insert(AnsiUpperCopy(entry->key)).second) keys.emplace_back(entry->key);
   }
   return keys;
 }
@@ -148,7 +138,7 @@ std::vector<std::string> IniFile::Sections() const {
   std::set<std::string> seen;
   for (const Line& line : m_lines) {
     const auto name = SectionName(line.ansi);
-    if (name && seen.insert(UpperName(*name)).second) sections.emplace_back(*name);
+    if (name && seen.insert(AnsiUpperCopy(*name)).second) sections.emplace_back(*name);
   }
   return sections;
 }
@@ -190,7 +180,8 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
 void IniFile::RemoveKey(std::string_view section, std::string_view key) {
   const auto range = FindSection(section);
   if (!range) return;
-  if (const auto line = FindKeyLine(*range, key)) m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
+  if (const auto line = FindKeyLine(*range, key))
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
 }
 
 void IniFile::RemoveSection(std::string_view section) {

@@ -58,7 +58,8 @@ bool PrepareRoot(const Machine& machine) {
   const auto system = machine.ToHost(machine.SystemDirectory());
   if (!windows || !system || !EnsureDirectory(*system)) return false;
   if (!EnsureFile(*windows / "WIN.INI", kFreshWinIni)) return false;
-  const fs::path commdlg = machine.ToHost(machine.SystemDirectory() + "\\COMMDLG.DLL").value_or(*system / "COMMDLG.DLL");
+  const fs::path commdlg =
+      machine.ToHost(machine.SystemDirectory() + "\\COMMDLG.DLL").value_or(*system / "COMMDLG.DLL");
   if (machine.IsWindows31()) {
     return EnsureFile(commdlg, std::string(kBuiltinModuleMarker) + "COMMDLG.DLL\r\n");
   }
@@ -84,9 +85,11 @@ Machine::Machine(MachineConfig config) : m_config(std::move(config)) {
       NormalizeDosPath(m_config.programDosDirectory, "C:\\").value_or("C:\\");
   if (!m_config.programDirectory.empty()) m_paths.Mount(programDirectory, m_config.programDirectory);
   m_currentDirectory =
-      NormalizeDosPath(m_config.currentDirectory.empty() ? programDirectory : m_config.currentDirectory, "C:\\")
+      NormalizeDosPath(m_config.currentDirectory.empty() ? programDirectory : m_config.currentDirectory,
+                       "C:\\")
           .value_or(programDirectory);
-  m_moduleFileName = programDirectory + (programDirectory.back() == '\\' ? "" : "\\") + m_config.executableName;
+  m_moduleFileName =
+      programDirectory + (programDirectory.back() == '\\' ? "" : "\\") + m_config.executableName;
   m_environment = "PATH=" + m_config.path + std::string(2, '\0');
 }
 
@@ -94,8 +97,7 @@ std::optional<std::string_view> Machine::Environment(std::string_view name) cons
   for (std::size_t at = 0; at < m_environment.size() && m_environment[at] != '\0';) {
     const std::string_view entry(m_environment.c_str() + at);
     const std::size_t equals = entry.find('=');
-    if (equals != std::string_view::npos && equals == name.size() &&
-        AnsiEqualNoCase(entry.data(), equals, name.data(), name.size())) {
+    if (equals != std::string_view::npos && AnsiEqualNoCase(entry.substr(0, equals), name)) {
       return entry.substr(equals + 1);
     }
     at += entry.size() + 1;

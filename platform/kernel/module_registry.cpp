@@ -18,12 +18,6 @@ namespace {
 constexpr HINSTANCE kFileNotFound{2};
 constexpr HINSTANCE kNotAModule{11};
 
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(AnsiUpperChar(static_cast<unsigned char>(c)));
-  return out;
-}
-
 struct LoadedModule {
   std::string name;
   std::string fileName;
@@ -43,9 +37,9 @@ Registry& TheRegistry() {
 
 // Where Windows 3.1 looks for a library given without a directory.
 std::vector<std::string> SearchDirectories(const Machine& machine) {
-  std::vector<std::string> directories = {machine.CurrentDirectory(), machine.WindowsDirectory(),
-                                          machine.SystemDirectory(),
-                                          machine.ModuleFileName().substr(0, machine.ModuleFileName().rfind('\\'))};
+  std::vector<std::string> directories = {
+      machine.CurrentDirectory(), machine.WindowsDirectory(), machine.SystemDirectory(),
+      machine.ModuleFileName().substr(0, machine.ModuleFileName().rfind('\\'))};
   for (std::string_view rest = machine.Environment("PATH").value_or(""); !rest.empty();) {
     const std::size_t semicolon = rest.find(';');
     if (semicolon != 0) directories.emplace_back(rest.substr(0, semicolon));
@@ -69,7 +63,8 @@ std::optional<std::string> FindLibraryFile(const Machine& machine, std::string_v
     const auto dos = machine.Normalize(candidate);
     const auto host = dos ? machine.ToHost(*dos) : std::nullopt;
     std::error_code error;
-    if (host && std::filesystem::exists(*host, error) && !std::filesystem::is_directory(*host, error)) return dos;
+    if (host && std::filesystem::exists(*host, error) && !std::filesystem::is_directory(*host, error))
+      return dos;
   }
   return std::nullopt;
 }
@@ -82,8 +77,8 @@ LoadedModule* FindLoaded(HINSTANCE module) {
 }  // namespace
 
 void RegisterBuiltinModule(std::string_view moduleName, std::vector<ModuleExport> exports) {
-  for (ModuleExport& entry : exports) entry.name = Upper(entry.name);
-  TheRegistry().builtins[Upper(moduleName)] = std::move(exports);
+  for (ModuleExport& entry : exports) entry.name = AnsiUpperCopy(entry.name);
+  TheRegistry().builtins[AnsiUpperCopy(moduleName)] = std::move(exports);
 }
 
 std::optional<std::string> LoadedModuleFileName(HINSTANCE module) {
@@ -126,7 +121,7 @@ FARPROC GetProcAddress(HINSTANCE module, LPCSTR procName) {
   const LoadedModule* loaded = FindLoaded(module);
   // A name whose high word is zero is an ordinal; built-in entries have none.
   if (loaded == nullptr || (reinterpret_cast<std::uintptr_t>(procName) >> 16) == 0) return nullptr;
-  const std::string wanted = Upper(procName);
+  const std::string wanted = AnsiUpperCopy(procName);
   for (const ModuleExport& entry : TheRegistry().builtins[loaded->name]) {
     if (entry.name == wanted) return entry.entry;
   }

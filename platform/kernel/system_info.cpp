@@ -52,8 +52,9 @@ LPCSTR GetDOSEnvironment() { return kernel::CurrentMachine().EnvironmentBlock().
 
 int GetModuleFileName(HINSTANCE module, LPSTR buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
-  const auto name = module == kernel::ProgramInstance() ? std::optional(kernel::CurrentMachine().ModuleFileName())
-                                                        : kernel::LoadedModuleFileName(module);
+  const auto name = module == kernel::ProgramInstance()
+                        ? std::optional(kernel::CurrentMachine().ModuleFileName())
+                        : kernel::LoadedModuleFileName(module);
   if (!name) return 0;
   // A name that does not fit is cut, and always terminated.
   const std::size_t count = std::min(name->size(), static_cast<std::size_t>(size - 1));

@@ -43,7 +43,7 @@ TEST_F(FormatDateTest, NumberFields) {
                                    {"y", 0, "3"},
                                    {"yyy", 0, "993"},
                                    {"YYYYY", 0, " 1993"},
-                                   {"YYYYY", 1, " 1993"},  // Y is not trimmed
+                                   {"YYYYY", 1, " 1993"},      // Y is not trimmed
                                    {"MM/DD/MM", 1, "3/5/MM"},  // one run a letter
                                    {"Today", 1, "To5a3"},      // d and y are field letters
                                    {"Z-Z.Z", 1, "Z-Z.Z"},
@@ -71,7 +71,7 @@ TEST_F(FormatDateTest, BadDatesShowBlanks) {
                                 });
   char dest[kMaxPictureLength + 1];
   EXPECT_STREQ(FormatDateParts(dest, "nnn d, yyyy", 5, 13, 1993, 1), " 5, 1993");  // month 13 has no name
-  EXPECT_STREQ(FormatDateParts(dest, "www dd", 31, 2, 1993, 1), " 31");           // nor an invalid date's weekday
+  EXPECT_STREQ(FormatDateParts(dest, "www dd", 31, 2, 1993, 1), " 31");  // nor an invalid date's weekday
   EXPECT_STREQ(FormatDateParts(dest, "wwwwww dd/mm/yyyy", 5, 3, 93, 0), "Friday 05/03/1993");
 }
 
@@ -82,13 +82,14 @@ TEST_F(FormatDateTest, SeparatorLiteralsAndUpperCasedAccents) {
   std::strcpy(settings.DateLiterals[0].data(), " de ");
   std::strcpy(settings.DateLiterals[1].data(), "/");
   SetIntlSettings(settings);
-  ExpectAll(kFriday5March1993, {
-                                   {"MM/DD/yy", 1, "3-5-93"},
-                                   {"NNNN", 0, "M\xC4RZ"},
-                                   {"d'ffff'nnnn", 1, "5' de 'M\xE4rz"},
-                                   {"dffffnnnng yyyy", 1, "5 de M\xE4rz/ 1993"},  // literals come after separators
-                                   {"dffnnnnggg", 0, "5 dM\xE4rz/  "},
-                               });
+  ExpectAll(kFriday5March1993,
+            {
+                {"MM/DD/yy", 1, "3-5-93"},
+                {"NNNN", 0, "M\xC4RZ"},
+                {"d'ffff'nnnn", 1, "5' de 'M\xE4rz"},
+                {"dffffnnnng yyyy", 1, "5 de M\xE4rz/ 1993"},  // literals come after separators
+                {"dffnnnnggg", 0, "5 dM\xE4rz/  "},
+            });
   ExpectAll(core::kNoDayNumber, {{"dffffnnnng", 1, "  de     -"}});  // here they come before
 }
 

@@ -70,17 +70,17 @@ TEST_F(FormatTimeTest, PicturesInUse) {
 
 TEST_F(FormatTimeTest, RunsAndCase) {
   ExpectAll({
-      {"h:mmtt", 12, 30, 0, 1, "2:30PM"},      // a one-letter run keeps the last digit
-      {"hh:mm:ss", 9, 5, 3, 0, "09:05:03"},    // no AM/PM run: 24-hour form
+      {"h:mmtt", 12, 30, 0, 1, "2:30PM"},    // a one-letter run keeps the last digit
+      {"hh:mm:ss", 9, 5, 3, 0, "09:05:03"},  // no AM/PM run: 24-hour form
       {"hh:mm:ss", 14, 7, 9, 1, "14:07:09"},
       {"HH:MM:SS", 9, 5, 3, 0, " 9: 5: 3"},
       {"HH:MM:SS", 9, 5, 3, 1, "9:5:3"},
-      {"hH", 9, 0, 0, 0, "09"},                // one run of either case, lower first
-      {"HH hh", 21, 0, 0, 0, "HH 21"},         // the anchor is the first lower-case letter
+      {"hH", 9, 0, 0, 0, "09"},         // one run of either case, lower first
+      {"HH hh", 21, 0, 0, 0, "HH 21"},  // the anchor is the first lower-case letter
       {"sss", 0, 0, 7, 0, "007"},
-      {"Z-Z.Z", 1, 2, 3, 1, "Z-Z.Z"},          // no field letters
+      {"Z-Z.Z", 1, 2, 3, 1, "Z-Z.Z"},  // no field letters
       {"tt Hh", 9, 0, 0, 0, "AM  9"},
-      {"ttt", 15, 0, 0, 0, "PM "},             // a text shorter than its run leaves blanks
+      {"ttt", 15, 0, 0, 0, "PM "},  // a text shorter than its run leaves blanks
   });
 }
 

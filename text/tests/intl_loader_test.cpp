@@ -30,7 +30,9 @@ class IntlLoaderTest : public ::testing::Test {
     char dest[kMaxPictureLength + 1];
     return FormatDate(dest, IntlSettings().LongDatePicture.data(), kFriday5March1993, 1);
   }
-  static std::string Literal(int slot) { return IntlSettings().DateLiterals[static_cast<std::size_t>(slot - 1)].data(); }
+  static std::string Literal(int slot) {
+    return IntlSettings().DateLiterals[static_cast<std::size_t>(slot - 1)].data();
+  }
 
   TempMachine m_machine;
 };
@@ -60,7 +62,10 @@ struct LongDateCase {
 TEST_F(IntlLoaderTest, PreparesLongDatePictures) {
   const LongDateCase cases[] = {
       {"ddd, MMM d, yyyy", "www, nnn d, yyyy", {"", "", ""}, "Fri, Mar 5, 1993"},
-      {"dddd d' de 'MMMM' de 'yyyy", "wwww dffffnnnnggggyyyy", {" de ", " de ", ""}, "Frid 5 de Marc de 1993"},
+      {"dddd d' de 'MMMM' de 'yyyy",
+       "wwww dffffnnnnggggyyyy",
+       {" de ", " de ", ""},
+       "Frid 5 de Marc de 1993"},
       {"dddd 'the' d MMMM", "wwww fff d nnnn", {"the", "", ""}, "Frid the 5 Marc"},
       {"'Today is' dddd", "ffffff wwww", {"Today ", "", ""}, "Today  Frid"},
       {"dddd,d.MMMM yyyy", "wwww, d. nnnn yyyy", {"", "", ""}, "Frid, 5. Marc 1993"},
@@ -89,7 +94,9 @@ TEST_F(IntlLoaderTest, BlanksAfterPunctuationFitTheField) {
 }
 
 TEST_F(IntlLoaderTest, SeparatorsAndAmPmTexts) {
-  LoadWith("sTime=.\r\nsDate=-\r\ns1159=vorm.x\r\ns2359=\r\nsShortDate=dd-MM-yyyy und mehr als neunundzwanzig\r\n");
+  LoadWith(
+      "sTime=.\r\nsDate=-\r\ns1159=vorm.x\r\ns2359=\r\nsShortDate=dd-MM-yyyy und mehr als "
+      "neunundzwanzig\r\n");
   const IntlSettingsRecord& s = IntlSettings();
   EXPECT_EQ(s.TimeSeparator, '.');
   EXPECT_EQ(s.DateSeparator, '-');
@@ -130,7 +137,8 @@ TEST_F(IntlLoaderTest, NamesFromTheNamesFile) {
 }
 
 TEST_F(IntlLoaderTest, NamesFileInUtf8) {
-  WriteFile(m_machine.Windows() / "ZERARA.INI", "\xEF\xBB\xBF[date names]\nm3=M\xC3\xA4rz\n[day names]\nd4=Donnerstag\n");
+  WriteFile(m_machine.Windows() / "ZERARA.INI",
+            "\xEF\xBB\xBF[date names]\nm3=M\xC3\xA4rz\n[day names]\nd4=Donnerstag\n");
   LoadWith("");
   char dest[kMaxPictureLength + 1];
   EXPECT_STREQ(FormatDate(dest, "NNNN", kFriday5March1993, 0), "M\xC4RZ");

@@ -1,10 +1,9 @@
 // The profile functions over files of a temporary machine.
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
-
-#include <gtest/gtest.h>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/tests/temp_machine.h"
@@ -86,8 +85,9 @@ TEST(Profile, WriteKeepsOtherSectionsAndComments) {
       "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone=3\nOther=x\n";
   WriteFile(machine.Windows() / "TELRA.INI", before);
   ASSERT_TRUE(WritePrivateProfileString("telraclock", "localzone", " -5", "telra.ini"));
-  EXPECT_EQ(ReadFile(machine.Windows() / "TELRA.INI"),
-            "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone= -5\nOther=x\n");
+  EXPECT_EQ(
+      ReadFile(machine.Windows() / "TELRA.INI"),
+      "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone= -5\nOther=x\n");
 }
 
 TEST(Profile, WriteDeletesKeysAndSections) {
@@ -120,7 +120,8 @@ TEST(Profile, WriteThatCannotCompleteLeavesTheOldFileWhole) {
   rlimit small = saved;
   small.rlim_cur = 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const BOOL written = WritePrivateProfileString("TelraClock", "Big", std::string(5000, 'x').c_str(), "TELRA.INI");
+  const BOOL written =
+      WritePrivateProfileString("TelraClock", "Big", std::string(5000, 'x').c_str(), "TELRA.INI");
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
