@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  clang xvfb x11-utils x11-apps imagemagick desktop-file-utils
+  clang libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
