@@ -30,6 +30,20 @@ HGDIOBJ Replace(H& slot, HGDIOBJ object) {
   return previous;
 }
 
+// Sets one attribute and returns its previous value, or `failure` for a
+// handle that is not a DC.
+template <class T>
+T Exchange(HDC handle, T DcAttributes::*field, T value, T failure) {
+  DeviceContext* dc = DeviceContexts().Find(handle);
+  return dc != nullptr ? std::exchange(dc->attributes.*field, value) : failure;
+}
+
+template <class T>
+T Read(HDC handle, T DcAttributes::*field, T failure) {
+  const DeviceContext* dc = DeviceContexts().Find(handle);
+  return dc != nullptr ? dc->attributes.*field : failure;
+}
+
 bool BitmapSelectedElsewhere(HGDIOBJ bitmap, const DeviceContext& dc) {
   return Objects().IsSelected(bitmap) && HGDIOBJ(dc.attributes.bitmap) != bitmap &&
          bitmap != HGDIOBJ(Objects().DefaultBitmap());
@@ -121,48 +135,32 @@ BOOL DeleteObject(HGDIOBJ object) { return Objects().Delete(object) ? TRUE : FAL
 
 HGDIOBJ GetStockObject(int index) { return Objects().Stock(index); }
 
-COLORREF SetTextColor(HDC handle, COLORREF color) {
-  DeviceContext* dc = DeviceContexts().Find(handle);
-  return dc != nullptr ? std::exchange(dc->attributes.textColor, color) : kInvalidColor;
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  return Exchange(dc, &DcAttributes::textColor, color, kInvalidColor);
 }
 
-COLORREF GetTextColor(HDC handle) {
-  const DeviceContext* dc = DeviceContexts().Find(handle);
-  return dc != nullptr ? dc->attributes.textColor : kInvalidColor;
+COLORREF GetTextColor(HDC dc) { return Read(dc, &DcAttributes::textColor, kInvalidColor); }
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+  return Exchange(dc, &DcAttributes::backgroundColor, color, kInvalidColor);
 }
 
-COLORREF SetBkColor(HDC handle, COLORREF color) {
-  DeviceContext* dc = DeviceContexts().Find(handle);
-  return dc != nullptr ? std::exchange(dc->attributes.backgroundColor, color) : kInvalidColor;
-}
+COLORREF GetBkColor(HDC dc) { return Read(dc, &DcAttributes::backgroundColor, kInvalidColor); }
 
-COLORREF GetBkColor(HDC handle) {
-  const DeviceContext* dc = DeviceContexts().Find(handle);
-  return dc != nullptr ? dc->attributes.backgroundColor : kInvalidColor;
-}
-
-int SetBkMode(HDC handle, int mode) {
-  DeviceContext* dc = DeviceContexts().Find(handle);
-  if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) {
+int SetBkMode(HDC dc, int mode) {
+  if (mode != TRANSPARENT && mode != OPAQUE) {
     return 0;
   }
-  return std::exchange(dc->attributes.backgroundMode, mode);
+  return Exchange(dc, &DcAttributes::backgroundMode, mode, 0);
 }
 
-int GetBkMode(HDC handle) {
-  const DeviceContext* dc = DeviceContexts().Find(handle);
-  return dc != nullptr ? dc->attributes.backgroundMode : 0;
-}
+int GetBkMode(HDC dc) { return Read(dc, &DcAttributes::backgroundMode, 0); }
 
-int SetStretchBltMode(HDC handle, int mode) {
-  DeviceContext* dc = DeviceContexts().Find(handle);
-  if (dc == nullptr || mode < BLACKONWHITE || mode > COLORONCOLOR) {
+int SetStretchBltMode(HDC dc, int mode) {
+  if (mode < BLACKONWHITE || mode > COLORONCOLOR) {
     return 0;
   }
-  return std::exchange(dc->attributes.stretchMode, mode);
+  return Exchange(dc, &DcAttributes::stretchMode, mode, 0);
 }
 
-int GetStretchBltMode(HDC handle) {
-  const DeviceContext* dc = DeviceContexts().Find(handle);
-  return dc != nullptr ? dc->attributes.stretchMode : 0;
-}
+int GetStretchBltMode(HDC dc) { return Read(dc, &DcAttributes::stretchMode, 0); }

@@ -7,6 +7,17 @@
 #include "platform/gdi/screen.h"
 
 namespace gdi {
+namespace {
+
+template <class Action>
+void ForEachSelected(const DcAttributes& attributes, Action action) {
+  action(attributes.bitmap);
+  action(attributes.font);
+  action(attributes.brush);
+  action(attributes.pen);
+}
+
+}  // namespace
 
 DcTable& DeviceContexts() {
   static DcTable table;
@@ -53,19 +64,11 @@ DeviceContext NewDeviceContext(DcKind kind) {
 }
 
 void CountSelected(const DcAttributes& attributes) {
-  ObjectTable& objects = Objects();
-  objects.Selected(attributes.bitmap);
-  objects.Selected(attributes.font);
-  objects.Selected(attributes.brush);
-  objects.Selected(attributes.pen);
+  ForEachSelected(attributes, [](HGDIOBJ object) { Objects().Selected(object); });
 }
 
 void CountDeselected(const DcAttributes& attributes) {
-  ObjectTable& objects = Objects();
-  objects.Deselected(attributes.bitmap);
-  objects.Deselected(attributes.font);
-  objects.Deselected(attributes.brush);
-  objects.Deselected(attributes.pen);
+  ForEachSelected(attributes, [](HGDIOBJ object) { Objects().Deselected(object); });
 }
 
 RECT IntersectRects(const RECT& a, const RECT& b) {

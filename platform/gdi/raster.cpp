@@ -2,36 +2,38 @@
 #include "platform/gdi/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/pixels.h"
 
 namespace gdi {
 
+namespace {
+
+constexpr std::array<std::pair<DWORD, RasterOp>, 9> kCodes{{
+    {SRCCOPY, RasterOp::SourceCopy},
+    {SRCPAINT, RasterOp::SourcePaint},
+    {SRCAND, RasterOp::SourceAnd},
+    {SRCINVERT, RasterOp::SourceInvert},
+    {PATCOPY, RasterOp::PatternCopy},
+    {PATINVERT, RasterOp::PatternInvert},
+    {DSTINVERT, RasterOp::DestInvert},
+    {BLACKNESS, RasterOp::Blackness},
+    {WHITENESS, RasterOp::Whiteness},
+}};
+
+}  // namespace
+
 std::optional<RasterOp> RasterOpFromCode(DWORD rop) {
-  switch (rop) {
-    case SRCCOPY:
-      return RasterOp::SourceCopy;
-    case SRCPAINT:
-      return RasterOp::SourcePaint;
-    case SRCAND:
-      return RasterOp::SourceAnd;
-    case SRCINVERT:
-      return RasterOp::SourceInvert;
-    case PATCOPY:
-      return RasterOp::PatternCopy;
-    case PATINVERT:
-      return RasterOp::PatternInvert;
-    case DSTINVERT:
-      return RasterOp::DestInvert;
-    case BLACKNESS:
-      return RasterOp::Blackness;
-    case WHITENESS:
-      return RasterOp::Whiteness;
-    default:
-      return std::nullopt;
+  for (const auto& [code, op] : kCodes) {
+    if (code == rop) {
+      return op;
+    }
   }
+  return std::nullopt;
 }
 
 bool UsesSource(RasterOp op) {

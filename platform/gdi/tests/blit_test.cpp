@@ -17,34 +17,26 @@ unsigned Seed() {
   return text != nullptr ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : 20261220u;
 }
 
-// A colour bitmap selected into a memory DC, with its pixels known.
+// A colour bitmap in a memory DC, with its pixels known.
 struct Picture {
+  Picture(int w, int h) : memory(w, h), dc(memory.Dc()), width(w), height(h) {}
+  MemoryBitmap memory;
   HDC dc;
-  HBITMAP bitmap;
   int width;
   int height;
   std::vector<std::uint32_t> pixels;
 };
 
-Picture MakePicture(HDC display, int width, int height, std::mt19937& random) {
-  Picture picture{CreateCompatibleDC(display), CreateCompatibleBitmap(display, width, height), width,
-                  height, {}};
-  SelectObject(picture.dc, picture.bitmap);
-  // Mostly black and white, so AND and OR make a visible difference.
+// Mostly black and white, so AND and OR make a visible difference.
+void Paint(Picture& picture, std::mt19937& random) {
   const std::uint32_t palette[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0xFF0000, 0x00FF80, 0x123456};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
       const std::uint32_t p = palette[random() % std::size(palette)];
       picture.pixels.push_back(p);
       SetPixel(picture.dc, x, y, RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)));
     }
   }
-  return picture;
-}
-
-void FreePicture(Picture& picture) {
-  DeleteDC(picture.dc);
-  DeleteObject(picture.bitmap);
 }
 
 // The source columns (or rows) that destination offset d stands for, cut to
@@ -94,12 +86,12 @@ TEST_F(BlitTest, RandomStretchesMatchThePerPixelReference) {
   SCOPED_TRACE(::testing::Message() << "GDI_TEST_SEED=" << seed);
   std::mt19937 random(seed);
   const auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1)); };
-  HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
   const DWORD rops[] = {SRCCOPY, SRCCOPY, SRCPAINT, SRCAND, SRCINVERT};
   const int modes[] = {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR};
   for (int round = 0; round < 300; ++round) {
     SCOPED_TRACE(::testing::Message() << "round " << round);
-    Picture source = MakePicture(display, uniform(1, 40), uniform(1, 40), random);
+    Picture source(uniform(1, 40), uniform(1, 40));
+    Paint(source, random);
     Clear(RGB(10, 20, 30));
     for (int i = 0; i < 200; ++i) {
       m_screen.Row(uniform(0, kHeight - 1))[uniform(0, kWidth - 1)] = random() & 0xFFFFFF;
@@ -165,16 +157,12 @@ TEST_F(BlitTest, RandomStretchesMatchThePerPixelReference) {
              << "; wrote stretch_expected.png and stretch_actual.png";
     }
     DeleteDC(dc);
-    FreePicture(source);
   }
-  DeleteDC(display);
 }
 
 TEST_F(BlitTest, ShrinkingCombinesEliminatedPixelsByMode) {
-  HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
-  HDC source = CreateCompatibleDC(display);
-  const HBITMAP bitmap = CreateCompatibleBitmap(display, 4, 1);
-  SelectObject(source, bitmap);
+  const MemoryBitmap picture(4, 1);
+  HDC source = picture.Dc();
   // White, black, red, green: two pairs that shrink to two pixels.
   const COLORREF row[] = {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 255, 0)};
   for (int x = 0; x < 4; ++x) {
@@ -201,9 +189,6 @@ TEST_F(BlitTest, ShrinkingCombinesEliminatedPixelsByMode) {
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 255));
   EXPECT_EQ(GetPixel(dc, 2, 0), RGB(0, 0, 0));
   EXPECT_EQ(GetPixel(dc, 7, 1), RGB(0, 255, 0));
-  DeleteDC(source);
-  DeleteObject(bitmap);
-  DeleteDC(display);
 }
 
 TEST_F(BlitTest, MonochromeAndColorConvertThroughTheDCColors) {
@@ -291,36 +276,22 @@ TEST_F(BlitTest, DrawingMarksOnlyVisibleScreenPartsDirty) {
   EXPECT_EQ(At(25, 22), 0u);
 
   // Drawing into a memory DC leaves the screen alone.
-  HDC memory = CreateCompatibleDC(dc);
-  const HBITMAP bitmap = CreateCompatibleBitmap(dc, 10, 10);
-  SelectObject(memory, bitmap);
-  FillRect(memory, &rect, HBRUSH(GetStockObject(WHITE_BRUSH)));
+  const MemoryBitmap memory(10, 10);
+  FillRect(memory.Dc(), &rect, HBRUSH(GetStockObject(WHITE_BRUSH)));
   EXPECT_FALSE(m_screen.HasDirty());
-  DeleteDC(memory);
-  DeleteObject(bitmap);
 }
 
 TEST_F(BlitTest, StretchBeyondTheDestinationBitmapIsCutOff) {
-  HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
-  HDC map = CreateCompatibleDC(display);
-  const HBITMAP mapBitmap = CreateCompatibleBitmap(display, 64, 48);
-  SelectObject(map, mapBitmap);
+  const MemoryBitmap map(64, 48);
   const RECT all{0, 0, 64, 48};
   const HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-  FillRect(map, &all, blue);
-  HDC miniature = CreateCompatibleDC(display);
-  const HBITMAP miniatureBitmap = CreateCompatibleBitmap(display, 16, 16);
-  SelectObject(miniature, miniatureBitmap);
-  EXPECT_TRUE(StretchBlt(miniature, 0, 0, 100, 90, map, 0, 0, 64, 48, SRCCOPY));
-  EXPECT_EQ(GetPixel(miniature, 15, 15), RGB(0, 0, 255));
-  EXPECT_EQ(GetPixel(miniature, 16, 0), 0xFFFFFFFFu);  // outside: CLR_INVALID
-  EXPECT_FALSE(StretchBlt(miniature, 0, 0, -16, 16, map, 0, 0, 64, 48, SRCCOPY));
-  DeleteDC(map);
-  DeleteDC(miniature);
-  DeleteObject(mapBitmap);
-  DeleteObject(miniatureBitmap);
+  FillRect(map.Dc(), &all, blue);
+  const MemoryBitmap miniature(16, 16);
+  EXPECT_TRUE(StretchBlt(miniature.Dc(), 0, 0, 100, 90, map.Dc(), 0, 0, 64, 48, SRCCOPY));
+  EXPECT_EQ(GetPixel(miniature.Dc(), 15, 15), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(miniature.Dc(), 16, 0), 0xFFFFFFFFu);  // outside: CLR_INVALID
+  EXPECT_FALSE(StretchBlt(miniature.Dc(), 0, 0, -16, 16, map.Dc(), 0, 0, 64, 48, SRCCOPY));
   DeleteObject(blue);
-  DeleteDC(display);
 }
 
 }  // namespace

@@ -29,6 +29,19 @@ RECT ScreenTest::InkBounds(std::uint32_t background) const {
   return bounds;
 }
 
+// A fresh memory DC holds a monochrome bitmap, so a bitmap compatible with
+// it is monochrome; one compatible with the display (no DC) is in colour.
+MemoryBitmap::MemoryBitmap(int width, int height, bool monochrome)
+    : m_dc(CreateCompatibleDC(HDC())),
+      m_bitmap(CreateCompatibleBitmap(monochrome ? m_dc : HDC(), width, height)),
+      m_previous(SelectObject(m_dc, m_bitmap)) {}
+
+MemoryBitmap::~MemoryBitmap() {
+  SelectObject(m_dc, m_previous);
+  DeleteDC(m_dc);
+  DeleteObject(m_bitmap);
+}
+
 void ScreenTest::Dump(const std::string& name) const { WritePng(m_screen, name + ".png"); }
 
 void DumpPixels(const std::vector<std::uint32_t>& pixels, int width, int height,

@@ -50,6 +50,23 @@ class ScreenTest : public ::testing::Test {
   std::vector<HDC> m_dcs;
 };
 
+// A bitmap of the display's format (or monochrome) selected into a memory DC
+// of its own; both go with it.
+class MemoryBitmap {
+ public:
+  MemoryBitmap(int width, int height, bool monochrome = false);
+  ~MemoryBitmap();
+  MemoryBitmap(const MemoryBitmap&) = delete;
+  MemoryBitmap& operator=(const MemoryBitmap&) = delete;
+  HDC Dc() const { return m_dc; }
+  HBITMAP Bitmap() const { return m_bitmap; }
+
+ private:
+  HDC m_dc;
+  HBITMAP m_bitmap;
+  HGDIOBJ m_previous;
+};
+
 // Writes pixels as a PNG beside the test binary, for a failing comparison.
 void DumpPixels(const std::vector<std::uint32_t>& pixels, int width, int height,
                 const std::string& name);
