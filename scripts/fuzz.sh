@@ -4,7 +4,7 @@
 # for the given seconds (default 60) on its corpus in fuzz-out/NAME/, and
 # prints per target the executions per second and the findings, which
 # libFuzzer leaves in fuzz-out/NAME/findings/.
-# Usage: scripts/fuzz.sh [seconds-per-target] [target...]
+# Usage: scripts/fuzz.sh [seconds-per-target] [target...]   (JOBS: build jobs, default 8)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -12,7 +12,6 @@ shift || true
 flags="-fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -g -O1"
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build build-fuzz -j"${JOBS:-8}"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -21,6 +20,12 @@ fi
 
 summary=()
 for target in "${targets[@]}"; do
+  # One target that does not build does not keep the others from running.
+  if ! cmake --build build-fuzz -j"${JOBS:-8}" --target "$target" >"build-fuzz/$target.build.log" 2>&1; then
+    tail -n 20 "build-fuzz/$target.build.log"
+    summary+=("$(printf '%-16s does not build: see build-fuzz/%s.build.log' "$target" "$target")")
+    continue
+  fi
   out="fuzz-out/$target"
   mkdir -p "$out/corpus" "$out/findings"
   log="$out/last-run.log"

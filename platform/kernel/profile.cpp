@@ -12,10 +12,11 @@
 
 namespace {
 
-// Windows 3.x ignored whatever passed 64 KB; a profile beyond a few
-// megabytes is no profile at all, so it is refused whole: reads give the
-// defaults and writes fail, leaving it as it is.
-constexpr std::size_t kMaxProfileBytes = 4 * 1024 * 1024;
+// Windows 3.x ignored whatever passed 64 KB. A profile beyond a megabyte
+// is no profile at all, so it is refused whole: reads give the defaults and
+// writes fail, leaving it as it is. The bound also caps the memory a file
+// of nothing but line breaks costs once split into lines (under 100 MB).
+constexpr std::size_t kMaxProfileBytes = 1024 * 1024;
 
 constexpr LPCSTR kWinIni = "WIN.INI";
 

@@ -142,6 +142,18 @@ TEST(Profile, RefusesWhatIsNoFileWithoutHanging) {
   EXPECT_EQ(ReadString("s", "k", "dflt", 8, "DIR.INI"), "dflt");
 }
 
+TEST(Profile, LongLinesAndGarbageAroundTheEntryStillRead) {
+  TempMachine machine;
+  std::string bytes = std::string(100000, 'x') + "\n";
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i == '\n' ? ' ' : i);
+  bytes += "\n[s]\n" + std::string(100000, '=') + "\nk=v\n";
+  WriteFile(machine.Windows() / "JUNK.INI", bytes);
+  EXPECT_EQ(ReadString("s", "k", "dflt", 8, "JUNK.INI"), "v");
+  ASSERT_TRUE(WritePrivateProfileString("s", "k", "w", "JUNK.INI"));
+  bytes.replace(bytes.size() - 2, 1, "w");
+  EXPECT_EQ(ReadFile(machine.Windows() / "JUNK.INI"), bytes);
+}
+
 TEST(Profile, HugeFileIsRefusedWhole) {
   TempMachine machine;
   std::string huge = "[s]\nk=v\n" + std::string(5 * 1024 * 1024, ';');
