@@ -179,6 +179,7 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
     return nullptr;
   }
   auto realized = std::make_shared<FontFace>(std::move(face), spec);
+  std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
   cache[key] = realized;
   return realized;
 }

@@ -16,10 +16,10 @@ void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph&
   for (const RECT& rect : clip) {
     const RECT piece = IntersectRects(rect, box);
     for (int y = piece.top; y < piece.bottom; ++y) {
-      const std::uint8_t* mask = glyph.mask.data() + static_cast<std::size_t>(y - top) * glyph.width - left;
+      const std::uint8_t* mask = glyph.mask.data() + static_cast<std::size_t>(y - top) * glyph.width;
       std::uint32_t* row = canvas.view.Row(y);
       for (int x = piece.left; x < piece.right; ++x) {
-        if (mask[x] != 0) {
+        if (mask[x - left] != 0) {
           row[x] = pixel;
         }
       }
