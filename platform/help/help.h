@@ -11,14 +11,14 @@ inline constexpr UINT HELP_CONTEXT = 0x0001;      // dwData: the topic's context
 inline constexpr UINT HELP_QUIT = 0x0002;         // the caller needs help no more
 inline constexpr UINT HELP_INDEX = 0x0003;        // the contents topic (the 3.0 name)
 inline constexpr UINT HELP_CONTENTS = 0x0003;     // the contents topic (the 3.1 name)
-inline constexpr UINT HELP_HELPONHELP = 0x0004;   // how to use Help
-inline constexpr UINT HELP_SETINDEX = 0x0005;     // dwData: the new contents topic's context number
-inline constexpr UINT HELP_SETCONTENTS = 0x0005;
-inline constexpr UINT HELP_CONTEXTPOPUP = 0x0008; // shown in the help window here
+inline constexpr UINT HELP_HELPONHELP = 0x0004;   // the contents of WINHELP.HLP, found as any help file
+inline constexpr UINT HELP_CONTEXTPOPUP = 0x0008; // shown in the help window, not in a popup
 inline constexpr UINT HELP_FORCEFILE = 0x0009;    // make sure the file is the one shown
-inline constexpr UINT HELP_KEY = 0x0101;          // dwData: a token of a keyword (LParamFromPointer)
-inline constexpr UINT HELP_COMMAND = 0x0102;      // help macros: not supported, refused
-inline constexpr UINT HELP_PARTIALKEY = 0x0105;   // as HELP_KEY, matching the start of a title
+// Refused (WinHelp returns FALSE): nothing here asks for them.
+inline constexpr UINT HELP_SETCONTENTS = 0x0005;
+inline constexpr UINT HELP_KEY = 0x0101;
+inline constexpr UINT HELP_COMMAND = 0x0102;
+inline constexpr UINT HELP_PARTIALKEY = 0x0105;
 
 // file: a help file name, with or without a directory; a ">window" suffix
 // is accepted and ignored. Nonzero when the help window shows what was asked
