@@ -85,6 +85,13 @@ start_x() {
   [ -s "$work/display" ] || { echo "idle: Xvfb did not start" >&2; cat "$work/xvfb.err" >&2; exit 1; }
   DISPLAY=":$(head -n 1 "$work/display")"
   export DISPLAY
+  # Only this X server: no other video driver SDL might fall back to.
+  export SDL_VIDEODRIVER=x11
+  # The number may come before the server takes connections.
+  for _ in $(seq 100); do
+    xwininfo -root >/dev/null 2>&1 && break
+    sleep 0.05
+  done
   : >"$work/display"
 }
 

@@ -105,6 +105,13 @@ done
 [ -s "$work/display" ] || fail "Xvfb gave no display"
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
+# Only this X server: no other video driver SDL might fall back to.
+export SDL_VIDEODRIVER=x11
+# The number may come before the server takes connections.
+for _ in $(seq 100); do
+  xwininfo -root >/dev/null 2>&1 && break
+  sleep 0.05
+done
 echo "sdl_smoke: X server on $DISPLAY"
 
 mkdir -p "$work/root"
