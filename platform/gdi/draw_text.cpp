@@ -11,6 +11,8 @@ namespace gdi {
 namespace {
 
 inline constexpr char kPrefix = '&';
+// DT_EXPANDTABS stops every eight average character widths.
+inline constexpr int kCharsPerTab = 8;
 
 struct Line {
   std::string text;
@@ -47,8 +49,33 @@ std::vector<std::string_view> SplitLineEnds(std::string_view text) {
   return pieces;
 }
 
+// Calls `run(x, text)` for each piece of `line` between tabs, x being
+// its distance from the line's left edge, and returns the line's width.
+// Without tab expansion the line is one piece.
+template <class Run>
+int ForEachRun(FontFace& face, std::string_view line, bool expandTabs, Run run) {
+  const int stop = kCharsPerTab * face.Metrics().tmAveCharWidth;
+  int x = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = expandTabs ? line.find('\t', start) : std::string_view::npos;
+    const std::string_view piece = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+    run(x, piece);
+    x += MeasureText(face, piece);
+    if (tab == std::string_view::npos) {
+      return x;
+    }
+    x = stop > 0 ? (x / stop + 1) * stop : x;
+    start = tab + 1;
+  }
+}
+
+int LineWidth(FontFace& face, std::string_view line, bool expandTabs) {
+  return ForEachRun(face, line, expandTabs, [](int, std::string_view) {});
+}
+
 // Greedy breaking between words; a word wider than the line stands alone.
-std::vector<Line> BreakWords(const Line& paragraph, FontFace& face, int width) {
+std::vector<Line> BreakWords(const Line& paragraph, FontFace& face, int width, bool expandTabs) {
   std::vector<Line> lines;
   const std::string& text = paragraph.text;
   std::size_t start = 0;
@@ -58,7 +85,8 @@ std::vector<Line> BreakWords(const Line& paragraph, FontFace& face, int width) {
     while (next < text.size() || end == start) {
       std::size_t wordEnd = text.find(' ', next);
       wordEnd = wordEnd == std::string::npos ? text.size() : wordEnd;
-      if (end != start && MeasureText(face, std::string_view(text).substr(start, wordEnd - start)) > width) {
+      if (end != start &&
+          LineWidth(face, std::string_view(text).substr(start, wordEnd - start), expandTabs) > width) {
         break;
       }
       end = wordEnd;
@@ -91,7 +119,7 @@ std::vector<Line> LayOut(std::string_view text, UINT format, FontFace& face, int
   std::vector<Line> lines;
   for (const std::string_view piece : SplitLineEnds(text)) {
     if ((format & DT_WORDBREAK) != 0) {
-      for (Line& line : BreakWords(paragraph(piece), face, width)) {
+      for (Line& line : BreakWords(paragraph(piece), face, width, (format & DT_EXPANDTABS) != 0)) {
         lines.push_back(std::move(line));
       }
     } else {
@@ -106,8 +134,7 @@ std::vector<Line> LayOut(std::string_view text, UINT format, FontFace& face, int
 
 using namespace gdi;
 
-// Returns the height of the text. FIXME: DT_EXPANDTABS is accepted but tabs
-// are drawn as characters.
+// Returns the height of the text.
 int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
   const DeviceContext* dc = DeviceContexts().Find(handle);
   FontFace* face = dc != nullptr ? FaceOf(*dc) : nullptr;
@@ -117,11 +144,12 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
   const std::string_view all(text, count == -1 ? std::strlen(text) : static_cast<std::size_t>(count));
   const std::vector<Line> lines = LayOut(all, format, *face, rect->right - rect->left);
   const int lineHeight = face->Metrics().tmHeight;
+  const bool expandTabs = (format & DT_EXPANDTABS) != 0;
   const int height = lineHeight * static_cast<int>(lines.size());
   if ((format & DT_CALCRECT) != 0) {
     int widest = 0;
     for (const Line& line : lines) {
-      widest = std::max(widest, MeasureText(*face, line.text));
+      widest = std::max(widest, LineWidth(*face, line.text, expandTabs));
     }
     rect->right = rect->left + widest;
     rect->bottom = rect->top + height;
@@ -137,18 +165,20 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
     y += (rect->bottom - rect->top - lineHeight) / 2;
   }
   for (const Line& line : lines) {
-    const int width = MeasureText(*face, line.text);
+    const int width = LineWidth(*face, line.text, expandTabs);
     int x = rect->left;
     if ((format & DT_CENTER) != 0) {
       x += (rect->right - rect->left - width) / 2;
     } else if ((format & DT_RIGHT) != 0) {
       x = rect->right - width;
     }
-    ExtTextOut(handle, x, y, clip ? ETO_CLIPPED : 0, rect, line.text.data(),
-               static_cast<UINT>(line.text.size()), nullptr);
+    ForEachRun(*face, line.text, expandTabs, [&](int offset, std::string_view run) {
+      ExtTextOut(handle, x + offset, y, clip ? ETO_CLIPPED : 0, rect, run.data(),
+                 static_cast<UINT>(run.size()), nullptr);
+    });
     if (line.underline >= 0) {
       const std::string_view before(line.text.data(), static_cast<std::size_t>(line.underline));
-      const int left = x + MeasureText(*face, before);
+      const int left = x + LineWidth(*face, before, expandTabs);
       const int top = y + face->UnderlineTop();
       const RECT mark{left, top, left + face->Advance(static_cast<std::uint8_t>(line.text[line.underline])),
                       top + 1};

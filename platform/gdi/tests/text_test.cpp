@@ -300,7 +300,18 @@ TEST_F(TextTest, DrawTextBreaksAlignsAndUnderlinesPrefixes) {
   EXPECT_GT(CountNot(kWhite, {0, 60, Width(dc, "F"), 80}), 0);
   EXPECT_GE(CountNot(kWhite, {0, 60, kWidth, 80}) - withoutMark, Width(dc, "F") - 2);
   EXPECT_EQ(CountNot(kWhite, {Width(dc, "F"), 76, kWidth, 80}), 0) << "only F is underlined";
+
+  // Expanded tabs stop every eight average widths (7 pixels in the System font).
   TakeDrawnTexts();
+  RECT tabs{0, 0, 200, 20};
+  DrawText(dc, "a\tb\tc", -1, &tabs, DT_SINGLELINE | DT_EXPANDTABS);
+  const std::vector<DrawnText> runs = TakeDrawnTexts();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].x, 56);
+  EXPECT_EQ(runs[2].x, 112);
+  RECT measured{0, 0, 0, 0};
+  DrawText(dc, "a\tb", -1, &measured, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+  EXPECT_EQ(measured.right, 56 + Width(dc, "b"));
 }
 
 }  // namespace
