@@ -8,26 +8,35 @@
 namespace gdi {
 namespace {
 
-std::deque<DrawnText>& Record() {
-  static std::deque<DrawnText> record;
+struct Record {
+  std::deque<DrawnText> entries;
+  std::size_t bytes = 0;
+};
+
+Record& TheRecord() {
+  static Record record;
   return record;
 }
 
 }  // namespace
 
 void RecordDrawnText(HWND window, int x, int y, std::string_view text) {
-  std::deque<DrawnText>& record = Record();
-  if (record.size() == kDrawnTextLimit) {
-    record.pop_front();
+  Record& record = TheRecord();
+  record.entries.push_back({window, x, y, std::string(text)});
+  record.bytes += text.size();
+  while (record.entries.size() > kDrawnTextLimit ||
+         (record.bytes > kDrawnTextBytes && record.entries.size() > 1)) {
+    record.bytes -= record.entries.front().text.size();
+    record.entries.pop_front();
   }
-  record.push_back({window, x, y, std::string(text)});
 }
 
 std::vector<DrawnText> TakeDrawnTexts() {
-  std::deque<DrawnText>& record = Record();
-  std::vector<DrawnText> taken(std::make_move_iterator(record.begin()),
-                               std::make_move_iterator(record.end()));
-  record.clear();
+  Record& record = TheRecord();
+  std::vector<DrawnText> taken(std::make_move_iterator(record.entries.begin()),
+                               std::make_move_iterator(record.entries.end()));
+  record.entries.clear();
+  record.bytes = 0;
   return taken;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/gdi/drawn_texts.h"
 #include "platform/gdi/tests/gdi_fixture.h"
 
 namespace gdi::testing {
@@ -243,9 +244,18 @@ TEST_F(TextTest, WindowDCTextsAreRecordedWithOwnerAndPosition) {
     Out(hidden, n, 0, text);
   }
   const std::vector<DrawnText> kept = TakeDrawnTexts();
-  ASSERT_EQ(kept.size(), 100000u);
+  ASSERT_EQ(kept.size(), kDrawnTextLimit);
   EXPECT_EQ(kept.front().text, "5");
   EXPECT_EQ(kept.back().text, "100004");
+
+  // Long lines are kept up to a total size.
+  const std::string line(1000, 'x');
+  for (int n = 0; n < 20000; ++n) {
+    Out(hidden, n, 0, line);
+  }
+  const std::vector<DrawnText> lines = TakeDrawnTexts();
+  EXPECT_EQ(lines.size(), kDrawnTextBytes / line.size());
+  EXPECT_EQ(lines.back().x, 19999);
 }
 
 TEST_F(TextTest, DrawTextBreaksAlignsAndUnderlinesPrefixes) {
