@@ -1,0 +1,101 @@
+// The telra executable: the emulated Windows 3.x machine with the clock in
+// it. Reads the machine's options, lays out its drives, attaches it to a
+// host (the real window, or the headless host of tests and scripts), and
+// starts the program, whose exit code becomes the process's.
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "app/clock_program.h"
+#include "platform/host/headless/run_headless.h"
+#include "platform/host/options.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/window_system.h"
+#include "res/program_resources.h"
+
+namespace {
+
+constexpr const char* kVersionText = "Kestrane Telra Clock 5.0\n";
+
+std::filesystem::path ExecutableDirectory(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0, error);
+  return self.parent_path();
+}
+
+// The program's own files lie beside the executable in the build tree, and
+// in share/kestrane-telra beside bin/ once installed.
+std::filesystem::path ProgramDirectory(const std::filesystem::path& executableDirectory) {
+  std::error_code error;
+  if (std::filesystem::exists(executableDirectory / "TELRAVGA.BMP", error)) {
+    return executableDirectory;
+  }
+  const std::filesystem::path installed =
+      executableDirectory.parent_path() / "share" / "kestrane-telra";
+  if (std::filesystem::is_directory(installed, error)) return installed;
+  return executableDirectory;
+}
+
+kernel::MachineConfig MachineConfigOf(const host::HostOptions& options, const char* argv0) {
+  kernel::MachineConfig config;
+  if (options.root) config.root = *options.root;
+  config.version = options.windows30 ? kernel::WindowsVersion::k30 : kernel::WindowsVersion::k31;
+  config.programDirectory = ProgramDirectory(ExecutableDirectory(argv0));
+  return config;
+}
+
+int RunProgram(const host::HostOptions& options) {
+  RegisterProgramResources();
+  return RunClockProgram(host::ShowCommandOf(options.show));
+}
+
+int RunInWindow(const host::HostOptions& options) {
+  host::SdlHostOptions windowOptions;
+  if (options.screenWidth && options.screenHeight) {
+    windowOptions.screen = host::PixelSize{*options.screenWidth, *options.screenHeight};
+  }
+  windowOptions.scale = options.scale;
+  try {
+    host::SdlHost window(windowOptions);
+    user::AttachHost(window);
+    return RunProgram(options);
+  } catch (const std::runtime_error& failure) {
+    std::cerr << "telra: cannot open a window: " << failure.what()
+              << " (use --headless to run without a display)\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
+    std::cerr << error->message << '\n';
+    return 2;
+  }
+  const host::HostOptions& options = std::get<host::HostOptions>(parsed);
+  if (options.help) {
+    std::cout << host::OptionsHelp();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << kVersionText;
+    return 0;
+  }
+
+  // A root that cannot be made still gives a machine: the program starts,
+  // and what it cannot write it reports or does without.
+  kernel::StartMachine(MachineConfigOf(options, argv[0]));
+
+  if (options.headless) {
+    return host::RunHeadless(options, [&] { return RunProgram(options); });
+  }
+  return RunInWindow(options);
+}
