@@ -118,17 +118,8 @@ std::optional<InputEvent> SdlHost::WaitForInput(std::optional<std::uint32_t> dea
   Present(false);
   while (m_pending.empty()) {
     SDL_Event event;
-    if (deadline) {
-      const auto remaining = static_cast<std::int32_t>(*deadline - m_clock.Milliseconds());
-      if (remaining <= 0) {
-        return std::nullopt;
-      }
-      if (SDL_WaitEventTimeout(&event, remaining) == 0) {
-        continue;  // the deadline, or an early wake-up: the counter decides
-      }
-    } else if (SDL_WaitEvent(&event) == 0) {
-      // SDL cannot wait any more: end the run as a user would rather than spin.
-      event.type = SDL_QUIT;
+    if (!NextEvent(deadline, event)) {
+      return std::nullopt;
     }
     if (event.type == SDL_WINDOWEVENT) {
       WindowEvent(event);
@@ -138,6 +129,28 @@ std::optional<InputEvent> SdlHost::WaitForInput(std::optional<std::uint32_t> dea
   const InputEvent next = m_pending.front();
   m_pending.pop_front();
   return next;
+}
+
+bool SdlHost::NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event) {
+  if (!deadline) {
+    if (SDL_WaitEvent(&event) == 0) {
+      // SDL cannot wait any more: end the run as a user would rather than spin.
+      event.type = SDL_QUIT;
+    }
+    return true;
+  }
+  for (;;) {
+    const auto remaining = static_cast<std::int32_t>(*deadline - m_clock.Milliseconds());
+    if (remaining <= 0) {
+      // Due already (a poll, or a timer overdue): what has arrived still
+      // counts, so input is never starved by busy timers.
+      return SDL_PollEvent(&event) == 1;
+    }
+    if (SDL_WaitEventTimeout(&event, remaining) == 1) {
+      return true;
+    }
+    // The deadline, or an early wake-up: the counter decides.
+  }
 }
 
 void SdlHost::WindowEvent(const SDL_Event& event) {

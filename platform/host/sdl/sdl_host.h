@@ -58,6 +58,9 @@ class SdlHost final : public Host {
   };
   using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 
+  // The next SDL event, or false when the deadline has come and nothing is
+  // queued.
+  bool NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event);
   void Present(bool everything);
   void WindowEvent(const SDL_Event& event);
   void ReportFirstFrame();

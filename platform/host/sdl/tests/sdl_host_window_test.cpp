@@ -139,6 +139,19 @@ TEST_F(SdlHostWindowTest, QueuedEventsComeOutInOrderAndQuitIsACloseRequest) {
   EXPECT_EQ(event->kind, InputKind::CloseRequest);
 }
 
+TEST_F(SdlHostWindowTest, InputAlreadyQueuedComesOutWhenTheDeadlineHasPassed) {
+  // A poll, or a timer overdue, must not starve input.
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_RIGHT;
+  SDL_PushEvent(&down);
+  const auto event = m_host->WaitForInput(m_host->Clock().Milliseconds() - 100);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->kind, InputKind::ButtonDown);
+  EXPECT_EQ(event->button, MouseButton::Right);
+  EXPECT_EQ(PresentNow(), std::nullopt);
+}
+
 TEST_F(SdlHostWindowTest, TitleIsShownInUtf8AndIconIsAccepted) {
   m_host->SetTitle("Kestrane Telra Clock - Montag, 12/21/26 \xE9t\xE9");
   EXPECT_STREQ(SDL_GetWindowTitle(m_host->Window()),
