@@ -31,13 +31,15 @@ std::vector<std::uint32_t> MapPixels() {
 void StretchBltMap(benchmark::State& state) {
   host::Surface screen(kScreenWidth, kScreenHeight);
   gdi::AttachScreen(screen);
-  HDC window = gdi::CreateWindowDC(HWND(1), {}, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+  HDC window =
+      gdi::CreateWindowDC(HWND(1), {}, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
   HDC memory = CreateCompatibleDC(window);
   const std::vector<std::uint32_t> pixels = MapPixels();
   const HBITMAP map = CreateBitmap(kMapWidth, kMapHeight, 1, 32, pixels.data());
   SelectObject(memory, map);
   for (auto _ : state) {
-    StretchBlt(window, 0, 0, kScreenWidth, kScreenHeight, memory, 0, 0, kMapWidth, kMapHeight, SRCCOPY);
+    StretchBlt(window, 0, 0, kScreenWidth, kScreenHeight, memory, 0, 0, kMapWidth, kMapHeight,
+               SRCCOPY);
     screen.TakeDirty();
     benchmark::DoNotOptimize(screen.Row(0)[0]);
   }
@@ -76,7 +78,8 @@ BENCHMARK(PixmanNearestScale)->Unit(benchmark::kMillisecond);
 void ExtTextOutClippedLine(benchmark::State& state) {
   host::Surface screen(kScreenWidth, kScreenHeight);
   gdi::AttachScreen(screen);
-  HDC window = gdi::CreateWindowDC(HWND(1), {}, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
+  HDC window =
+      gdi::CreateWindowDC(HWND(1), {}, gdi::Region(RECT{0, 0, kScreenWidth, kScreenHeight}));
   std::string line;
   while (line.size() < 900) {
     line += "Johannesburg,  Saturday 12:07AM............  ";
@@ -85,7 +88,8 @@ void ExtTextOutClippedLine(benchmark::State& state) {
   const RECT strip{0, 0, kScreenWidth, 18};
   int x = 0;
   for (auto _ : state) {
-    ExtTextOut(window, -x, 1, ETO_CLIPPED, &strip, line.data(), static_cast<UINT>(line.size()), nullptr);
+    ExtTextOut(window, -x, 1, ETO_CLIPPED, &strip, line.data(), static_cast<UINT>(line.size()),
+               nullptr);
     x = (x + 3) % 4000;
     screen.TakeDirty();
   }

@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!info.empty()) {
     std::memcpy(&header, info.data(), std::min(info.size(), sizeof header));
   }
-  const HBITMAP bitmap = CreateDIBitmap(
-      (options & 1) != 0 ? memory : display, &header, CBM_INIT,
-      bits.empty() ? nullptr : bits.data(),
-      info.empty() ? nullptr : reinterpret_cast<const BITMAPINFO*>(info.data()),
-      (options & 2) != 0 ? DIB_PAL_COLORS : DIB_RGB_COLORS, static_cast<DWORD>(bits.size()),
-      static_cast<DWORD>(info.size()));
+  const HBITMAP bitmap =
+      CreateDIBitmap((options & 1) != 0 ? memory : display, &header, CBM_INIT,
+                     bits.empty() ? nullptr : bits.data(),
+                     info.empty() ? nullptr : reinterpret_cast<const BITMAPINFO*>(info.data()),
+                     (options & 2) != 0 ? DIB_PAL_COLORS : DIB_RGB_COLORS,
+                     static_cast<DWORD>(bits.size()), static_cast<DWORD>(info.size()));
   if (bitmap) {
     DeleteObject(bitmap);
   }

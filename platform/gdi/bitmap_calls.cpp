@@ -98,8 +98,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
   return AddBitmap(std::move(bitmap));
 }
 
-// The size comes from `header`, the image and its format from `info`. DIB_PAL_COLORS needs a palette, which the display of
-// this machine does not have, so it is refused with CBM_INIT.
+// The size comes from `header`, the image and its format from `info`. DIB_PAL_COLORS needs a
+// palette, which the display of this machine does not have, so it is refused with CBM_INIT.
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage, DWORD bitsSize, DWORD infoSize) {
   const std::optional<bool> monochrome = MonochromeFor(dc);

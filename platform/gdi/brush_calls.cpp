@@ -44,7 +44,8 @@ std::uint32_t* VisiblePixel(const Canvas& canvas, int x, int y) {
   const int deviceX = x + canvas.origin.x;
   const int deviceY = y + canvas.origin.y;
   for (const RECT& clip : canvas.clip) {
-    if (deviceX >= clip.left && deviceX < clip.right && deviceY >= clip.top && deviceY < clip.bottom) {
+    if (deviceX >= clip.left && deviceX < clip.right && deviceY >= clip.top &&
+        deviceY < clip.bottom) {
       return canvas.view.Row(deviceY) + deviceX;
     }
   }

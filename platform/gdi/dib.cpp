@@ -23,7 +23,8 @@ struct DibLayout {
 
 std::optional<DibLayout> CheckHeader(const BITMAPINFOHEADER& header, std::size_t infoSize) {
   DibLayout layout;
-  if (header.biSize != kHeaderSize || header.biPlanes != 1 || !Bitmap::Fits(header.biWidth, header.biHeight)) {
+  if (header.biSize != kHeaderSize || header.biPlanes != 1 ||
+      !Bitmap::Fits(header.biWidth, header.biHeight)) {
     return std::nullopt;
   }
   layout.width = header.biWidth;
@@ -52,7 +53,10 @@ std::optional<DibLayout> CheckHeader(const BITMAPINFOHEADER& header, std::size_t
   if (!compressionFits || infoSize < kHeaderSize + layout.colorCount * sizeof(RGBQUAD)) {
     return std::nullopt;
   }
-  layout.stride = ((static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.bitCount) + 31) / 32) * 4;
+  layout.stride =
+      ((static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.bitCount) + 31) /
+       32) *
+      4;
   return layout;
 }
 
@@ -62,7 +66,8 @@ std::vector<std::uint32_t> ReadColors(std::span<const std::byte> info, std::size
   for (std::size_t i = 0; i < count; ++i) {
     const std::byte* quad = info.data() + kHeaderSize + i * sizeof(RGBQUAD);
     colors[i] = (std::to_integer<std::uint32_t>(quad[2]) << 16) |
-                (std::to_integer<std::uint32_t>(quad[1]) << 8) | std::to_integer<std::uint32_t>(quad[0]);
+                (std::to_integer<std::uint32_t>(quad[1]) << 8) |
+                std::to_integer<std::uint32_t>(quad[0]);
   }
   return colors;
 }
@@ -167,12 +172,14 @@ Bitmap ColorsToBitmap(const IndexImage& image, const std::vector<std::uint32_t>&
 Bitmap TrueColorToBitmap(const DibLayout& layout, std::span<const std::byte> bits) {
   Bitmap bitmap(layout.width, layout.height, false);
   for (int y = 0; y < layout.height; ++y) {
-    const std::byte* source = bits.data() + static_cast<std::size_t>(layout.height - 1 - y) * layout.stride;
+    const std::byte* source =
+        bits.data() + static_cast<std::size_t>(layout.height - 1 - y) * layout.stride;
     std::uint32_t* out = bitmap.Row(y);
     for (int x = 0; x < layout.width; ++x) {
       const std::byte* pixel = source + 3 * x;
       out[x] = (std::to_integer<std::uint32_t>(pixel[2]) << 16) |
-               (std::to_integer<std::uint32_t>(pixel[1]) << 8) | std::to_integer<std::uint32_t>(pixel[0]);
+               (std::to_integer<std::uint32_t>(pixel[1]) << 8) |
+               std::to_integer<std::uint32_t>(pixel[0]);
     }
   }
   return bitmap;
@@ -190,7 +197,8 @@ std::optional<Bitmap> DecodeDib(std::span<const std::byte> info, std::span<const
   if (!layout) {
     return std::nullopt;
   }
-  if (layout->compression == BI_RGB && bits.size() / layout->stride < static_cast<std::size_t>(layout->height)) {
+  if (layout->compression == BI_RGB &&
+      bits.size() / layout->stride < static_cast<std::size_t>(layout->height)) {
     return std::nullopt;
   }
   if (layout->bitCount == 24) {

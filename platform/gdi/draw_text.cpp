@@ -59,7 +59,8 @@ int ForEachRun(FontFace& face, std::string_view line, bool expandTabs, Run run) 
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = expandTabs ? line.find('\t', start) : std::string_view::npos;
-    const std::string_view piece = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+    const std::string_view piece =
+        line.substr(start, tab == std::string_view::npos ? tab : tab - start);
     run(x, piece);
     x += MeasureText(face, piece);
     if (tab == std::string_view::npos) {
@@ -85,8 +86,8 @@ std::vector<Line> BreakWords(const Line& paragraph, FontFace& face, int width, b
     while (next < text.size() || end == start) {
       std::size_t wordEnd = text.find(' ', next);
       wordEnd = wordEnd == std::string::npos ? text.size() : wordEnd;
-      if (end != start &&
-          LineWidth(face, std::string_view(text).substr(start, wordEnd - start), expandTabs) > width) {
+      if (end != start && LineWidth(face, std::string_view(text).substr(start, wordEnd - start),
+                                    expandTabs) > width) {
         break;
       }
       end = wordEnd;
@@ -96,7 +97,8 @@ std::vector<Line> BreakWords(const Line& paragraph, FontFace& face, int width, b
       }
     }
     Line line{text.substr(start, end - start)};
-    if (paragraph.underline >= static_cast<int>(start) && paragraph.underline < static_cast<int>(end)) {
+    if (paragraph.underline >= static_cast<int>(start) &&
+        paragraph.underline < static_cast<int>(end)) {
       line.underline = paragraph.underline - static_cast<int>(start);
     }
     lines.push_back(std::move(line));
@@ -141,7 +143,8 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
   if (face == nullptr || text == nullptr || rect == nullptr || count < -1) {
     return 0;
   }
-  const std::string_view all(text, count == -1 ? std::strlen(text) : static_cast<std::size_t>(count));
+  const std::string_view all(text,
+                             count == -1 ? std::strlen(text) : static_cast<std::size_t>(count));
   const std::vector<Line> lines = LayOut(all, format, *face, rect->right - rect->left);
   const int lineHeight = face->Metrics().tmHeight;
   const bool expandTabs = (format & DT_EXPANDTABS) != 0;
@@ -180,7 +183,8 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
       const std::string_view before(line.text.data(), static_cast<std::size_t>(line.underline));
       const int left = x + LineWidth(*face, before, expandTabs);
       const int top = y + face->UnderlineTop();
-      const RECT mark{left, top, left + face->Advance(static_cast<std::uint8_t>(line.text[line.underline])),
+      const RECT mark{left, top,
+                      left + face->Advance(static_cast<std::uint8_t>(line.text[line.underline])),
                       top + 1};
       FillColor(*canvas, mark, dc->attributes.textColor, clip ? rect : nullptr);
     }

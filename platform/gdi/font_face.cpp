@@ -47,7 +47,8 @@ std::string FaceName(const LOGFONT& font) {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -125,10 +126,10 @@ struct FontFace::Spec {
 
   std::string Key() const {
     return file.path + '|' + std::to_string(file.index) + '|' + std::to_string(pixelHeight) + 'x' +
-           std::to_string(pixelWidth) + '|' + std::to_string(embolden) + std::to_string(slant) + std::to_string(system) + '|' +
-           std::to_string(cellHeight) + '|' + std::to_string(font->lfWeight) +
-           std::to_string(font->lfItalic != 0) + std::to_string(font->lfUnderline != 0) +
-           std::to_string(font->lfStrikeOut != 0);
+           std::to_string(pixelWidth) + '|' + std::to_string(embolden) + std::to_string(slant) +
+           std::to_string(system) + '|' + std::to_string(cellHeight) + '|' +
+           std::to_string(font->lfWeight) + std::to_string(font->lfItalic != 0) +
+           std::to_string(font->lfUnderline != 0) + std::to_string(font->lfStrikeOut != 0);
   }
 };
 
@@ -138,8 +139,7 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
   const bool bold = system || font.lfWeight >= 600;
   const bool italic = font.lfItalic != 0;
   const std::optional<FontFile> file =
-      MatchFontFile(system || name.empty() ? kSystemFamily : std::string_view(name),
-                    bold, italic);
+      MatchFontFile(system || name.empty() ? kSystemFamily : std::string_view(name), bold, italic);
   if (!file || Library() == nullptr) {
     return nullptr;
   }
@@ -196,11 +196,12 @@ FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
   const double xScale = spec.pixelWidth / unitsPerEm;
   const int ascent = Round(extent.ascent * yScale);
   const int descent = Round(extent.descent * yScale);
-  m_extraAscent = std::max(0, spec.cellHeight - ascent - descent);
+  // Padding above makes the cell as tall as asked.
+  const int extraAscent = std::max(0, spec.cellHeight - ascent - descent);
   const int bolder = m_embolden ? 1 : 0;
 
   TEXTMETRIC& metrics = m_metrics;
-  metrics.tmAscent = ascent + m_extraAscent;
+  metrics.tmAscent = ascent + extraAscent;
   metrics.tmDescent = descent;
   metrics.tmHeight = metrics.tmAscent + descent;
   metrics.tmInternalLeading = std::max(0, metrics.tmHeight - spec.pixelHeight);
@@ -211,7 +212,8 @@ FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
                                : Advance('x');
   // The widest of the characters that can be drawn, not of the whole font.
   for (int character = ' '; character <= 0xFF; ++character) {
-    metrics.tmMaxCharWidth = std::max(metrics.tmMaxCharWidth, Advance(static_cast<std::uint8_t>(character)));
+    metrics.tmMaxCharWidth =
+        std::max(metrics.tmMaxCharWidth, Advance(static_cast<std::uint8_t>(character)));
   }
   metrics.tmWeight = spec.font->lfWeight != 0 ? spec.font->lfWeight : FW_NORMAL;
   metrics.tmItalic = spec.font->lfItalic != 0 ? 1 : 0;
@@ -219,9 +221,9 @@ FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
   metrics.tmStruckOut = spec.font->lfStrikeOut != 0 ? 1 : 0;
 
   m_lineThickness = std::max(1, Round(ft->underline_thickness * yScale));
-  m_underlineTop = std::clamp(metrics.tmAscent + std::max(1, Round(-ft->underline_position * yScale)) -
-                                  m_lineThickness / 2,
-                              0, metrics.tmHeight - m_lineThickness);
+  m_underlineTop = std::clamp(
+      metrics.tmAscent + std::max(1, Round(-ft->underline_position * yScale)) - m_lineThickness / 2,
+      0, metrics.tmHeight - m_lineThickness);
   m_strikeOutTop = std::clamp(metrics.tmAscent - Round(extent.strikeOutPosition * yScale), 0,
                               metrics.tmHeight - m_lineThickness);
 }
@@ -250,8 +252,9 @@ const Glyph& FontFace::GlyphFor(std::uint8_t character) {
       for (int y = 0; y < glyph.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         for (int x = 0; x < glyph.width; ++x) {
-          const bool set = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) != 0
-                                                                   : row[x] >= 128;
+          const bool set = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
+                               ? ((row[x / 8] >> (7 - x % 8)) & 1) != 0
+                               : row[x] >= 128;
           glyph.mask[static_cast<std::size_t>(y) * glyph.width + x] = set ? 1 : 0;
         }
       }

@@ -56,7 +56,6 @@ class FontFace {
   bool m_embolden = false;
   bool m_slant = false;
   bool m_system = false;  // the System font: auto-hinted, average width of its x
-  int m_extraAscent = 0;  // padding that makes a cell as tall as asked
   TEXTMETRIC m_metrics;
   int m_underlineTop = 0;
   int m_strikeOutTop = 0;

@@ -39,7 +39,9 @@ bool Initialised() {
 }
 
 int LogicalWeight(int fontconfigWeight) {
-  return fontconfigWeight >= FC_WEIGHT_DEMIBOLD ? 700 : fontconfigWeight <= FC_WEIGHT_LIGHT ? 300 : 400;
+  return fontconfigWeight >= FC_WEIGHT_DEMIBOLD ? 700
+         : fontconfigWeight <= FC_WEIGHT_LIGHT  ? 300
+                                                : 400;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace gdi {
 
 struct FontFile {
   std::string path;
-  int index = 0;    // face within the file
+  int index = 0;      // face within the file
   bool bold = false;  // what the file itself is, so the rest can be synthesised
   bool italic = false;
 };

@@ -37,8 +37,8 @@ std::optional<RasterOp> RasterOpFromCode(DWORD rop) {
 }
 
 bool UsesSource(RasterOp op) {
-  return op == RasterOp::SourceCopy || op == RasterOp::SourcePaint ||
-         op == RasterOp::SourceAnd || op == RasterOp::SourceInvert;
+  return op == RasterOp::SourceCopy || op == RasterOp::SourcePaint || op == RasterOp::SourceAnd ||
+         op == RasterOp::SourceInvert;
 }
 
 void ApplySource(RasterOp op, const std::uint32_t* source, std::uint32_t* dest, int count) {

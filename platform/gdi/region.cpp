@@ -72,7 +72,9 @@ bool Region::Contains(int x, int y) const {
   return pixman_region32_contains_point(m_region, x, y, nullptr);
 }
 
-void Region::Union(const Region& other) { pixman_region32_union(m_region, m_region, other.m_region); }
+void Region::Union(const Region& other) {
+  pixman_region32_union(m_region, m_region, other.m_region);
+}
 
 void Region::Union(const RECT& rect) {
   if (!IsEmptyRect(rect)) {

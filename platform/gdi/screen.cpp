@@ -27,7 +27,8 @@ HDC CreateWindowDC(HWND owner, POINT origin, const Region& visible) {
 }
 
 void UpdateWindowDC(HDC handle, POINT origin, const Region& visible) {
-  if (DeviceContext* dc = DeviceContexts().Find(handle); dc != nullptr && dc->kind != DcKind::Memory) {
+  if (DeviceContext* dc = DeviceContexts().Find(handle);
+      dc != nullptr && dc->kind != DcKind::Memory) {
     dc->origin = origin;
     dc->visible = visible.Rects();
   }

@@ -98,12 +98,12 @@ void StretchPixels(const Canvas& dest, const RECT& destRect, const BlitSource& s
                    const RECT& sourceRect, ShrinkMode mode, RasterOp op, const BlitColors& colors) {
   const RECT bounds = Hull(dest.clip);
   const bool combine = mode != ShrinkMode::Drop;
-  const AxisMap columns =
-      MapAxis(destRect.left, destRect.right - destRect.left, sourceRect.left,
-              sourceRect.right - sourceRect.left, source.view.width, combine, bounds.left, bounds.right);
-  const AxisMap rows =
-      MapAxis(destRect.top, destRect.bottom - destRect.top, sourceRect.top,
-              sourceRect.bottom - sourceRect.top, source.view.height, combine, bounds.top, bounds.bottom);
+  const AxisMap columns = MapAxis(destRect.left, destRect.right - destRect.left, sourceRect.left,
+                                  sourceRect.right - sourceRect.left, source.view.width, combine,
+                                  bounds.left, bounds.right);
+  const AxisMap rows = MapAxis(destRect.top, destRect.bottom - destRect.top, sourceRect.top,
+                               sourceRect.bottom - sourceRect.top, source.view.height, combine,
+                               bounds.top, bounds.bottom);
   if (columns.first >= columns.last || rows.first >= rows.last) {
     return;
   }

@@ -68,6 +68,6 @@ DWORD GetTextExtent(HDC handle, LPCSTR text, int count) {
     return 0;
   }
   const int width = MeasureText(*face, std::string_view(text != nullptr ? text : "", count));
-  return static_cast<DWORD>(MAKELONG(static_cast<WORD>(width & 0xFFFF),
-                                     static_cast<WORD>(face->Metrics().tmHeight)));
+  return static_cast<DWORD>(
+      MAKELONG(static_cast<WORD>(width & 0xFFFF), static_cast<WORD>(face->Metrics().tmHeight)));
 }

@@ -16,7 +16,8 @@ void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph&
   for (const RECT& rect : clip) {
     const RECT piece = IntersectRects(rect, box);
     for (int y = piece.top; y < piece.bottom; ++y) {
-      const std::uint8_t* mask = glyph.mask.data() + static_cast<std::size_t>(y - top) * glyph.width;
+      const std::uint8_t* mask =
+          glyph.mask.data() + static_cast<std::size_t>(y - top) * glyph.width;
       std::uint32_t* row = canvas.view.Row(y);
       for (int x = piece.left; x < piece.right; ++x) {
         if (mask[x - left] != 0) {
@@ -61,12 +62,14 @@ void FillColor(const Canvas& canvas, const RECT& rect, COLORREF color, const REC
   });
 }
 
-void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face, const TextRun& run) {
+void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
+                 const TextRun& run) {
   const TEXTMETRIC& metrics = face.Metrics();
   const DcAttributes& attributes = dc.attributes;
   int width = 0;
   for (std::size_t i = 0; i < run.text.size(); ++i) {
-    width += run.spacing != nullptr ? run.spacing[i] : face.Advance(static_cast<std::uint8_t>(run.text[i]));
+    width += run.spacing != nullptr ? run.spacing[i]
+                                    : face.Advance(static_cast<std::uint8_t>(run.text[i]));
   }
   const RECT cells{run.x, run.y, run.x + width, run.y + metrics.tmHeight};
   if (attributes.backgroundMode == OPAQUE) {
@@ -76,7 +79,8 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face, 
   // The clip in device pixels, cut to the text's clip rectangle.
   std::vector<RECT> clip;
   for (const RECT& rect : canvas.clip) {
-    const RECT piece = run.clip != nullptr ? IntersectRects(rect, canvas.ToDevice(*run.clip)) : rect;
+    const RECT piece =
+        run.clip != nullptr ? IntersectRects(rect, canvas.ToDevice(*run.clip)) : rect;
     if (!RectEmpty(piece)) {
       clip.push_back(piece);
     }

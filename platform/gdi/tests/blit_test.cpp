@@ -29,12 +29,14 @@ struct Picture {
 
 // Mostly black and white, so AND and OR make a visible difference.
 void Paint(Picture& picture, std::mt19937& random) {
-  const std::uint32_t palette[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000, 0xFF0000, 0x00FF80, 0x123456};
+  const std::uint32_t palette[] = {0x000000, 0xFFFFFF, 0xFFFFFF, 0x000000,
+                                   0xFF0000, 0x00FF80, 0x123456};
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const std::uint32_t p = palette[random() % std::size(palette)];
       picture.pixels.push_back(p);
-      SetPixel(picture.dc, x, y, RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)));
+      SetPixel(picture.dc, x, y,
+               RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p)));
     }
   }
 }
@@ -42,7 +44,8 @@ void Paint(Picture& picture, std::mt19937& random) {
 // The source columns (or rows) that destination offset d stands for, cut to
 // [0, limit): every source s whose scaled end lands in d when shrinking, the
 // nearest one when stretching up or when eliminated ones are dropped.
-std::vector<int> Group(int d, int destSize, int sourceStart, int sourceSize, int limit, bool combine) {
+std::vector<int> Group(int d, int destSize, int sourceStart, int sourceSize, int limit,
+                       bool combine) {
   std::vector<int> group;
   if (sourceSize <= destSize) {
     group.push_back(static_cast<int>(static_cast<long long>(d) * sourceSize / destSize));
@@ -85,7 +88,9 @@ TEST_F(BlitTest, RandomStretchesMatchThePerPixelReference) {
   const unsigned seed = Seed();
   SCOPED_TRACE(::testing::Message() << "GDI_TEST_SEED=" << seed);
   std::mt19937 random(seed);
-  const auto uniform = [&](int lo, int hi) { return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1)); };
+  const auto uniform = [&](int lo, int hi) {
+    return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1));
+  };
   const DWORD rops[] = {SRCCOPY, SRCCOPY, SRCPAINT, SRCAND, SRCINVERT};
   const int modes[] = {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR};
   for (int round = 0; round < 300; ++round) {

@@ -22,7 +22,8 @@ struct Dib {
 std::vector<RGBQUAD> Palette(int count) {
   std::vector<RGBQUAD> colors;
   for (int i = 0; i < count; ++i) {
-    colors.push_back({static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 13 + 1), 0});
+    colors.push_back(
+        {static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 13 + 1), 0});
   }
   return colors;
 }
@@ -39,7 +40,8 @@ Dib MakeHeader(int width, int height, int bitCount, const std::vector<RGBQUAD>& 
   header.biPlanes = 1;
   header.biBitCount = static_cast<WORD>(bitCount);
   if (!colors.empty()) {
-    std::memcpy(dib.info.data() + sizeof(BITMAPINFOHEADER), colors.data(), colors.size() * sizeof(RGBQUAD));
+    std::memcpy(dib.info.data() + sizeof(BITMAPINFOHEADER), colors.data(),
+                colors.size() * sizeof(RGBQUAD));
   }
   return dib;
 }
@@ -84,8 +86,9 @@ class DibTest : public ::testing::Test {
   ~DibTest() override { DeleteDC(m_display); }
 
   HBITMAP Create(const Dib& dib, HDC dc = HDC()) {
-    return CreateDIBitmap(dc ? dc : m_display, &reinterpret_cast<const BITMAPINFOHEADER&>(dib.info[0]),
-                          CBM_INIT, dib.bits.data(), dib.Info(), DIB_RGB_COLORS,
+    return CreateDIBitmap(dc ? dc : m_display,
+                          &reinterpret_cast<const BITMAPINFOHEADER&>(dib.info[0]), CBM_INIT,
+                          dib.bits.data(), dib.Info(), DIB_RGB_COLORS,
                           static_cast<DWORD>(dib.bits.size()), static_cast<DWORD>(dib.info.size()));
   }
   // The bitmap's pixels top-down, read through a memory DC.
@@ -113,7 +116,8 @@ TEST_F(DibTest, PalettedAndTrueColorPixelsLandBottomUpInTheirColors) {
     for (const int width : {1, 7, 9, 33}) {
       SCOPED_TRACE(testing::Message() << bitCount << " bits, width " << width);
       const int height = 5;
-      const std::vector<RGBQUAD> colors = bitCount == 24 ? std::vector<RGBQUAD>{} : Palette(1 << bitCount);
+      const std::vector<RGBQUAD> colors =
+          bitCount == 24 ? std::vector<RGBQUAD>{} : Palette(1 << bitCount);
       std::vector<std::uint32_t> pixels;
       for (int i = 0; i < width * height; ++i) {
         const auto value = static_cast<std::uint32_t>(random());
@@ -125,8 +129,9 @@ TEST_F(DibTest, PalettedAndTrueColorPixelsLandBottomUpInTheirColors) {
       for (std::size_t i = 0; i < pixels.size(); ++i) {
         const std::uint32_t p = pixels[i];
         const COLORREF expected =
-            bitCount == 24 ? RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p))
-                           : ColorOf(colors[p]);
+            bitCount == 24
+                ? RGB(static_cast<BYTE>(p >> 16), static_cast<BYTE>(p >> 8), static_cast<BYTE>(p))
+                : ColorOf(colors[p]);
         ASSERT_EQ(read[i], expected) << "pixel " << i % width << "," << i / width;
       }
       EXPECT_TRUE(DeleteObject(bitmap));
@@ -140,8 +145,8 @@ TEST_F(DibTest, ShortColorTableOfClrUsedIsEnoughAndMissingEntriesAreBlack) {
   const HBITMAP bitmap = Create(dib);
   ASSERT_TRUE(bitmap);
   const std::vector<RGBQUAD> colors = Palette(2);
-  EXPECT_EQ(Read(bitmap, 4, 1),
-            (std::vector<COLORREF>{ColorOf(colors[0]), ColorOf(colors[1]), RGB(0, 0, 0), RGB(0, 0, 0)}));
+  EXPECT_EQ(Read(bitmap, 4, 1), (std::vector<COLORREF>{ColorOf(colors[0]), ColorOf(colors[1]),
+                                                       RGB(0, 0, 0), RGB(0, 0, 0)}));
   DeleteObject(bitmap);
 }
 
@@ -188,13 +193,19 @@ TEST_F(DibTest, WrongArgumentsAreRefused) {
   const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(dib.info.data());
   const DWORD bitsSize = static_cast<DWORD>(dib.bits.size());
   const DWORD infoSize = static_cast<DWORD>(dib.info.size());
-  EXPECT_FALSE(CreateDIBitmap(m_display, nullptr, CBM_INIT, dib.bits.data(), dib.Info(), DIB_RGB_COLORS, bitsSize, infoSize));
-  EXPECT_FALSE(CreateDIBitmap(m_display, header, CBM_INIT, nullptr, dib.Info(), DIB_RGB_COLORS, bitsSize, infoSize));
-  EXPECT_FALSE(CreateDIBitmap(m_display, header, CBM_INIT, dib.bits.data(), nullptr, DIB_RGB_COLORS, bitsSize, infoSize));
-  EXPECT_FALSE(CreateDIBitmap(m_display, header, CBM_INIT, dib.bits.data(), dib.Info(), DIB_PAL_COLORS, bitsSize, infoSize));
-  EXPECT_FALSE(CreateDIBitmap(HDC(0xBAD), header, CBM_INIT, dib.bits.data(), dib.Info(), DIB_RGB_COLORS, bitsSize, infoSize));
+  EXPECT_FALSE(CreateDIBitmap(m_display, nullptr, CBM_INIT, dib.bits.data(), dib.Info(),
+                              DIB_RGB_COLORS, bitsSize, infoSize));
+  EXPECT_FALSE(CreateDIBitmap(m_display, header, CBM_INIT, nullptr, dib.Info(), DIB_RGB_COLORS,
+                              bitsSize, infoSize));
+  EXPECT_FALSE(CreateDIBitmap(m_display, header, CBM_INIT, dib.bits.data(), nullptr, DIB_RGB_COLORS,
+                              bitsSize, infoSize));
+  EXPECT_FALSE(CreateDIBitmap(m_display, header, CBM_INIT, dib.bits.data(), dib.Info(),
+                              DIB_PAL_COLORS, bitsSize, infoSize));
+  EXPECT_FALSE(CreateDIBitmap(HDC(0xBAD), header, CBM_INIT, dib.bits.data(), dib.Info(),
+                              DIB_RGB_COLORS, bitsSize, infoSize));
   // Without CBM_INIT only the header's size is used.
-  const HBITMAP blank = CreateDIBitmap(m_display, header, 0, nullptr, nullptr, DIB_RGB_COLORS, 0, 0);
+  const HBITMAP blank =
+      CreateDIBitmap(m_display, header, 0, nullptr, nullptr, DIB_RGB_COLORS, 0, 0);
   EXPECT_TRUE(blank);
   DeleteObject(blank);
 }
@@ -229,7 +240,8 @@ TEST_F(DibTest, RunLengthEncodedDibsDecodeTheirEscapes) {
   }
   bitmap = Create(dib4);
   ASSERT_TRUE(bitmap);
-  EXPECT_EQ(Read(bitmap, 8, 1), (std::vector<COLORREF>{c(1), c(2), c(1), c(2), c(1), c(3), c(4), c(5)}));
+  EXPECT_EQ(Read(bitmap, 8, 1),
+            (std::vector<COLORREF>{c(1), c(2), c(1), c(2), c(1), c(3), c(4), c(5)}));
   DeleteObject(bitmap);
 
   // Data that stops early leaves the rest in colour 0.

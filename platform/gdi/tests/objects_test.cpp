@@ -185,7 +185,8 @@ TEST_F(ObjectsTest, FontFamiliesAreListedOnceWithTheirStyles) {
   EXPECT_TRUE(std::ranges::is_sorted(families, {}, &FontFamily::name));
   const auto dejavu = std::ranges::find(families, "DejaVu Sans", &FontFamily::name);
   ASSERT_NE(dejavu, families.end());
-  EXPECT_TRUE(std::ranges::any_of(dejavu->styles, [](const FontStyle& s) { return s.weight == FW_BOLD && !s.italic; }));
+  EXPECT_TRUE(std::ranges::any_of(
+      dejavu->styles, [](const FontStyle& s) { return s.weight == FW_BOLD && !s.italic; }));
   EXPECT_EQ(dejavu->styles.front().italic, false);
 }
 

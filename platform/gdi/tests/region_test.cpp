@@ -60,8 +60,7 @@ TEST(SurfaceTest, DirtyRectanglesAreClippedAndMerged) {
   surface.MarkDirty({-10, -10, 10, 10});
   surface.MarkDirty({90, 40, 200, 200});
   surface.MarkDirty({50, 20, 50, 30});  // empty
-  EXPECT_EQ(surface.TakeDirty(),
-            (std::vector<host::PixelRect>{{0, 0, 10, 10}, {90, 40, 100, 50}}));
+  EXPECT_EQ(surface.TakeDirty(), (std::vector<host::PixelRect>{{0, 0, 10, 10}, {90, 40, 100, 50}}));
   EXPECT_FALSE(surface.HasDirty());
 
   // A bridge between two rectangles merges all three into one hull.

@@ -72,7 +72,7 @@ TEST_F(TextTest, OpaqueModeFillsExactlyTheCellsAndTransparentKeepsTheBackground)
   EXPECT_GT(ink, 40);
   EXPECT_EQ(CountNot(kWhite, cells), CountNot(kRed, cells) - (width * 16 - ink));
   // The ink lies inside the extent GetTextExtent reports.
-  const RECT bounds = InkBounds(kRed) ;
+  const RECT bounds = InkBounds(kRed);
   EXPECT_EQ(bounds, cells);
 
   Clear(RGB(255, 0, 0));
@@ -92,7 +92,8 @@ TEST_F(TextTest, ClippedAndOpaqueExtTextOutStayInsideTheRectangle) {
   Clear(RGB(255, 0, 0));
   const std::string text = "Buenos Aires, Friday 7:07PM";
   const RECT rect{20, 10, 60, 30};
-  ASSERT_TRUE(ExtTextOut(dc, 5, 12, ETO_CLIPPED, &rect, text.data(), static_cast<UINT>(text.size()), nullptr));
+  ASSERT_TRUE(ExtTextOut(dc, 5, 12, ETO_CLIPPED, &rect, text.data(), static_cast<UINT>(text.size()),
+                         nullptr));
   const RECT bounds = InkBounds(kRed);
   EXPECT_EQ(bounds, (RECT{20, 12, 60, 28}));
 
@@ -160,7 +161,8 @@ TEST_F(TextTest, SelectedFontsShowTheirSizeWeightAndStyle) {
 
   const RECT smallBounds = ink(small, "H").second;
   const RECT largeBounds = ink(large, "H").second;
-  EXPECT_NEAR((largeBounds.bottom - largeBounds.top) / double(smallBounds.bottom - smallBounds.top), 3.0, 0.5);
+  EXPECT_NEAR((largeBounds.bottom - largeBounds.top) / double(smallBounds.bottom - smallBounds.top),
+              3.0, 0.5);
   EXPECT_GT(ink(bold, "Hello").first, ink(normal, "Hello").first * 5 / 4);
   // An upright l is a bar; a slanted one spreads over more columns.
   const RECT upright = ink(normal, "l").second;
