@@ -54,9 +54,9 @@ TEST_F(TextTest, FreshDCHasTheSystemFontAndWindowsDefaults) {
   EXPECT_EQ(SelectObject(dc, font), GetStockObject(SYSTEM_FONT));
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
   DeleteObject(font);
-  // Capitals and small letters average about 8 pixels, as the System font's do.
+  // Capitals and small letters average 8 pixels: dialog base units of 8 x 16.
   const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  EXPECT_NEAR(Width(dc, letters) / 52.0, 8.0, 0.5);
+  EXPECT_EQ((Width(dc, letters) + 26) / 52, 8);
 }
 
 TEST_F(TextTest, OpaqueModeFillsExactlyTheCellsAndTransparentKeepsTheBackground) {
