@@ -6,6 +6,7 @@
 
 #include "platform/framework/dialog.h"
 #include "platform/framework/window.h"
+#include "platform/user/window_system.h"
 
 namespace framework {
 namespace {
@@ -76,6 +77,8 @@ void Application::WindowAttached(const Window& window) {
   if (&window != m_mainWindow.get()) return;
   m_mainHandle = window.HWnd();
   m_mainWindowMade = true;
+  // The host's close button and title follow this window.
+  user::SetMainWindow(m_mainHandle);
 }
 
 void Application::WindowDestroyed(HWND window) {

@@ -3,7 +3,7 @@
 // control) notification code. A class lists them next to its declaration:
 //
 //   std::span<const framework::Response> Responses() const override {
-//     static constexpr framework::Response kTable[] = {
+//     static const framework::Response kTable[] = {
 //         framework::OnMessage(WM_SIZE, &MapWindow::SizeResponse),
 //         framework::OnCommand(300, &MapWindow::HelpCommand),
 //         framework::OnChild(101, &CityListWindow::ListNotification)};
@@ -39,26 +39,26 @@ using ResponseTable = std::span<const Response>;
 
 namespace detail {
 template <class T>
-constexpr Response MakeResponse(ResponseKind kind, UINT key, void (T::*function)(Message&)) {
+Response MakeResponse(ResponseKind kind, UINT key, void (T::*function)(Message&)) {
   static_assert(std::is_base_of_v<Window, T>, "responses are member functions of window classes");
   return Response{kind, key, static_cast<ResponseFunction>(function)};
 }
 }  // namespace detail
 
 template <class T>
-constexpr Response OnMessage(UINT message, void (T::*function)(Message&)) {
+Response OnMessage(UINT message, void (T::*function)(Message&)) {
   return detail::MakeResponse(ResponseKind::Message, message, function);
 }
 template <class T>
-constexpr Response OnCommand(UINT command, void (T::*function)(Message&)) {
+Response OnCommand(UINT command, void (T::*function)(Message&)) {
   return detail::MakeResponse(ResponseKind::Command, command, function);
 }
 template <class T>
-constexpr Response OnChild(int childId, void (T::*function)(Message&)) {
+Response OnChild(int childId, void (T::*function)(Message&)) {
   return detail::MakeResponse(ResponseKind::Child, static_cast<UINT>(childId), function);
 }
 template <class T>
-constexpr Response OnNotification(WORD code, void (T::*function)(Message&)) {
+Response OnNotification(WORD code, void (T::*function)(Message&)) {
   return detail::MakeResponse(ResponseKind::Notification, code, function);
 }
 

@@ -203,7 +203,7 @@ void Window::LoseSystemWindow() {
   for (const auto& child : m_children) {
     if (child->m_hwnd) child->LoseSystemWindow();
   }
-  if (m_release) m_freePending = true;
+  m_freePending = true;
 }
 
 void Window::FreeWhenIdle() {
@@ -220,8 +220,26 @@ void Window::Settle() {
     release();
     return;
   }
-  // Nobody owns the object: it stays, without its system window.
-  if (m_hwnd) DestroyWindow(m_hwnd);
+  // Nobody owns the object: it stays, without its system window (whose
+  // WM_NCDESTROY settles again), and frees the children that lost theirs.
+  if (m_hwnd) {
+    DestroyWindow(m_hwnd);
+    return;
+  }
+  FreeChildrenWithoutWindows();
+}
+
+void Window::FreeChildrenWithoutWindows() {
+  std::vector<std::unique_ptr<Window>> gone;
+  for (auto child = m_children.begin(); child != m_children.end();) {
+    if (!(*child)->m_hwnd && (*child)->m_depth == 0) {
+      gone.push_back(std::move(*child));
+      child = m_children.erase(child);
+    } else {
+      ++child;
+    }
+  }
+  while (!gone.empty()) gone.pop_back();
 }
 
 void Window::Adopt(std::unique_ptr<Window> child) {

@@ -162,6 +162,7 @@ class Window {
   void Adopt(std::unique_ptr<Window> child);
   void ReleaseChild(const Window& child);
   void Settle();
+  void FreeChildrenWithoutWindows();
   void RegisterClassIfNeeded() const;
 
   Window* m_parent;
