@@ -75,24 +75,14 @@ cpu_ticks() {
 
 peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
+# shellcheck source=tests/smoke/xvfb.sh
+source "$(dirname "$0")/../tests/smoke/xvfb.sh"
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "$kScreen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || { echo "idle: Xvfb did not start" >&2; cat "$work/xvfb.err" >&2; exit 1; }
-  DISPLAY=":$(head -n 1 "$work/display")"
-  export DISPLAY
-  # Only this X server: no other video driver SDL might fall back to.
-  export SDL_VIDEODRIVER=x11
-  # The number may come before the server takes connections.
-  for _ in $(seq 100); do
-    xwininfo -root >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-  : >"$work/display"
+  if ! start_xvfb "$kScreen" "$work"; then
+    echo "idle: Xvfb did not start" >&2
+    cat "$work/xvfb.err" >&2
+    exit 1
+  fi
 }
 
 stop_x() {

@@ -94,24 +94,9 @@ if [ -z "$sea" ]; then
 fi
 echo "sdl_smoke: sea colour $sea"
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 "$kXScreen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-# Only this X server: no other video driver SDL might fall back to.
-export SDL_VIDEODRIVER=x11
-# The number may come before the server takes connections.
-for _ in $(seq 100); do
-  xwininfo -root >/dev/null 2>&1 && break
-  sleep 0.05
-done
+# shellcheck source=tests/smoke/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$kXScreen" "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 echo "sdl_smoke: X server on $DISPLAY"
 
 mkdir -p "$work/root"

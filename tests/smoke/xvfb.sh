@@ -1,0 +1,30 @@
+# shellcheck shell=bash
+# Sourced by the smoke test and the idle benchmark, not run: a private Xvfb
+# on a display it picks itself.
+#
+# start_xvfb SCREEN DIR: starts Xvfb with one screen of SCREEN (WxHxDEPTH),
+# its messages in DIR/xvfb.err; sets xvfb_pid and exports DISPLAY, and keeps
+# SDL on that server. Returns 1 when it does not come up.
+start_xvfb() {
+  local screen="$1" dir="$2" number="$2/xvfb.display"
+  : >"$number"
+  # Xvfb picks a free display itself and writes its number to fd 3.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number" 2>"$dir/xvfb.err" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$number" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [ -s "$number" ] || return 1
+  DISPLAY=":$(head -n 1 "$number")"
+  export DISPLAY
+  # Only this X server: no other video driver SDL might fall back to.
+  export SDL_VIDEODRIVER=x11
+  # The number may come before the server takes connections.
+  for _ in $(seq 100); do
+    xwininfo -root >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  return 1
+}
