@@ -6,7 +6,6 @@
 
 #include "platform/framework/application.h"
 #include "platform/framework/dialog.h"
-#include "platform/framework/exit_program.h"
 #include "platform/framework/list_box.h"
 #include "platform/framework/window.h"
 #include "platform/user/resources.h"
@@ -18,7 +17,6 @@ using framework::Message;
 
 constexpr UINT kTickTimer = 1;
 constexpr UINT kDialogCommand = 150;
-constexpr UINT kExitCommand = 160;
 constexpr UINT kHelpCommand = 300;
 constexpr int kCityListId = 101;
 constexpr int kColourListId = 1017;
@@ -91,7 +89,6 @@ class DemoWindow : public framework::Window {
     const HMENU menu = GetSystemMenu(HWnd(), FALSE);
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenu(menu, MF_STRING, kDialogCommand, "&Colour...");
-    AppendMenu(menu, MF_STRING, kExitCommand, "E&xit with 3");
     SetTimer(HWnd(), kTickTimer, 1000, nullptr);
   }
   void GetWindowClass(WNDCLASS& windowClass) const override {
@@ -122,8 +119,6 @@ class DemoWindow : public framework::Window {
         DrawLine(HWnd(), 40, "Dialog " + std::to_string(result) + ": " + choice);
         return;
       }
-      case kExitCommand:
-        framework::ExitProgram(3);
       default:
         DefaultProcessing(message);
     }

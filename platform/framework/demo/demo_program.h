@@ -1,8 +1,7 @@
 // A small program on the window framework, for the scenario test that runs
 // it in the emulated machine: a main window with a once-a-second timer, a
-// list box child, an accelerator, a system-menu command that opens a modal
-// dialog with a list box of its own, and a command that ends the program at
-// once with exit code 3.
+// list box child, an accelerator, and a system-menu command that opens a
+// modal dialog with a list box of its own.
 #pragma once
 
 namespace framework_demo {
