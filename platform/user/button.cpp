@@ -166,11 +166,6 @@ void ClickButton(HWND window) {
 
 namespace {
 
-POINT PointOf(LPARAM lParam) {
-  return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
-               static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
-}
-
 bool Inside(HWND window, POINT point) {
   RECT client;
   GetClientRect(window, &client);
@@ -189,18 +184,8 @@ LRESULT DialogCode(HWND window) {
 }  // namespace
 
 LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
   switch (message) {
-    case WM_CREATE:
-      States().Create(window);
-      return 0;
-    case WM_NCDESTROY:
-      States().Erase(window);
-      break;
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_NCHITTEST:
       if (TypeOf(window) == BS_GROUPBOX) return HTTRANSPARENT;
       break;
@@ -218,14 +203,14 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     }
     case WM_MOUSEMOVE: {
       ButtonState& state = States().Get(window);
-      if (state.mouseTracking) SetHighlighted(window, state, Inside(window, PointOf(lParam)));
+      if (state.mouseTracking) SetHighlighted(window, state, Inside(window, PointOfLParam(lParam)));
       return 0;
     }
     case WM_LBUTTONUP: {
       ButtonState& state = States().Get(window);
       if (!state.mouseTracking) return 0;
       state.mouseTracking = false;
-      const bool clicked = Inside(window, PointOf(lParam));
+      const bool clicked = Inside(window, PointOfLParam(lParam));
       SetHighlighted(window, state, false);
       ReleaseCapture();
       if (clicked) ClickButton(window);

@@ -203,18 +203,12 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     return result;
   }
+  if (message == WM_CREATE) {
+    Create(window);
+    return 0;
+  }
+  if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
   switch (message) {
-    case WM_CREATE:
-      Create(window);
-      return 0;
-    case WM_NCDESTROY:
-      States().Erase(window);
-      break;
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_COMMAND:
       if (WindowFromWord(LOWORD(static_cast<DWORD>(lParam))) == States().Get(window).list) {
         ListNotification(window, HIWORD(static_cast<DWORD>(lParam)));

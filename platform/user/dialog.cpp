@@ -105,17 +105,9 @@ void CreateControls(HWND dialog, const DialogLayout& layout, DialogState& state)
 // procedure leaves a message alone.
 LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CLOSE: {
-      // Close is Cancel; a disabled Cancel button refuses it.
-      const HWND cancel = GetDlgItem(dialog, IDCANCEL);
-      if (cancel && !IsWindowEnabled(cancel)) {
-        MessageBeep(0);
-        return 0;
-      }
-      SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(IDCANCEL),
-                  MAKELPARAM(WordOfWindow(cancel), BN_CLICKED));
+    case WM_CLOSE:
+      PressDialogButton(dialog, IDCANCEL);  // Close is Cancel
       return 0;
-    }
     case WM_ACTIVATE:
       if (wParam == WA_INACTIVE) {
         const HWND focus = GetFocus();
@@ -157,6 +149,15 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 bool IsDialog(HWND window) { return DialogStates().Find(window) != nullptr; }
+
+void PressDialogButton(HWND dialog, int id) {
+  const HWND button = GetDlgItem(dialog, id);
+  if (button && !IsWindowEnabled(button)) {
+    MessageBeep(0);
+    return;
+  }
+  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(WordOfWindow(button), BN_CLICKED));
+}
 
 DialogBaseUnits SystemBaseUnits() {
   const HDC dc = GetDC(HWND());

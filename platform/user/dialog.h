@@ -63,6 +63,10 @@ void DialogControlFocused(HWND dialog, HWND control);
 
 bool IsDialog(HWND window);
 
+// The dialog's WM_COMMAND for button `id` (a press of Enter, Escape or
+// Close): refused with a beep when that button is there but disabled.
+void PressDialogButton(HWND dialog, int id);
+
 // The System font's base units, measured.
 DialogBaseUnits SystemBaseUnits();
 

@@ -3,6 +3,7 @@
 // style and text, and keep the font it was given with WM_SETFONT.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/user/user.h"
@@ -15,6 +16,12 @@ void NotifyParent(HWND control, WORD code);
 
 DWORD StyleOf(HWND window);
 std::string TextOf(HWND window);
+
+// A mouse message's point: x and y as signed words of lParam.
+inline POINT PointOfLParam(LPARAM lParam) {
+  return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+               static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+}
 
 // The handle a 16-bit WPARAM carries for a window or a font.
 inline HWND WindowFromWord(WORD value) { return HWND(value); }

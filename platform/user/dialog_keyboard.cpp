@@ -48,11 +48,6 @@ HWND FocusIn(HWND dialog) {
   return focus;
 }
 
-void Command(HWND dialog, int id, HWND control) {
-  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
-              MAKELPARAM(WordOfWindow(control), BN_CLICKED));
-}
-
 // Enter: the push button with the focus, or the default push button.
 void PressDefault(HWND dialog, HWND focus) {
   int id = IDOK;
@@ -61,21 +56,7 @@ void PressDefault(HWND dialog, HWND focus) {
   } else if (const DialogState* state = DialogStates().Find(dialog)) {
     id = state->defaultId;
   }
-  const HWND button = GetDlgItem(dialog, id);
-  if (button && !IsWindowEnabled(button)) {
-    MessageBeep(0);
-    return;
-  }
-  Command(dialog, id, button);
-}
-
-void PressCancel(HWND dialog) {
-  const HWND cancel = GetDlgItem(dialog, IDCANCEL);
-  if (cancel && !IsWindowEnabled(cancel)) {
-    MessageBeep(0);
-    return;
-  }
-  Command(dialog, IDCANCEL, cancel);
+  PressDialogButton(dialog, id);
 }
 
 bool IsStaticLike(HWND control) {
@@ -105,7 +86,7 @@ bool Mnemonic(HWND dialog, char character) {
       return true;
     }
     if (IsPushButtonWindow(control)) {
-      Command(dialog, GetDlgCtrlID(control), control);
+      PressDialogButton(dialog, GetDlgCtrlID(control));
     } else {
       SetFocus(control);
       ClickButton(control);
@@ -162,7 +143,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* message) {
         handled = true;
         break;
       case VK_ESCAPE:
-        user::PressCancel(dialog);
+        user::PressDialogButton(dialog, IDCANCEL);
         handled = true;
         break;
       default:

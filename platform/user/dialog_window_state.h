@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/user/user.h"
@@ -34,5 +35,29 @@ class WindowStateTable {
  private:
   std::unordered_map<DWORD, std::unique_ptr<State>> m_states;
 };
+
+// The messages every control class answers alike: its state made on
+// WM_CREATE and dropped on WM_NCDESTROY (which still goes on to
+// DefWindowProc), WM_PAINT to its painter, and no erasing of the
+// background, as painting covers what it must. Nothing for other messages.
+template <class State>
+std::optional<LRESULT> CommonControlMessage(WindowStateTable<State>& states, HWND window,
+                                            UINT message, void (*paint)(HWND)) {
+  switch (message) {
+    case WM_CREATE:
+      states.Create(window);
+      return 0;
+    case WM_NCDESTROY:
+      states.Erase(window);
+      return std::nullopt;
+    case WM_PAINT:
+      paint(window);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace user

@@ -214,11 +214,6 @@ void Scroll(HWND window, WPARAM code, int position) {
   }
 }
 
-POINT PointOf(LPARAM lParam) {
-  return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
-               static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
-}
-
 // The entry under the mouse while the button is held; above or below the
 // list, the one beyond the edge, so dragging out scrolls.
 void SelectAtMouse(HWND window, POINT point) {
@@ -344,19 +339,13 @@ void Create(HWND window) {
 void MarkListBoxInCombo(HWND listBox) { States().Get(listBox).inCombo = true; }
 
 LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    Create(window);
+    return 0;
+  }
+  if (message == WM_NCDESTROY) AttachWindowScrollBar(window, SB_VERT, HWND());
+  if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
   switch (message) {
-    case WM_CREATE:
-      Create(window);
-      return 0;
-    case WM_NCDESTROY:
-      AttachWindowScrollBar(window, SB_VERT, HWND());
-      States().Erase(window);
-      break;
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_SIZE:
       if (ListBoxState* state = States().Find(window)) {
         if (state->scrollBar) {
@@ -379,11 +368,11 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       state->tracking = true;
       state->selectionAtPress = state->model.Selection();
       SetCapture(window);
-      SelectAtMouse(window, PointOf(lParam));
+      SelectAtMouse(window, PointOfLParam(lParam));
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (States().Get(window).tracking) SelectAtMouse(window, PointOf(lParam));
+      if (States().Get(window).tracking) SelectAtMouse(window, PointOfLParam(lParam));
       return 0;
     case WM_LBUTTONUP: {
       ListBoxState& state = States().Get(window);

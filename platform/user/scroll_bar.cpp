@@ -98,11 +98,6 @@ WPARAM CodeOfKey(WPARAM key) {
   }
 }
 
-POINT PointOf(LPARAM lParam) {
-  return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
-               static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
-}
-
 // An arrow button or the thumb: black edges, a raised (or pressed) face.
 void PaintBox(HDC dc, const RECT& rect, bool pressed) {
   FrameSysColor(dc, rect, COLOR_WINDOWFRAME);
@@ -258,28 +253,18 @@ void AttachWindowScrollBar(HWND window, int bar, HWND scrollBar) {
 }
 
 LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) KillTimer(window, kScrollRepeatTimer);
+  if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
   switch (message) {
-    case WM_CREATE:
-      States().Create(window);
-      return 0;
-    case WM_NCDESTROY:
-      KillTimer(window, kScrollRepeatTimer);
-      States().Erase(window);
-      break;
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if ((StyleOf(window) & WS_TABSTOP) != 0) SetFocus(window);
-      StartTracking(window, PointOf(lParam));
+      StartTracking(window, PointOfLParam(lParam));
       return 0;
     case WM_MOUSEMOVE:
-      Track(window, PointOf(lParam));
+      Track(window, PointOfLParam(lParam));
       return 0;
     case WM_LBUTTONUP:
       EndTracking(window);

@@ -90,18 +90,9 @@ void Paint(HWND window) {
 }  // namespace
 
 LRESULT StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Frames leave their inside alone: the erasing that they skip is the point.
+  if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
   switch (message) {
-    case WM_CREATE:
-      States().Create(window);
-      return 0;
-    case WM_NCDESTROY:
-      States().Erase(window);
-      break;
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // painting covers what it must; frames leave their inside alone
     case WM_SETTEXT: {
       const LRESULT result = DefWindowProc(window, message, wParam, lParam);
       InvalidateRect(window, nullptr, TRUE);
