@@ -1,5 +1,5 @@
 // DrawText: lines broken at line ends and (with DT_WORDBREAK) between words,
-// aligned in a rectangle, with '&' marking the character to underline.
+// aligned in a rectangle, with '&' marking the characters to underline.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ inline constexpr int kCharsPerTab = 8;
 
 struct Line {
   std::string text;
-  int underline = -1;  // index into text of the marked character
+  std::vector<std::size_t> marks;  // indexes into text of the characters to underline
 };
 
 // Removes the prefix marks: "&&" is one '&', "&x" underlines x.
@@ -26,7 +26,7 @@ Line StripPrefixes(std::string_view raw) {
     if (raw[i] == kPrefix && i + 1 < raw.size()) {
       ++i;
       if (raw[i] != kPrefix) {
-        line.underline = static_cast<int>(line.text.size());
+        line.marks.push_back(line.text.size());
       }
     }
     line.text += raw[i];
@@ -96,10 +96,11 @@ std::vector<Line> BreakWords(const Line& paragraph, FontFace& face, int width, b
         break;
       }
     }
-    Line line{text.substr(start, end - start)};
-    if (paragraph.underline >= static_cast<int>(start) &&
-        paragraph.underline < static_cast<int>(end)) {
-      line.underline = paragraph.underline - static_cast<int>(start);
+    Line line{text.substr(start, end - start), {}};
+    for (const std::size_t mark : paragraph.marks) {
+      if (mark >= start && mark < end) {
+        line.marks.push_back(mark - start);
+      }
     }
     lines.push_back(std::move(line));
     start = end;
@@ -113,7 +114,7 @@ std::vector<Line> BreakWords(const Line& paragraph, FontFace& face, int width, b
 std::vector<Line> LayOut(std::string_view text, UINT format, FontFace& face, int width) {
   const bool prefixes = (format & DT_NOPREFIX) == 0;
   const auto paragraph = [&](std::string_view raw) {
-    return prefixes ? StripPrefixes(raw) : Line{std::string(raw)};
+    return prefixes ? StripPrefixes(raw) : Line{std::string(raw), {}};
   };
   if ((format & DT_SINGLELINE) != 0) {
     return {paragraph(text)};
@@ -179,14 +180,11 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
       ExtTextOut(handle, x + offset, y, clip ? ETO_CLIPPED : 0, rect, run.data(),
                  static_cast<UINT>(run.size()), nullptr);
     });
-    if (line.underline >= 0) {
-      const std::string_view before(line.text.data(), static_cast<std::size_t>(line.underline));
-      const int left = x + LineWidth(*face, before, expandTabs);
+    for (const std::size_t mark : line.marks) {
+      const int left = x + LineWidth(*face, std::string_view(line.text).substr(0, mark), expandTabs);
       const int top = y + face->UnderlineTop();
-      const RECT mark{left, top,
-                      left + face->Advance(static_cast<std::uint8_t>(line.text[line.underline])),
-                      top + 1};
-      FillColor(*canvas, mark, dc->attributes.textColor, clip ? rect : nullptr);
+      const int right = left + face->Advance(static_cast<std::uint8_t>(line.text[mark]));
+      FillColor(*canvas, {left, top, right, top + 1}, dc->attributes.textColor, clip ? rect : nullptr);
     }
     y += lineHeight;
   }

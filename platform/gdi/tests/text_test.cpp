@@ -3,6 +3,7 @@
 // record of drawn texts and DrawText's layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -302,16 +303,32 @@ TEST_F(TextTest, DrawTextBreaksAlignsAndUnderlinesPrefixes) {
   const std::vector<DrawnText> file = TakeDrawnTexts();
   ASSERT_EQ(file.size(), 1u);
   EXPECT_EQ(file[0].text, "File & more");
-  Clear(RGB(255, 255, 255));
-  RECT plain{0, 60, 100, 80};
+  // The marks add ink only under the marked characters: compare with the
+  // same text drawn without them.
   SetBkMode(dc, TRANSPARENT);
-  DrawText(dc, "File & more", -1, &plain, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-  const int withoutMark = CountNot(kWhite, {0, 60, kWidth, 80});
-  Clear(RGB(255, 255, 255));
-  DrawText(dc, "&File && more", -1, &menu, DT_LEFT | DT_SINGLELINE);
-  EXPECT_GT(CountNot(kWhite, {0, 60, Width(dc, "F"), 80}), 0);
-  EXPECT_GE(CountNot(kWhite, {0, 60, kWidth, 80}) - withoutMark, Width(dc, "F") - 2);
-  EXPECT_EQ(CountNot(kWhite, {Width(dc, "F"), 76, kWidth, 80}), 0) << "only F is underlined";
+  const auto added = [&](const char* marked, const char* plain) {
+    Clear(RGB(255, 255, 255));
+    DrawText(dc, plain, -1, &menu, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+    const std::vector<std::uint32_t> without(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+    Clear(RGB(255, 255, 255));
+    DrawText(dc, marked, -1, &menu, DT_LEFT | DT_SINGLELINE);
+    std::vector<int> columns;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (At(x, y) != without[static_cast<std::size_t>(y) * kWidth + x]) {
+          columns.push_back(x);
+        }
+      }
+    }
+    return columns;
+  };
+  const int f = Width(dc, "F");
+  const std::vector<int> underF = added("&File && more", "File & more");
+  EXPECT_GE(static_cast<int>(underF.size()), f - 2);
+  EXPECT_TRUE(std::ranges::all_of(underF, [&](int x) { return x < f; })) << "only F is underlined";
+  const int m = Width(dc, "File ");
+  const std::vector<int> underBoth = added("&File &more", "File more");
+  EXPECT_GE(std::ranges::count_if(underBoth, [&](int x) { return x >= m; }), Width(dc, "m") - 2);
 
   // Expanded tabs stop every eight average widths (7 pixels in the System font).
   TakeDrawnTexts();
