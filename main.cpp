@@ -64,7 +64,9 @@ int RunInWindow(const host::HostOptions& options) {
   try {
     host::SdlHost window(windowOptions);
     user::AttachHost(window);
-    return RunProgram(options);
+    const int code = RunProgram(options);
+    user::Shutdown();  // before the window it draws on goes
+    return code;
   } catch (const std::runtime_error& failure) {
     std::cerr << "telra: cannot open a window: " << failure.what()
               << " (use --headless to run without a display)\n";
