@@ -181,10 +181,12 @@ int DrawText(HDC handle, LPCSTR text, int count, RECT* rect, UINT format) {
                  static_cast<UINT>(run.size()), nullptr);
     });
     for (const std::size_t mark : line.marks) {
-      const int left = x + LineWidth(*face, std::string_view(line.text).substr(0, mark), expandTabs);
+      const int left =
+          x + LineWidth(*face, std::string_view(line.text).substr(0, mark), expandTabs);
       const int top = y + face->UnderlineTop();
       const int right = left + face->Advance(static_cast<std::uint8_t>(line.text[mark]));
-      FillColor(*canvas, {left, top, right, top + 1}, dc->attributes.textColor, clip ? rect : nullptr);
+      FillColor(*canvas, {left, top, right, top + 1}, dc->attributes.textColor,
+                clip ? rect : nullptr);
     }
     y += lineHeight;
   }
