@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <map>
-#include <system_error>
 
 #include "platform/kernel/ansi_case.h"
+#include "platform/kernel/file_search.h"
 #include "platform/kernel/host_file.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
@@ -35,38 +35,18 @@ Registry& TheRegistry() {
   return registry;
 }
 
-// Where Windows 3.1 looks for a library given without a directory.
-std::vector<std::string> SearchDirectories(const Machine& machine) {
-  std::vector<std::string> directories = {
-      machine.CurrentDirectory(), machine.WindowsDirectory(), machine.SystemDirectory(),
-      machine.ModuleFileName().substr(0, machine.ModuleFileName().rfind('\\'))};
-  for (std::string_view rest = machine.Environment("PATH").value_or(""); !rest.empty();) {
-    const std::size_t semicolon = rest.find(';');
-    if (semicolon != 0) directories.emplace_back(rest.substr(0, semicolon));
-    rest = semicolon == std::string_view::npos ? std::string_view{} : rest.substr(semicolon + 1);
-  }
-  return directories;
-}
-
-// The DOS path of the library's file, if the machine has one.
+// The DOS path of the library's file, if the machine has one. A bare name
+// is looked for where Windows 3.1 looks: the current directory, the Windows
+// and system directories, the program's directory, then PATH.
 std::optional<std::string> FindLibraryFile(const Machine& machine, std::string_view name) {
-  std::vector<std::string> candidates;
-  if (name.find_first_of("\\/:") != std::string_view::npos) {
-    candidates.emplace_back(name);
-  } else {
-    const std::string file = std::string(name) + (name.find('.') == std::string_view::npos ? ".DLL" : "");
-    for (const std::string& directory : SearchDirectories(machine)) {
-      candidates.push_back(directory + (directory.ends_with('\\') ? "" : "\\") + file);
-    }
+  if (name.find_first_of("\\/:") == std::string_view::npos) {
+    const std::string& program = machine.ModuleFileName();
+    const std::string list = machine.WindowsDirectory() + ";" + machine.SystemDirectory() + ";" +
+                             program.substr(0, program.rfind('\\')) + ";" +
+                             std::string(machine.Environment("PATH").value_or(""));
+    return FindFileOnList(std::string(name) + (name.find('.') == std::string_view::npos ? ".DLL" : ""), list);
   }
-  for (const std::string& candidate : candidates) {
-    const auto dos = machine.Normalize(candidate);
-    const auto host = dos ? machine.ToHost(*dos) : std::nullopt;
-    std::error_code error;
-    if (host && std::filesystem::exists(*host, error) && !std::filesystem::is_directory(*host, error))
-      return dos;
-  }
-  return std::nullopt;
+  return ExistingFile(name);
 }
 
 LoadedModule* FindLoaded(HINSTANCE module) {
