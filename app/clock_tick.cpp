@@ -1,0 +1,86 @@
+// The tick, the caption and the city items.
+#include "app/clock_tick.h"
+
+#include <cstring>
+
+#include "app/city_labels.h"
+#include "app/main_window_handle.h"
+#include "app/program_name.h"
+#include "app/ticker_text.h"
+#include "core/clock_state.h"
+#include "data/cities.h"
+#include "platform/gdi/gdi.h"
+#include "text/picture_format.h"
+
+namespace {
+
+constexpr const char* kCaptionTimePicture = "Hh:mm:sstt";
+constexpr const char* kCaptionDatePicture = "MM/DD/yy";
+constexpr const char* kCityTimePicture = "Hh:mmtt";
+constexpr const char* kItemEnd = "............  ";
+
+// Appends to a caption buffer, cut at its end.
+void Append(char (&caption)[kCaptionSize], const char* text) {
+  const std::size_t length = std::strlen(caption);
+  std::strncat(caption, text, kCaptionSize - 1 - length);
+}
+
+}  // namespace
+
+void BuildCaption(char (&caption)[kCaptionSize], const char* timeText) {
+  const core::ClockState& clock = core::TheClockState();
+  char weekday[text::kWeekdayNameSize];
+  char date[text::kMaxPictureLength + 1];
+  std::strcpy(caption, kProgramName);
+  Append(caption, "- ");
+  Append(caption, text::WeekdayName(weekday, core::WeekdayOfDayNumber(clock.Today)));
+  Append(caption, ", ");
+  Append(caption, text::FormatDate(date, kCaptionDatePicture, clock.Today, 1));
+  Append(caption, " ");
+  Append(caption, timeText);
+}
+
+void ClockTick(HWND, UINT, UINT, DWORD) {
+  ResetTickerText();
+  core::UpdateClockState();
+  char timeText[kTimeTextSize];
+  text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now, 0);
+  const HWND window = MainWindowHandle();
+  if (IsIconic(window)) return;
+  char caption[kCaptionSize];
+  BuildCaption(caption, timeText);
+  UpdateCityDisplay();
+  SetWindowText(window, caption);
+}
+
+void UpdateCityDisplay() {
+  const HWND window = MainWindowHandle();
+  LabelCanvas canvas{GetDC(window), RECT{}};
+  GetClientRect(window, &canvas.client);
+  SetBkColor(canvas.dc, kLabelBackground);
+  std::size_t index = 0;
+  for (const data::CityRecord& city : data::TheCityTable()) UpdateCityItem(city, index++, &canvas);
+  ReleaseDC(window, canvas.dc);
+}
+
+void UpdateCityItem(const data::CityRecord& city, std::size_t index, const LabelCanvas* canvas) {
+  core::TimeOfDay time;
+  core::DayNumber date;
+  core::ZoneTimeAndDate(city.UtcOffset(), time, date);
+  char timeText[kTimeTextSize];
+  text::FormatTime(timeText, kCityTimePicture, time, 1);
+  char weekday[text::kWeekdayNameSize];
+  text::WeekdayName(weekday, core::WeekdayOfDayNumber(date));
+  AppendToTickerText(city.Name());
+  AppendToTickerText(weekday);
+  AppendToTickerText(" ");
+  AppendToTickerText(timeText);
+  AppendToTickerText(kItemEnd);
+  if (city.OnMap() && canvas != nullptr) {
+    // Computed in floating point and truncated toward zero, like the
+    // original's conversion to a whole pixel.
+    const auto x = static_cast<int>(canvas->client.right * city.LabelX());
+    const auto y = static_cast<int>(canvas->client.bottom * city.LabelY());
+    DrawCityLabel(canvas->dc, index, x, y, timeText);
+  }
+}

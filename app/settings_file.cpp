@@ -1,0 +1,27 @@
+// Reading and writing LocalZone through the private profile functions.
+#include "app/settings_file.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/clock_state.h"
+#include "data/zone_table.h"
+#include "platform/kernel/kernel.h"
+
+void ReadSettings() {
+  // The profile gives the value as a 16-bit word: "-5" comes back as 0xFFFB,
+  // which is -5 again as a signed word. Text with no leading digits ("abc")
+  // reads as 0, as on Windows, so such a file shows Greenwich time rather
+  // than refusing to start. A hand-edited value outside -12..11 is folded
+  // onto the zone whose clocks read the same hour, so the program shows a
+  // real zone and the Greenwich date stays sound.
+  const auto stored = static_cast<std::int16_t>(GetPrivateProfileInt(
+      kSettingsSection, kLocalZoneKey, core::kDefaultLocalZone, kSettingsFile));
+  core::TheClockState().LocalZone = data::FoldLocalZone(stored);
+}
+
+void WriteSettings() {
+  char text[8];
+  std::snprintf(text, sizeof text, "%3d", static_cast<int>(core::TheClockState().LocalZone));
+  WritePrivateProfileString(kSettingsSection, kLocalZoneKey, text, kSettingsFile);
+}
