@@ -38,6 +38,23 @@ TEST(Machine, Windows30HasNoCommonDialogs) {
   EXPECT_EQ(LoadLibrary("COMMDLG.DLL"), HINSTANCE(2));
 }
 
+// A Windows 3.0 program could ship the library beside itself.
+TEST(Machine, LoadLibraryFindsTheLibraryBesideTheProgram) {
+  TempMachine machine;
+  RegisterBuiltinModule("COMMDLG.DLL", {});
+  MachineConfig config = CurrentMachine().Config();
+  config.version = WindowsVersion::k30;
+  config.currentDirectory = "C:\\";
+  ASSERT_TRUE(StartMachine(config));
+  WriteFile(machine.Program() / "commdlg.dll", std::string(kBuiltinModuleMarker) + "COMMDLG.DLL\r\n");
+  const HINSTANCE library = LoadLibrary("COMMDLG");
+  ASSERT_GE(library.value, HINSTANCE_ERROR);
+  char path[64];
+  GetModuleFileName(library, path, sizeof path);
+  EXPECT_STREQ(path, "C:\\TELRA\\COMMDLG.DLL");
+  FreeLibrary(library);
+}
+
 TEST(Machine, ReportsVersionDirectoriesAndEnvironment) {
   TempMachine machine;
   EXPECT_EQ(LOWORD(GetVersion()), 0x0A03);
