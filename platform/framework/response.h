@@ -1,14 +1,22 @@
 // Responses: the entries of a window class's table that key a member
 // function by message number, command number, child-control id or (for a
-// control) notification code. A class lists them next to its declaration:
+// control) notification code. A class lists them next to its declaration;
+// the table is built once, on first use:
 //
-//   std::span<const framework::Response> Responses() const override {
+//   framework::ResponseTable Responses() const override {
 //     static const framework::Response kTable[] = {
 //         framework::OnMessage(WM_SIZE, &MapWindow::SizeResponse),
+//         framework::OnMessage(WM_SYSCOMMAND, &MapWindow::SystemCommand),
 //         framework::OnCommand(300, &MapWindow::HelpCommand),
-//         framework::OnChild(101, &CityListWindow::ListNotification)};
+//         framework::OnChild(101, &MapWindow::ListNotification)};
 //     return kTable;
 //   }
+//
+// Each response is `void Member(framework::Message&)`; it answers the
+// message entirely, so one that handles only some values passes the rest to
+// DefaultProcessing. A WM_COMMAND is matched by command or child id first,
+// then by an OnMessage(WM_COMMAND) entry. The table is the class's own: a
+// class derived from one with a table lists every entry it answers.
 #pragma once
 
 #include <span>

@@ -215,3 +215,72 @@ TEST_F(DialogTest, AMissingTemplateGivesMinusOneAndFreesTheObject) {
 }
 
 }  // namespace
+
+// A modeless dialog made by its owner's set-up: the application's loop lets
+// it see its keys, so Enter reaches its OK, which frees it; it then closes
+// the main window to end the run.
+class ModelessDialog : public framework::Dialog {
+ public:
+  explicit ModelessDialog(Window* parent) : Dialog(parent, "TESTDLG") {}
+
+ protected:
+  void Ok(Message& message) override {
+    const HWND owner = Parent()->HWnd();
+    Dialog::Ok(message);
+    PostMessage(owner, WM_CLOSE, 0, 0);
+  }
+};
+
+class ModelessOwner : public framework::Window {
+ public:
+  explicit ModelessOwner(WindowRef<ModelessDialog>* dialog)
+      : Window(nullptr, "Owner"), m_dialog(dialog) {}
+
+ protected:
+  void SetupWindow() override {
+    Window::SetupWindow();
+    *m_dialog = MakeChild<ModelessDialog>();
+    // The template has no WS_VISIBLE: a modeless dialog is shown by its maker.
+    ShowWindow((*m_dialog)->HWnd(), SW_SHOW);
+    // Ends a run that the dialog fails to end, so the test fails, not hangs.
+    SetTimer(HWnd(), 1, 5000, nullptr);
+  }
+  framework::ResponseTable Responses() const override {
+    static const framework::Response kTable[] = {
+        framework::OnMessage(WM_TIMER, &ModelessOwner::GiveUp)};
+    return kTable;
+  }
+
+ private:
+  void GiveUp(Message&) { PostQuitMessage(1); }
+
+  WindowRef<ModelessDialog>* m_dialog;
+};
+
+class ModelessApplication : public framework::Application {
+ public:
+  explicit ModelessApplication(WindowRef<ModelessDialog>* dialog)
+      : Application("Modeless", HINSTANCE(), SW_SHOWNORMAL), m_dialog(dialog) {}
+
+ protected:
+  void InitMainWindow() override { SetMainWindow(std::make_unique<ModelessOwner>(m_dialog)); }
+
+ private:
+  WindowRef<ModelessDialog>* m_dialog;
+};
+
+TEST_F(DialogTest, AModelessDialogGetsItsKeysThroughTheApplicationsLoop) {
+  WindowRef<ModelessDialog> dialog;
+  ModelessApplication application(&dialog);
+  application.Initialize();
+  ASSERT_TRUE(dialog);
+  const HWND handle = dialog->HWnd();
+  EXPECT_TRUE(IsWindowVisible(handle));
+  EXPECT_TRUE(IsWindowEnabled(application.MainWindowHandle())) << "a modeless dialog leaves its owner enabled";
+
+  SetActiveWindow(handle);
+  m_host.QueueKey(VK_RETURN);
+  EXPECT_EQ(application.Run(), 0);
+  EXPECT_TRUE(dialog.Expired());
+  EXPECT_FALSE(IsWindow(handle));
+}

@@ -221,3 +221,18 @@ TEST_F(LifecycleTest, AnObjectDestroyedInsideItsOwnResponseIsFreedAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowRefDeathTest, ActingThroughAnExpiredReferenceStopsInsteadOfTouchingFreedMemory) {
+  WindowRef<Window> reference;
+  {
+    Window window(nullptr, "short-lived");
+    reference = WindowRef<Window>(window);
+    EXPECT_EQ(reference.Get(), &window);
+  }
+  EXPECT_EQ(reference.Get(), nullptr);
+  EXPECT_DEATH(reference->HWnd(), "used after it was freed");
+}
+
+}  // namespace
