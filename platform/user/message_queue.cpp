@@ -157,8 +157,11 @@ BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove) 
   if (user::TakeNext(message, window, first, last, take)) {
     return TRUE;
   }
-  if (user::PumpHost(true)) {
-    return user::TakeNext(message, window, first, last, take) ? TRUE : FALSE;
+  // An event may make no message (a move over a disabled window): look on.
+  while (user::PumpHost(true)) {
+    if (user::TakeNext(message, window, first, last, take)) {
+      return TRUE;
+    }
   }
   return FALSE;
 }

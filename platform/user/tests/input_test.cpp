@@ -1,0 +1,221 @@
+// Mouse and keyboard input: double-clicks by class style, time and
+// distance, button flags, capture, activation by a click, clicks on a
+// window disabled by its modal popup, and accelerator translation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/user/resources.h"
+#include "platform/user/tests/user_test_machine.h"
+
+namespace user::testing {
+namespace {
+
+using host::InputKind;
+
+class Input : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log().clear();
+    RegisterLoggingClass("Plain");
+    RegisterLoggingClass("Doubles", CS_DBLCLKS);
+  }
+  HWND Make(const char* className, int x, HWND owner = HWND(), DWORD style = WS_OVERLAPPEDWINDOW) {
+    return CreateWindow(className, className, style | WS_VISIBLE, x, 10, 200, 150, owner, HMENU(),
+                        HINSTANCE(), nullptr);
+  }
+  std::vector<UINT> Buttons(HWND window) {
+    return MessagesOf(window, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK});
+  }
+  UserMachine machine;
+};
+
+TEST_F(Input, DoubleClicksOnlyForClassesThatAskForThem) {
+  const HWND plain = Make("Plain", 10);
+  const HWND doubles = Make("Doubles", 300);
+  machine.Pump();
+  Log().clear();
+  machine.Click(100, 100);
+  machine.Click(100, 100);
+  machine.Click(400, 100);
+  machine.Click(401, 101);  // within the 4 x 4 rectangle
+  machine.Pump();
+  EXPECT_EQ(Buttons(plain), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(Buttons(doubles),
+            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+}
+
+TEST_F(Input, DoubleClickNeedsTheTimeAndThePlace) {
+  const HWND doubles = Make("Doubles", 10);
+  machine.Pump();
+  struct Case {
+    int dx;
+    std::uint32_t pause;
+    bool isDouble;
+  };
+  for (const Case& c : {Case{0, 452, true}, Case{0, 453, false}, Case{2, 0, true}, Case{3, 0, false}}) {
+    SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " pause " << c.pause);
+    Log().clear();
+    machine.Click(100, 100);
+    machine.Pump();
+    machine.Host().ManualClock().Advance(c.pause);
+    machine.Click(100 + c.dx, 100);
+    machine.Pump();
+    const auto buttons = Buttons(doubles);
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[2] == WM_LBUTTONDBLCLK, c.isDouble);
+    machine.Host().ManualClock().Advance(1000);
+  }
+}
+
+TEST_F(Input, MouseMessagesCarryButtonsKeysAndClientPoints) {
+  const HWND window = Make("Plain", 10);
+  machine.Pump();
+  Log().clear();
+  machine.Key(InputKind::KeyDown, VK_SHIFT);
+  machine.Mouse(InputKind::MouseMove, 60, 80);
+  machine.Mouse(InputKind::ButtonDown, 60, 80);
+  machine.Mouse(InputKind::MouseMove, 70, 90);
+  machine.Mouse(InputKind::ButtonUp, 70, 90);
+  machine.Pump();
+  std::vector<std::pair<UINT, WPARAM>> seen;
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  for (const Received& r : Log()) {
+    if (r.window == window && r.message >= WM_MOUSEMOVE && r.message <= WM_LBUTTONUP) {
+      seen.emplace_back(r.message, r.wParam);
+      if (r.message == WM_LBUTTONUP) {
+        EXPECT_EQ(LOWORD(static_cast<DWORD>(r.lParam)), 70 - origin.x);
+        EXPECT_EQ(HIWORD(static_cast<DWORD>(r.lParam)), 90 - origin.y);
+      }
+    }
+  }
+  const std::vector<std::pair<UINT, WPARAM>> expected{{WM_MOUSEMOVE, MK_SHIFT},
+                                                      {WM_LBUTTONDOWN, MK_SHIFT | MK_LBUTTON},
+                                                      {WM_MOUSEMOVE, MK_SHIFT | MK_LBUTTON},
+                                                      {WM_LBUTTONUP, MK_SHIFT}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_LT(GetKeyState(VK_SHIFT), 0);
+}
+
+TEST_F(Input, CaptureTakesTheMouseWhereverItGoes) {
+  const HWND left = Make("Plain", 10);
+  const HWND right = Make("Plain", 300);
+  machine.Pump();
+  SetCapture(left);
+  Log().clear();
+  machine.Mouse(InputKind::MouseMove, 400, 100);
+  machine.Pump();
+  EXPECT_EQ(MessagesOf(left, {WM_MOUSEMOVE}).size(), 1u);
+  EXPECT_TRUE(MessagesOf(right, {WM_MOUSEMOVE}).empty());
+  ReleaseCapture();
+  machine.Mouse(InputKind::MouseMove, 401, 100);
+  machine.Pump();
+  EXPECT_EQ(MessagesOf(right, {WM_MOUSEMOVE}).size(), 1u);
+}
+
+TEST_F(Input, ClickActivatesAndRaises) {
+  const HWND back = Make("Plain", 10);
+  const HWND front = Make("Plain", 100);
+  machine.Pump();
+  EXPECT_EQ(GetActiveWindow(), front);
+  Log().clear();
+  machine.Click(50, 100);  // only the back window is there
+  machine.Pump();
+  EXPECT_EQ(GetActiveWindow(), back);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), back);
+  EXPECT_EQ(GetFocus(), back);
+  const auto activation = MessagesOf(back, {WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
+  EXPECT_EQ(activation, (std::vector<UINT>{WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}));
+}
+
+TEST_F(Input, ClickOnADisabledOwnerActivatesItsPopup) {
+  const HWND owner = Make("Plain", 10);
+  const HWND dialog = Make("Plain", 400, owner, WS_POPUP | WS_CAPTION);
+  EnableWindow(owner, FALSE);
+  SetActiveWindow(owner);
+  machine.Pump();
+  Log().clear();
+  machine.Click(50, 100);
+  machine.Pump();
+  EXPECT_EQ(GetActiveWindow(), dialog);
+  EXPECT_TRUE(Buttons(owner).empty());
+}
+
+TEST_F(Input, KeysGoToTheFocusAndTranslateToCharacters) {
+  const HWND window = Make("Plain", 10);
+  machine.Pump();
+  Log().clear();
+  machine.Press('A');
+  machine.Key(InputKind::KeyDown, VK_SHIFT);
+  machine.Press('B');
+  machine.Key(InputKind::KeyUp, VK_SHIFT);
+  machine.Key(InputKind::KeyDown, VK_MENU);
+  machine.Press('X');
+  machine.Key(InputKind::KeyUp, VK_MENU);
+  machine.Pump();
+  std::vector<std::pair<UINT, WPARAM>> seen;
+  for (const Received& r : Log()) {
+    if (r.window == window && (r.message == WM_CHAR || r.message == WM_SYSCHAR || r.message == WM_SYSKEYDOWN)) {
+      seen.emplace_back(r.message, r.wParam);
+    }
+  }
+  const std::vector<std::pair<UINT, WPARAM>> expected{
+      {WM_CHAR, 'a'}, {WM_CHAR, 'B'}, {WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, 'X'}, {WM_SYSCHAR, 'x'}};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
+  const HWND window = Make("Plain", 10);
+  RegisterAccelerators("TestKeys", {ACCEL{FVIRTKEY, VK_F1, 300}, ACCEL{FVIRTKEY | FALT, 'O', 100},
+                                    ACCEL{FVIRTKEY | FCONTROL, 'M', static_cast<WORD>(SC_MINIMIZE)}});
+  const HACCEL table = LoadAccelerators(HINSTANCE(), "testkeys");
+  ASSERT_TRUE(table);
+  machine.Pump();
+  Log().clear();
+  struct Case {
+    std::vector<WORD> held;
+    WORD key;
+    UINT message;  // WM_NULL: not an accelerator
+    WPARAM command;
+  };
+  const std::vector<Case> cases{{{}, VK_F1, WM_COMMAND, 300},
+                                {{VK_SHIFT}, VK_F1, WM_NULL, 0},
+                                {{VK_MENU}, 'O', WM_COMMAND, 100},
+                                {{}, 'O', WM_NULL, 0},
+                                {{VK_CONTROL}, 'M', WM_SYSCOMMAND, SC_MINIMIZE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    for (const WORD key : c.held) machine.Key(InputKind::KeyDown, key);
+    machine.Key(InputKind::KeyDown, c.key);
+    MSG message;
+    int translated = 0;
+    while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
+      if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        if (message.wParam == c.key) {
+          Log().clear();
+          translated = TranslateAccelerator(window, table, &message);
+          const auto command = std::find_if(Log().begin(), Log().end(), [](const Received& r) {
+            return r.message == WM_COMMAND || r.message == WM_SYSCOMMAND;
+          });
+          if (c.message != WM_NULL) {
+            ASSERT_NE(command, Log().end());
+            EXPECT_EQ(command->message, c.message);
+            EXPECT_EQ(command->wParam, c.command);
+            EXPECT_EQ(HIWORD(static_cast<DWORD>(command->lParam)), 1);
+          }
+        }
+      } else {
+        DispatchMessage(&message);
+      }
+    }
+    EXPECT_EQ(translated != 0, c.message != WM_NULL);
+    machine.Key(InputKind::KeyUp, c.key);
+    for (const WORD key : c.held) machine.Key(InputKind::KeyUp, key);
+    machine.Pump();
+  }
+  EXPECT_TRUE(IsIconic(window));
+}
+
+}  // namespace
+}  // namespace user::testing
