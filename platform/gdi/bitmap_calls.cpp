@@ -1,6 +1,7 @@
 // The Windows-named calls that make bitmaps. A bitmap "compatible" with a DC
 // is monochrome when the DC is a memory DC holding a monochrome bitmap (as a
-// fresh one does), and in the display's format otherwise.
+// fresh one does), and in the display's format otherwise; no DC (0) stands
+// for the display.
 #include <cstring>
 #include <span>
 
