@@ -20,7 +20,9 @@
 // the main window to the application, a modal dialog to ExecDialog. When the
 // system window is closed (WM_CLOSE, once CanClose agrees) or destroyed by
 // other means, the owner frees the object as soon as no message of that
-// object is being handled any more; WindowRef tells holders it is gone.
+// object is being handled any more; WindowRef tells holders it is gone. An
+// object that nobody owns (one the program keeps itself) stays, with a null
+// HWnd, and frees the children that went with its system window.
 #pragma once
 
 #include <functional>
@@ -130,8 +132,8 @@ class Window {
   // dialog item do it their own way.
   virtual HWND CreateSystemWindow();
 
-  // Calls the response keyed by (kind, key) in `table` on `object`; false if
-  // there is none.
+  // Calls the response keyed by (kind, key) in the table of `object` on
+  // `object`; false if its table has none.
   static bool Answer(Window& object, ResponseKind kind, UINT key, Message& message);
   // The response table's answer to a message, with the WM_COMMAND rules:
   // a command (no control) by command number; a notification by the child's

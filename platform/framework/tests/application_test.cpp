@@ -133,7 +133,7 @@ TEST_F(ApplicationTest, AcceleratorsAreTranslatedAgainstTheMainWindow) {
   TestApplication application(&log, SW_SHOWNORMAL);
   application.SetAccelerators(LoadAccelerators(HINSTANCE(), "testkeys"));
   ASSERT_TRUE(application.Accelerators());
-  m_host.QueueKey(VK_F1);
+  QueueKey(VK_F1);
   EXPECT_EQ(application.Run(), 0);
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[2], "command 300, lParam high 1");

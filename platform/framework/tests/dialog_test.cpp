@@ -151,8 +151,8 @@ TEST_F(DialogTest, EachWayOfEndingGivesItsResult) {
       {"the Close command of its system menu",
        [](TestDialog& d) { PostMessage(d.HWnd(), WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
       {"WM_CLOSE", [](TestDialog& d) { PostMessage(d.HWnd(), WM_CLOSE, 0, 0); }, IDCANCEL},
-      {"the Enter key", [this](TestDialog&) { m_host.QueueKey(VK_RETURN); }, IDOK},
-      {"the Escape key", [this](TestDialog&) { m_host.QueueKey(VK_ESCAPE); }, IDCANCEL},
+      {"the Enter key", [this](TestDialog&) { QueueKey(VK_RETURN); }, IDOK},
+      {"the Escape key", [this](TestDialog&) { QueueKey(VK_ESCAPE); }, IDCANCEL},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run("TESTDLG", c.end), c.expected) << c.what;
@@ -200,7 +200,7 @@ class OwnOkDialog : public TestDialog {
 TEST_F(DialogTest, AChildResponseToOkReplacesTheDefault) {
   bool ran = false;
   // The Enter key presses the default button, OK, as soon as the dialog waits.
-  m_host.QueueKey(VK_RETURN);
+  QueueKey(VK_RETURN);
   const int result =
       m_application.ExecDialog(std::make_unique<OwnOkDialog>(&m_owner, &ran, &m_dialog));
   EXPECT_TRUE(ran);
@@ -279,7 +279,7 @@ TEST_F(DialogTest, AModelessDialogGetsItsKeysThroughTheApplicationsLoop) {
   EXPECT_TRUE(IsWindowEnabled(application.MainWindowHandle())) << "a modeless dialog leaves its owner enabled";
 
   SetActiveWindow(handle);
-  m_host.QueueKey(VK_RETURN);
+  QueueKey(VK_RETURN);
   EXPECT_EQ(application.Run(), 0);
   EXPECT_TRUE(dialog.Expired());
   EXPECT_FALSE(IsWindow(handle));

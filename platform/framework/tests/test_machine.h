@@ -1,59 +1,33 @@
-// The emulated machine for the framework's tests: a host with a manual
-// clock and a 640 x 480 screen, attached to the window system for the
-// length of one test. Waiting for input moves the clock straight to the next
-// timer, so message loops (the application's, a modal dialog's) run through
-// virtual time without sleeping. A loop that waits with no timer pending
-// could never end: the host fails the test instead of hanging.
+// The emulated machine for the framework's tests: the in-process headless
+// host (a manual clock and a 640 x 480 screen) attached to the window
+// system for the length of one test. Whenever a message loop (the
+// application's, a modal dialog's) waits with no input queued, the host
+// lets time run on, so timers fire as they would in real time; a loop that
+// is still waiting after a minute of virtual time stops the test run with a
+// message rather than hang.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <optional>
-#include <string>
+#include <cstdint>
 
-#include "platform/host/host.h"
-#include "platform/kernel/clock_source.h"
+#include "platform/host/headless/headless_host.h"
 
 namespace framework_test {
 
-class TestHost final : public host::Host {
- public:
-  TestHost();
-
-  kernel::ClockSource& Clock() override { return m_clock; }
-  host::Surface& Screen() override { return m_screen; }
-  std::optional<host::InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
-  void SetTitle(const std::string& title) override { m_title = title; }
-  void SetIcon(int, int, const std::uint32_t*) override {}
-
-  // Input that the next waits hand out, one event each.
-  void Queue(host::InputEvent event) { m_input.push_back(event); }
-  void QueueKey(std::uint16_t virtualKey);
-  std::uint32_t Now() const { return m_clock.Milliseconds(); }
-  // Moves the clock forward to `milliseconds` (never back).
-  void AdvanceTo(std::uint32_t milliseconds);
-
- private:
-  kernel::ManualClockSource m_clock;
-  host::Surface m_screen;
-  std::deque<host::InputEvent> m_input;
-  std::string m_title;
-};
-
-// Attaches a fresh host to the window system for each test.
 class MachineTest : public testing::Test {
  protected:
+  MachineTest();
   void SetUp() override;
   void TearDown() override;
 
-  // Handles every message that is waiting now (including due timers),
-  // without letting time pass.
-  static void Pump();
-  // Lets `milliseconds` of virtual time pass, handling what falls due.
-  void Advance(std::uint32_t milliseconds);
+  // A key pressed and let go, taken when a loop next looks for input.
+  void QueueKey(std::uint16_t virtualKey);
 
-  TestHost m_host;
+  host::HeadlessHost m_host;
+
+ private:
+  std::uint32_t m_idleMilliseconds = 0;
 };
 
 }  // namespace framework_test
