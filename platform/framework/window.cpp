@@ -50,14 +50,9 @@ bool Window::Create() {
 HWND Window::CreateSystemWindow() {
   const HWND parent = m_parent != nullptr ? m_parent->HWnd() : HWND();
   if (m_dialogItemId) return GetDlgItem(parent, *m_dialogItemId);
-  RegisterClassIfNeeded();
   // Only a class of ours sends the new window's first messages to the
   // framework's procedure; a system class (a list box) never does.
-  WNDCLASS existing;
-  const bool ours = (GetClassInfo(Instance(), GetClassName(), &existing) ||
-                     GetClassInfo(HINSTANCE(), GetClassName(), &existing)) &&
-                    existing.lpfnWndProc == &Window::WindowProc;
-  if (ours) registry::ExpectCreation(*this);
+  if (ClassProcedure() == &Window::WindowProc) registry::ExpectCreation(*this);
   const HMENU menuOrId = (m_attributes.style & WS_CHILD) != 0
                              ? HMENU(static_cast<DWORD>(m_attributes.id))
                              : HMENU();
@@ -69,15 +64,15 @@ HWND Window::CreateSystemWindow() {
   return window;
 }
 
-void Window::RegisterClassIfNeeded() const {
-  WNDCLASS existing;
-  if (GetClassInfo(Instance(), GetClassName(), &existing) ||
-      GetClassInfo(HINSTANCE(), GetClassName(), &existing)) {
-    return;
+WNDPROC Window::ClassProcedure() const {
+  WNDCLASS registered;
+  if (GetClassInfo(Instance(), GetClassName(), &registered) ||
+      GetClassInfo(HINSTANCE(), GetClassName(), &registered)) {
+    return registered.lpfnWndProc;
   }
   WNDCLASS windowClass;
   GetWindowClass(windowClass);
-  RegisterClass(&windowClass);
+  return RegisterClass(&windowClass) ? windowClass.lpfnWndProc : nullptr;
 }
 
 LPCSTR Window::GetClassName() const { return kWindowClassName; }

@@ -165,7 +165,9 @@ class Window {
   void ReleaseChild(const Window& child);
   void Settle();
   void FreeChildrenWithoutWindows();
-  void RegisterClassIfNeeded() const;
+  // The procedure of the window's class, registering the class first if no
+  // class of that name exists; null if it cannot be registered.
+  WNDPROC ClassProcedure() const;
 
   Window* m_parent;
   std::string m_title;
