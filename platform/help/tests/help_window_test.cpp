@@ -224,15 +224,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"too_large", std::string(kMaxHelpFileBytes + 1, ' '), "BAD.HLP is not a valid help file."}),
     [](const testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
-TEST_F(HelpWindowTest, FindsTheFileInTheWindowsDirectoryAndAlongPath) {
-  WriteFile(m_machine.Windows() / "INWIN.HLP", "@title In Windows\n@topic a A\n");
-  ASSERT_TRUE(WinHelp(m_caller, "INWIN.HLP", HELP_INDEX, 0));
-  EXPECT_EQ(Caption(OpenHelpWindow()->Handle()), "In Windows");
-  // A file of another name replaces the one shown, in the same window.
+TEST_F(HelpWindowTest, LooksInTheProgramsDirectoryThenWindowsThenPath) {
+  WriteFile(m_machine.Program() / "ORDER.HLP", "@title Beside the program\n@topic a A\n");
+  WriteFile(m_machine.Windows() / "ORDER.HLP", "@title In Windows\n@topic a A\n");
+  WriteFile(m_machine.Windows() / "INWIN.HLP", "@title Only in Windows\n@topic a A\n");
+  WriteFile(m_machine.Root() / "DOS" / "ONPATH.HLP", "@title On the path\n@topic a A\n");
+  ASSERT_TRUE(WinHelp(m_caller, "ORDER.HLP", HELP_INDEX, 0));
   const HWND handle = OpenHelpWindow()->Handle();
-  ASSERT_TRUE(WinHelp(m_caller, "SAMPLE.HLP", HELP_INDEX, 0));
+  EXPECT_EQ(Caption(handle), "Beside the program");
+  // Another file replaces the one shown, in the same window.
+  ASSERT_TRUE(WinHelp(m_caller, "INWIN.HLP", HELP_INDEX, 0));
+  EXPECT_EQ(Caption(handle), "Only in Windows");
+  ASSERT_TRUE(WinHelp(m_caller, "ONPATH.HLP", HELP_INDEX, 0));  // C:\DOS is on the PATH
+  EXPECT_EQ(Caption(handle), "On the path");
+  ASSERT_TRUE(WinHelp(m_caller, "C:\\WINDOWS\\ORDER.HLP", HELP_INDEX, 0));
+  EXPECT_EQ(Caption(handle), "In Windows");
   EXPECT_EQ(OpenHelpWindow()->Handle(), handle);
-  EXPECT_EQ(Caption(handle), "Sample Help");
 }
 
 // The help window as a user sees it, written as a PNG when
