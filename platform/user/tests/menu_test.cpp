@@ -1,0 +1,177 @@
+// The system menu: its standard items greyed to fit the window, the
+// program's own items with check marks, and the popup driven by keyboard
+// and mouse in its own loop, with timers running behind it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/user/tests/user_test_machine.h"
+
+namespace user::testing {
+namespace {
+
+using host::InputKind;
+
+std::vector<std::string> Items(HMENU menu) {
+  std::vector<std::string> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    char text[64] = {};
+    GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    std::string item = (state & MF_SEPARATOR) != 0 ? "-" : text;
+    if ((state & MF_GRAYED) != 0) item += " (grey)";
+    if ((state & MF_CHECKED) != 0) item += " (checked)";
+    items.push_back(item);
+  }
+  return items;
+}
+
+class SystemMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log().clear();
+    RegisterLoggingClass("MenuTest");
+    window = CreateWindow("MenuTest", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, HWND(),
+                          HMENU(), HINSTANCE(), nullptr);
+    machine.Pump();
+  }
+  std::vector<WPARAM> SystemCommands() {
+    std::vector<WPARAM> commands;
+    for (const Received& r : Log()) {
+      if (r.window == window && r.message == WM_SYSCOMMAND) commands.push_back(r.wParam);
+    }
+    return commands;
+  }
+  void AltSpace() {
+    machine.Key(InputKind::KeyDown, VK_MENU);
+    machine.Press(VK_SPACE);
+    machine.Key(InputKind::KeyUp, VK_MENU);
+  }
+  UserMachine machine;
+  HWND window;
+};
+
+TEST_F(SystemMenu, StandardItemsFollowTheWindowsState) {
+  const HMENU menu = GetSystemMenu(window, FALSE);
+  const std::vector<std::string> normal{
+      "&Restore (grey)", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-", "&Close\tAlt+F4", "-",
+      "S&witch To...\tCtrl+Esc"};
+  EXPECT_EQ(Items(menu), normal);
+  ShowWindow(window, SW_SHOWMAXIMIZED);
+  const std::vector<std::string> zoomed{"&Restore",        "&Move (grey)", "&Size (grey)", "Mi&nimize",
+                                        "Ma&ximize (grey)", "-",           "&Close\tAlt+F4", "-",
+                                        "S&witch To...\tCtrl+Esc"};
+  EXPECT_EQ(Items(GetSystemMenu(window, FALSE)), zoomed);
+  const HWND popup = CreateWindow("MenuTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 80,
+                                  window, HMENU(), HINSTANCE(), nullptr);
+  EXPECT_EQ(Items(GetSystemMenu(popup, FALSE)),
+            (std::vector<std::string>{"&Move", "&Close\tAlt+F4", "-", "S&witch To...\tCtrl+Esc"}));
+  const HWND bare = CreateWindow("MenuTest", "Bare", WS_POPUP | WS_CAPTION, 0, 0, 100, 80, window, HMENU(),
+                                 HINSTANCE(), nullptr);
+  EXPECT_FALSE(GetSystemMenu(bare, FALSE));
+}
+
+TEST_F(SystemMenu, ProgramItemsAndCheckMarks) {
+  const HMENU menu = GetSystemMenu(window, FALSE);
+  ASSERT_EQ(GetSystemMenu(window, FALSE), menu);  // the same copy each time
+  AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(menu, MF_STRING, 150, "&Setup...");
+  AppendMenu(menu, MF_STRING, 220, "&Ticker");
+  EXPECT_EQ(CheckMenuItem(menu, 220, MF_CHECKED), static_cast<int>(MF_UNCHECKED));
+  EXPECT_EQ(CheckMenuItem(menu, 220, MF_CHECKED), static_cast<int>(MF_CHECKED));
+  EXPECT_EQ(CheckMenuItem(menu, 999, MF_CHECKED), -1);
+  EXPECT_EQ(GetMenuState(menu, 220, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  EXPECT_EQ(GetMenuItemID(menu, GetMenuItemCount(menu) - 1), 220);
+  InsertMenu(menu, 0, MF_BYPOSITION | MF_STRING, 140, "&First");
+  EXPECT_EQ(GetMenuItemID(menu, 0), 140);
+  EXPECT_TRUE(DeleteMenu(menu, 140, MF_BYCOMMAND));
+  EXPECT_FALSE(DeleteMenu(menu, 140, MF_BYCOMMAND));
+  EXPECT_EQ(GetMenuItemCount(menu), 12);
+  GetSystemMenu(window, TRUE);
+  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(window, FALSE)), 9);
+  EXPECT_EQ(GetMenuItemCount(menu), -1);  // the old copy is gone
+}
+
+TEST_F(SystemMenu, KeyboardChoosesAnItemAndTimersRunMeanwhile) {
+  AppendMenu(GetSystemMenu(window, FALSE), MF_STRING, 150, "&Setup...");
+  SetTimer(window, 1, 10, nullptr);
+  Log().clear();
+  AltSpace();
+  // Down past Restore, Move, Size, Minimize, Maximize, Close, Switch To.
+  for (int i = 0; i < 7; ++i) machine.Press(VK_DOWN);
+  // The menu waits: time passes inside its loop.
+  machine.Host().SetFeeder([this, step = 0]() mutable {
+    switch (step++) {
+      case 0:
+        machine.Host().WaitFor(35);
+        return true;
+      case 1:
+        machine.Press(VK_RETURN);
+        return true;
+      default:
+        throw std::runtime_error("the menu should have closed");
+    }
+  });
+  machine.Pump();
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU, 150}));
+  EXPECT_EQ(MessagesOf(window, {WM_TIMER}).size(), 3u);
+  EXPECT_EQ(MessagesOf(window, {WM_INITMENU, WM_INITMENUPOPUP}),
+            (std::vector<UINT>{WM_INITMENU, WM_INITMENUPOPUP}));
+  EXPECT_FALSE(MenuIsOpen());
+}
+
+TEST_F(SystemMenu, EscapeAndGreyedItemsChooseNothing) {
+  AltSpace();
+  machine.Press(VK_RETURN);  // Restore is greyed
+  machine.Press(VK_ESCAPE);
+  machine.Pump();
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU}));
+  AltSpace();
+  machine.Press('N');  // the mnemonic of Minimize
+  machine.Pump();
+  EXPECT_TRUE(IsIconic(window));
+}
+
+TEST_F(SystemMenu, MouseOnTheControlBoxOpensItAndADoubleClickCloses) {
+  RECT outer;
+  GetWindowRect(window, &outer);
+  const int boxX = outer.left + GetSystemMetrics(SM_CXFRAME) + 5;
+  const int boxY = outer.top + GetSystemMetrics(SM_CYFRAME) + 5;
+  machine.Click(boxX, boxY);
+  // While the menu is up, click its Maximize item.
+  machine.Host().SetFeeder([this]() {
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+      char name[16] = {};
+      GetClassName(w, name, sizeof name);
+      if (std::string(name) == "#32768") {
+        RECT menu;
+        GetWindowRect(w, &menu);
+        const int itemHeight = (menu.bottom - menu.top - 2 - 2 * 9) / 7;
+        machine.Click(menu.left + 20, menu.top + 1 + itemHeight * 4 + itemHeight / 2);
+        return true;
+      }
+    }
+    throw std::runtime_error("no menu is open");
+  });
+  machine.Pump();
+  EXPECT_TRUE(IsZoomed(window));
+  GetWindowRect(window, &outer);
+  machine.Host().SetFeeder([]() -> bool { throw std::runtime_error("the menu should have closed"); });
+  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5, outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
+  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5, outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
+  machine.Pump();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(LiveWindowCount(), 0u);
+}
+
+TEST_F(SystemMenu, AltF4Closes) {
+  machine.Key(InputKind::KeyDown, VK_MENU);
+  machine.Press(VK_F4);
+  machine.Key(InputKind::KeyUp, VK_MENU);
+  machine.Pump();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_CLOSE}));
+}
+
+}  // namespace
+}  // namespace user::testing

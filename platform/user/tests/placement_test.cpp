@@ -1,0 +1,113 @@
+// Window states and places: minimised to an icon at the bottom of the
+// screen with the owned popups hidden, maximised with the frame off the
+// screen, restored to where the window was, and the default cascade.
+#include <gtest/gtest.h>
+
+#include "platform/user/tests/user_test_machine.h"
+
+namespace user::testing {
+namespace {
+
+class Placement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log().clear();
+    RegisterLoggingClass("PlaceTest");
+    owner = CreateWindow("PlaceTest", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100, HWND(),
+                         HMENU(), HINSTANCE(), nullptr);
+    popup = CreateWindow("PlaceTest", "City List", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 50, 120, 100,
+                         owner, HMENU(), HINSTANCE(), nullptr);
+    machine.Pump();
+  }
+  std::vector<std::pair<WPARAM, LPARAM>> Sizes(HWND window) {
+    std::vector<std::pair<WPARAM, LPARAM>> sizes;
+    for (const Received& r : Log()) {
+      if (r.window == window && r.message == WM_SIZE) sizes.emplace_back(r.wParam, r.lParam);
+    }
+    return sizes;
+  }
+  UserMachine machine;
+  HWND owner;
+  HWND popup;
+};
+
+TEST_F(Placement, MinimisingTheOwnerHidesItsPopupUntilRestored) {
+  Log().clear();
+  ShowWindow(owner, SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(owner));
+  EXPECT_FALSE(IsWindowVisible(popup));
+  RECT icon;
+  GetWindowRect(owner, &icon);
+  EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXICON));
+  EXPECT_GT(icon.top, 480 - 80);
+  EXPECT_EQ(Sizes(owner), (std::vector<std::pair<WPARAM, LPARAM>>{{SIZE_MINIMIZED, MAKELPARAM(32, 32)}}));
+  machine.Pump();
+  EXPECT_EQ(MessagesOf(owner, {WM_PAINT}).size(), 1u);  // the program draws its own icon
+  Log().clear();
+  ShowWindow(owner, SW_RESTORE);
+  EXPECT_TRUE(IsWindowVisible(popup));
+  RECT rect;
+  GetWindowRect(owner, &rect);
+  EXPECT_EQ(rect, (RECT{20, 20, 120, 120}));
+  EXPECT_EQ(Sizes(owner).size(), 1u);
+  EXPECT_EQ(Sizes(owner)[0].first, SIZE_RESTORED);
+  // The popup is above its owner again.
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
+}
+
+TEST_F(Placement, AHiddenPopupStaysHiddenAfterRestore) {
+  ShowWindow(popup, SW_HIDE);
+  ShowWindow(owner, SW_MINIMIZE);
+  ShowWindow(owner, SW_RESTORE);
+  EXPECT_FALSE(IsWindowVisible(popup));
+}
+
+TEST_F(Placement, MaximiseAndRestore) {
+  Log().clear();
+  ShowWindow(owner, SW_SHOWMAXIMIZED);
+  RECT rect;
+  GetWindowRect(owner, &rect);
+  const int frame = GetSystemMetrics(SM_CXFRAME);
+  EXPECT_EQ(rect, (RECT{-frame, -frame, 640 + frame, 480 + frame}));
+  RECT client;
+  GetClientRect(owner, &client);
+  EXPECT_EQ(client.right, 640);
+  EXPECT_EQ(client.bottom, 480 - GetSystemMetrics(SM_CYCAPTION));
+  EXPECT_EQ(Sizes(owner).back().first, SIZE_MAXIMIZED);
+  // Minimised from maximised, it comes back maximised.
+  ShowWindow(owner, SW_MINIMIZE);
+  ShowWindow(owner, SW_RESTORE);
+  EXPECT_TRUE(IsZoomed(owner));
+  ShowWindow(owner, SW_RESTORE);
+  EXPECT_FALSE(IsZoomed(owner));
+  GetWindowRect(owner, &rect);
+  EXPECT_EQ(rect, (RECT{20, 20, 120, 120}));
+}
+
+TEST_F(Placement, OwnedPopupsStayAboveTheirOwner) {
+  const HWND other = CreateWindow("PlaceTest", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50, 50, HWND(),
+                                  HMENU(), HINSTANCE(), nullptr);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), other);
+  SetActiveWindow(owner);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
+  EXPECT_EQ(GetWindow(popup, GW_HWNDNEXT), owner);
+  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+}
+
+TEST_F(Placement, DefaultPositionsCascade) {
+  const auto make = [] {
+    return CreateWindow("PlaceTest", "Cascade", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, HWND(),
+                        HMENU(), HINSTANCE(), nullptr);
+  };
+  RECT first;
+  RECT second;
+  GetWindowRect(make(), &first);
+  GetWindowRect(make(), &second);
+  const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  EXPECT_EQ(second.left - first.left, step);
+  EXPECT_EQ(second.top - first.top, step);
+  EXPECT_GT(first.right - first.left, 0);
+}
+
+}  // namespace
+}  // namespace user::testing
