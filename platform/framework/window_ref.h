@@ -19,7 +19,7 @@ class WindowRef {
 
   template <class U>
     requires std::is_convertible_v<U*, T*>
-  WindowRef(const WindowRef<U>& other)  // NOLINT: converts like a pointer
+  WindowRef(const WindowRef<U>& other)  // implicit, as a pointer converts
       : m_object(other.m_object), m_alive(other.m_alive) {}
 
   // The object, or null once it has been freed (or for an empty reference).
