@@ -325,12 +325,27 @@ LRESULT ListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// Shortened to whole rows, as list boxes are unless LBS_NOINTEGRALHEIGHT.
+void FitWholeRows(HWND window, const ListBoxState& state) {
+  const RECT client = ClientOf(window);
+  const int rowHeight = ItemHeight(window, state);
+  const int spare = client.bottom % rowHeight;
+  if (spare == 0 || client.bottom < rowHeight) return;
+  RECT rect;
+  GetWindowRect(window, &rect);
+  POINT topLeft{rect.left, rect.top};
+  if (const HWND parent = GetParent(window)) ScreenToClient(parent, &topLeft);
+  MoveWindow(window, topLeft.x, topLeft.y, rect.right - rect.left, rect.bottom - rect.top - spare,
+             FALSE);
+}
+
 void Create(HWND window) {
   ListBoxState& state = States().Create(window);
   const DWORD style = StyleOf(window);
   state.model = ListBoxModel((style & LBS_SORT) != 0);
   state.redraw = (style & LBS_NOREDRAW) == 0;
   if ((style & WS_VSCROLL) != 0) CreateScrollBar(window, state);
+  if ((style & LBS_NOINTEGRALHEIGHT) == 0) FitWholeRows(window, state);
   UpdateScrolling(window, state);
 }
 

@@ -468,6 +468,57 @@ TEST_F(DialogBoxTest, DialogItemsByIdAndTheirTexts) {
   EXPECT_EQ(Run(), IDCANCEL);
 }
 
+TEST(DialogBoxControls, SimpleComboAndListBoxesOfWholeRows) {
+  DialogMachine machine;
+  DialogTemplate dialog;
+  dialog.caption = "Sizes";
+  dialog.width = 120;
+  dialog.height = 100;
+  dialog.controls = {
+      {ControlKind::ComboBox, kCombo, "", 4, 4, 50, 60, CBS_SIMPLE | WS_TABSTOP},
+      {ControlKind::ListBox, kList, "", 60, 4, 50, 40, WS_BORDER | WS_TABSTOP},
+  };
+  RegisterDialogTemplate("SIZES", std::move(dialog));
+  Record().clear();
+  int rowHeight = 0;
+  machine.Then([&] {
+    const HDC dc = GetDC(HWND());
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    rowHeight = metrics.tmHeight;
+    ReleaseDC(HWND(), dc);
+    RECT list;
+    GetWindowRect(Item(kList), &list);
+    // Shortened to whole rows of the font, inside its border.
+    EXPECT_EQ((list.bottom - list.top - 2) % rowHeight, 0);
+    EXPECT_LE(40 * HIWORD(static_cast<DWORD>(GetDialogBaseUnits())) / 8 - (list.bottom - list.top),
+              rowHeight);
+    for (const char* size : {"8", "10", "12"}) {
+      SendMessage(Item(kCombo), CB_ADDSTRING, 0, LParamFromPointer(size));
+    }
+  });
+  // The simple combo's list shows under its field: click its second entry.
+  machine.ClickAt([&] { return AtPixel(kCombo, 10, rowHeight + 6 + rowHeight + rowHeight / 2); });
+  machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 14 3", "COMMAND 14 1"}));  // focus, selection
+    EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 1);
+  });
+  machine.Then([&] {
+    const POINT at = AtPixel(kCombo, 10, rowHeight + 6 + rowHeight / 2);
+    machine.Host().AddNext({testing::Mouse(host::InputKind::MouseMove, at),
+                            testing::Mouse(host::InputKind::ButtonDown, at),
+                            testing::Mouse(host::InputKind::ButtonUp, at),
+                            testing::Mouse(host::InputKind::ButtonDown, at),
+                            testing::Mouse(host::InputKind::ButtonUp, at)});
+  });
+  machine.Then([] {
+    EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 14 1", "COMMAND 14 2"}));
+    EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 0);
+  });
+  machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "SIZES", HWND(), RecordingProc), IDCANCEL);
+}
+
 TEST(DialogBoxFailure, UnknownTemplateFails) {
   DialogMachine machine;
   EXPECT_EQ(DialogBox(HINSTANCE(), "NO SUCH DIALOG", HWND(), RecordingProc), -1);
