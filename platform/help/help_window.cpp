@@ -48,11 +48,7 @@ HelpWindow::HelpWindow(HWND window, HelpFile file) : m_window(window), m_file(st
 void HelpWindow::ReplaceFile(HelpFile file) {
   m_file = std::move(file);
   m_history.clear();
-  m_topic = m_file.contents;
-  m_scrollTop = 0;
-  m_focus.reset();
-  m_layoutValid = false;
-  InvalidateRect(m_window, nullptr, TRUE);
+  Display(m_file.contents);
 }
 
 void HelpWindow::ShowTopic(std::size_t topic) {
@@ -60,19 +56,19 @@ void HelpWindow::ShowTopic(std::size_t topic) {
   if (topic != m_topic) {
     m_history.push_back(m_topic);
     if (m_history.size() > kHistoryLimit) m_history.erase(m_history.begin());
-    m_topic = topic;
   }
-  m_scrollTop = 0;
-  m_focus.reset();
-  m_layoutValid = false;
-  EnsureLayout();
-  InvalidateRect(m_window, nullptr, TRUE);
+  Display(topic);
 }
 
 void HelpWindow::Back() {
   if (m_history.empty()) return;
-  m_topic = m_history.back();
+  const std::size_t topic = m_history.back();
   m_history.pop_back();
+  Display(topic);
+}
+
+void HelpWindow::Display(std::size_t topic) {
+  m_topic = topic;
   m_scrollTop = 0;
   m_focus.reset();
   m_layoutValid = false;
@@ -348,6 +344,9 @@ LRESULT HelpWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       m_layoutValid = false;
       InvalidateRect(m_window, nullptr, FALSE);
       return 0;
+    case WM_DESTROY:
+      user::AttachWindowScrollBar(m_window, SB_VERT, HWND());
+      return DefWindowProc(m_window, message, wParam, lParam);
     case WM_ERASEBKGND:
       return 1;  // the paint covers every pixel
     case WM_PAINT:

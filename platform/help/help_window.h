@@ -48,6 +48,8 @@ class HelpWindow {
     int textTop = 0;
   };
 
+  // Shows a topic from its top, without touching the history.
+  void Display(std::size_t topic);
   void Relayout();
   void EnsureLayout();
   void Paint();

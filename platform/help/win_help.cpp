@@ -3,6 +3,7 @@
 // (unless the window already shows it), opens the window or brings it
 // forward, and shows the topic asked for. Files that cannot be found or
 // read are reported in a message box, as Windows Help does.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
