@@ -1,0 +1,109 @@
+// The host options and the automation script's parser: what each accepts,
+// and the messages that name what is wrong.
+#include <gtest/gtest.h>
+
+#include "platform/host/headless/script.h"
+#include "platform/host/headless/script_runner.h"
+#include "platform/host/options.h"
+
+namespace host {
+namespace {
+
+TEST(HostOptions, ValuesAreParsedAndChecked) {
+  const auto parsed = ParseOptions({"--headless", "--script", "run.txt", "--screen", "800x600",
+                                    "--windows-version", "3.0", "--root", "/tmp/r", "--time",
+                                    "2024-02-29 23:59:58", "--show", "minimized"});
+  ASSERT_TRUE(std::holds_alternative<HostOptions>(parsed));
+  const HostOptions& options = std::get<HostOptions>(parsed);
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.script, "run.txt");
+  EXPECT_EQ(options.screenWidth, 800);
+  EXPECT_EQ(options.screenHeight, 600);
+  EXPECT_TRUE(options.windows30);
+  EXPECT_EQ(options.root, "/tmp/r");
+  ASSERT_TRUE(options.time);
+  EXPECT_EQ(options.time->day, 29);
+  EXPECT_EQ(options.time->second, 58);
+  EXPECT_EQ(options.show, ShowMode::Minimized);
+  EXPECT_EQ(ShowCommandOf(options.show), 2);
+}
+
+TEST(HostOptions, BadOptionsAreRefused) {
+  const std::vector<std::vector<std::string>> bad{
+      {"--frobnicate"},
+      {"--script"},
+      {"--screen", "640"},
+      {"--screen", "640x0"},
+      {"--scale", "0"},
+      {"--windows-version", "3.11"},
+      {"--headless", "--time", "2023-02-29 10:00:00"},
+      {"--headless", "--time", "2024-01-01 24:00:00"},
+      {"--time", "2024-01-01 10:00:00"},
+      {"--show", "hidden"},
+      {"--headless", "--scale", "2"},
+  };
+  for (const auto& arguments : bad) {
+    SCOPED_TRACE(arguments.front());
+    const auto parsed = ParseOptions(arguments);
+    ASSERT_TRUE(std::holds_alternative<OptionError>(parsed));
+    EXPECT_FALSE(std::get<OptionError>(parsed).message.empty());
+  }
+  EXPECT_TRUE(std::get<HostOptions>(ParseOptions({"--help"})).help);
+}
+
+TEST(Script, CommandsWindowsPointsAndKeys) {
+  const auto parsed = ParseScript(
+      "# a comment\n"
+      "\n"
+      "wait 1000\n"
+      "click @\"Kestrane \\\"Telra\\\"\" 10 -5\n"
+      "press 3 4 right\n"
+      "key Alt+F4\n"
+      "keydown shift\n"
+      "menu 150\n"
+      "close @main\n"
+      "print controls @active\n"
+      "print file TELRA.INI\n"
+      "snapshot \"out file.png\"\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
+  const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+  ASSERT_EQ(commands.size(), 10u);
+  EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Wait);
+  EXPECT_EQ(commands[0].number, 1000u);
+  EXPECT_EQ(commands[0].line, 3);
+  ASSERT_TRUE(commands[1].point.window);
+  EXPECT_EQ(commands[1].point.window->caption, "Kestrane \"Telra\"");
+  EXPECT_EQ(commands[1].point.y, -5);
+  EXPECT_TRUE(commands[2].right);
+  EXPECT_EQ(commands[3].chord.modifiers, (std::vector<unsigned>{0x12}));
+  EXPECT_EQ(commands[3].chord.key, 0x73u);
+  EXPECT_EQ(commands[4].chord.key, 0x10u);
+  EXPECT_EQ(commands[5].number, 150u);
+  EXPECT_EQ(commands[6].window.kind, WindowName::Kind::Main);
+  EXPECT_EQ(commands[7].window.kind, WindowName::Kind::Active);
+  EXPECT_EQ(commands[8].text, "TELRA.INI");
+  EXPECT_EQ(commands[9].text, "out file.png");
+}
+
+TEST(Script, BadLinesAreNamed) {
+  const std::vector<std::pair<std::string, int>> bad{
+      {"wait\n", 1},          {"wait soon\n", 1},          {"print windows\nclick 10\n", 2},
+      {"key Hyper\n", 1},     {"key F4+Alt\n", 1},         {"close main\n", 1},
+      {"print nothing\n", 1}, {"dance\n", 1},              {"move 1 2 3\n", 1},
+      {"click @\"open 1 2\n", 1}, {"keydown Alt+F4\n", 1},
+  };
+  for (const auto& [source, line] : bad) {
+    SCOPED_TRACE(source);
+    const auto parsed = ParseScript(source);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+    EXPECT_EQ(std::get<ScriptError>(parsed).line, line);
+  }
+}
+
+TEST(Script, TextsAreQuotedWithEscapes) {
+  EXPECT_EQ(QuoteText("a\"b\\c"), "\"a\\\"b\\\\c\"");
+  EXPECT_EQ(QuoteText("x\r\n\t\xE9"), "\"x\\r\\n\\x09\\xE9\"");
+}
+
+}  // namespace
+}  // namespace host
