@@ -1,0 +1,36 @@
+// The always-on-top switch.
+#include "windows/always_on_top.h"
+
+#include "windows/windows_version.h"
+
+namespace {
+
+constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+
+bool& Flag() {
+  static bool onTop = false;
+  return onTop;
+}
+
+}  // namespace
+
+bool AlwaysOnTop() { return Flag(); }
+
+void SetAlwaysOnTop(bool onTop) { Flag() = onTop; }
+
+void ToggleAlwaysOnTop(HWND mainWindow) {
+  if (!IsWindows31()) {
+    MessageBox(HWND(), "Requires Windows 3.1 or greater.", "Always On Top...", MB_OK);
+    return;
+  }
+  const HMENU menu = GetSystemMenu(mainWindow, FALSE);
+  if (AlwaysOnTop()) {
+    SetWindowPos(mainWindow, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+    CheckMenuItem(menu, kAlwaysOnTopMenuItem, MF_UNCHECKED);
+    SetAlwaysOnTop(false);
+    return;
+  }
+  SetWindowPos(mainWindow, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+  CheckMenuItem(menu, kAlwaysOnTopMenuItem, MF_CHECKED);
+  SetAlwaysOnTop(true);
+}

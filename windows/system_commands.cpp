@@ -1,0 +1,55 @@
+// The dispatch of the program's system commands, help and the about box.
+#include "windows/system_commands.h"
+
+#include <memory>
+
+#include "platform/framework/application.h"
+#include "platform/framework/dialog.h"
+#include "platform/help/help.h"
+#include "ticker/setup_dialog.h"
+#include "ticker/ticker_strip.h"
+
+namespace {
+
+constexpr const char* kHelpFile = "DAVEDEZ.HLP";
+constexpr const char* kAboutResource = "About";
+
+static_assert(system_menu::kTicker == kTickerMenuItem);
+
+}  // namespace
+
+bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFontChoice fields) {
+  const HWND window = mainWindow.HWnd();
+  switch (command) {
+    case system_menu::kSetup:
+      OpenSetupDialog(mainWindow);
+      return true;
+    case system_menu::kCityList:
+      ToggleCityList(window);
+      return true;
+    case system_menu::kTickerFont:
+      ChooseTickerFont(window, fields);
+      return true;
+    case system_menu::kAbout:
+      ShowAbout(mainWindow);
+      return true;
+    case system_menu::kAlwaysOnTop:
+      ToggleAlwaysOnTop(window);
+      return true;
+    case system_menu::kHelp:
+      ShowHelp(window);
+      return true;
+    case system_menu::kTicker:
+      ToggleTicker(window);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ShowHelp(HWND mainWindow) { WinHelp(mainWindow, kHelpFile, HELP_INDEX, 1); }
+
+void ShowAbout(framework::Window& mainWindow) {
+  framework::Window::GetApplication()->ExecDialog(
+      std::make_unique<framework::Dialog>(&mainWindow, kAboutResource));
+}
