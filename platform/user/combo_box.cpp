@@ -92,9 +92,9 @@ void Create(HWND window) {
   const DWORD listStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
                           ((style & CBS_SORT) != 0 ? LBS_SORT : 0) |
                           (DropsDown(window) ? 0 : WS_VISIBLE);
-  state.list = CreateWindow("LISTBOX", "", listStyle, 0, state.fieldHeight - 1, client.right,
-                            state.fullHeight - state.fieldHeight + 1, window, HMENU(), HINSTANCE(),
-                            nullptr);
+  state.list =
+      CreateWindow("LISTBOX", "", listStyle, 0, state.fieldHeight - 1, client.right,
+                   state.fullHeight - state.fieldHeight + 1, window, HMENU(), HINSTANCE(), nullptr);
   MarkListBoxInCombo(state.list);
   if (DropsDown(window)) {
     const RECT rect = RectInParent(window);

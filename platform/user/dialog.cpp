@@ -69,8 +69,7 @@ void PlaceDialog(HWND dialog, const DialogLayout& layout, HWND owner) {
   GetWindowRect(dialog, &window);
   GetClientRect(dialog, &client);
   const int width = layout.client.cx + (window.right - window.left) - (client.right - client.left);
-  const int height =
-      layout.client.cy + (window.bottom - window.top) - (client.bottom - client.top);
+  const int height = layout.client.cy + (window.bottom - window.top) - (client.bottom - client.top);
   const host::Surface& screen = gdi::Screen();
   POINT position = layout.position;
   if (layout.centred) {
@@ -87,15 +86,14 @@ void CreateControls(HWND dialog, const DialogLayout& layout, DialogState& state)
   for (const DialogControlLayout& control : layout.controls) {
     const DWORD style = control.style | WS_CHILD | WS_VISIBLE;
     const HWND window = CreateWindow(
-        ClassOfKind(control.kind), control.text.c_str(), style, control.rect.left,
-        control.rect.top, control.rect.right - control.rect.left,
-        control.rect.bottom - control.rect.top, dialog, HMENU(static_cast<WORD>(control.id)),
-        HINSTANCE(), nullptr);
+        ClassOfKind(control.kind), control.text.c_str(), style, control.rect.left, control.rect.top,
+        control.rect.right - control.rect.left, control.rect.bottom - control.rect.top, dialog,
+        HMENU(static_cast<WORD>(control.id)), HINSTANCE(), nullptr);
     if (!window) continue;
     if (state.font) SendMessage(window, WM_SETFONT, static_cast<WPARAM>(state.font.value), FALSE);
     state.controls.push_back(window);
-    if (control.kind == ControlKind::Button && (control.style & kButtonTypeMask) == BS_DEFPUSHBUTTON &&
-        state.defaultId == IDOK) {
+    if (control.kind == ControlKind::Button &&
+        (control.style & kButtonTypeMask) == BS_DEFPUSHBUTTON && state.defaultId == IDOK) {
       state.defaultId = control.id;
     }
   }
@@ -120,7 +118,8 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS: {
       DialogState* state = DialogStates().Find(dialog);
       HWND target = state != nullptr ? state->lastFocus : HWND();
-      if (!IsWindow(target) || !IsChild(dialog, target)) target = GetNextDlgTabItem(dialog, HWND(), FALSE);
+      if (!IsWindow(target) || !IsChild(dialog, target))
+        target = GetNextDlgTabItem(dialog, HWND(), FALSE);
       if (target) SetFocus(target);
       return 0;
     }
@@ -148,15 +147,14 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-bool IsDialog(HWND window) { return DialogStates().Find(window) != nullptr; }
-
 void PressDialogButton(HWND dialog, int id) {
   const HWND button = GetDlgItem(dialog, id);
   if (button && !IsWindowEnabled(button)) {
     MessageBeep(0);
     return;
   }
-  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(WordOfWindow(button), BN_CLICKED));
+  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
+              MAKELPARAM(WordOfWindow(button), BN_CLICKED));
 }
 
 DialogBaseUnits SystemBaseUnits() {
@@ -183,9 +181,10 @@ DialogLayout LayoutOfTemplate(const DialogTemplate& dialog) {
   } else {
     layout.base = SystemBaseUnits();
   }
-  layout.position = POINT{DialogXToPixels(dialog.x, layout.base), DialogYToPixels(dialog.y, layout.base)};
-  layout.client = SIZE{DialogXToPixels(dialog.width, layout.base),
-                       DialogYToPixels(dialog.height, layout.base)};
+  layout.position =
+      POINT{DialogXToPixels(dialog.x, layout.base), DialogYToPixels(dialog.y, layout.base)};
+  layout.client =
+      SIZE{DialogXToPixels(dialog.width, layout.base), DialogYToPixels(dialog.height, layout.base)};
   for (const DialogControl& control : dialog.controls) {
     const RECT units{control.x, control.y, control.x + control.width, control.y + control.height};
     layout.controls.push_back(DialogControlLayout{control.kind, control.id, control.text,
@@ -243,7 +242,8 @@ void DialogControlFocused(HWND dialog, HWND control) {
     if (!IsPushButtonWindow(child)) continue;
     const DWORD style = StyleOf(child);
     const DWORD wanted = child == target ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    if ((style & kButtonTypeMask) != wanted) SendMessage(child, BM_SETSTYLE, static_cast<WPARAM>(wanted), TRUE);
+    if ((style & kButtonTypeMask) != wanted)
+      SendMessage(child, BM_SETSTYLE, static_cast<WPARAM>(wanted), TRUE);
   }
 }
 

@@ -34,10 +34,10 @@ struct DialogControlLayout {
 struct DialogLayout {
   std::string caption;
   DWORD style = 0;
-  POINT position;       // of the window, in the owner's client pixels (screen without owner)
-  bool centred = false; // centred on the screen instead
+  POINT position;        // of the window, in the owner's client pixels (screen without owner)
+  bool centred = false;  // centred on the screen instead
   SIZE client;
-  LOGFONT font;         // used when `hasFont`
+  LOGFONT font;  // used when `hasFont`
   bool hasFont = false;
   DialogBaseUnits base;
   std::vector<DialogControlLayout> controls;
@@ -60,8 +60,6 @@ int RunModalDialog(HWND dialog, HWND owner);
 // A control of `dialog` took the focus (nothing happens for a parent that
 // is no dialog).
 void DialogControlFocused(HWND dialog, HWND control);
-
-bool IsDialog(HWND window);
 
 // The dialog's WM_COMMAND for button `id` (a press of Enter, Escape or
 // Close): refused with a beep when that button is there but disabled.

@@ -78,7 +78,8 @@ bool Mnemonic(HWND dialog, char character) {
     if (MnemonicOf(TextOf(control)) != wanted) continue;
     if (IsStaticLike(control)) {
       for (int next = index + 1; next < count; ++next) {
-        if (order.entries[static_cast<std::size_t>(next)].usable && !IsStaticLike(At(order, next))) {
+        if (order.entries[static_cast<std::size_t>(next)].usable &&
+            !IsStaticLike(At(order, next))) {
           SetFocus(At(order, next));
           return true;
         }

@@ -16,7 +16,8 @@ int WalkRound(int begin, int end, int current, bool previous, Accept accept) {
   int index = current;
   if (index < begin || index >= end) index = previous ? begin : end - 1;
   for (int step = 0; step < size; ++step) {
-    index = previous ? (index - begin + size - 1) % size + begin : (index - begin + 1) % size + begin;
+    index =
+        previous ? (index - begin + size - 1) % size + begin : (index - begin + 1) % size + begin;
     if (accept(index)) return index;
   }
   return -1;

@@ -1,6 +1,6 @@
 // Drawing pieces that the dialog controls share, in the Windows 3.1 look:
-// fills in the system colours (their brushes are kept for the run), raised and pressed button faces, the
-// dotted focus rectangle, arrows, and text with its mnemonic underlined.
+// fills in the system colours (their brushes are kept for the run), raised and pressed button
+// faces, the dotted focus rectangle, arrows, and text with its mnemonic underlined.
 #pragma once
 
 #include <string_view>

@@ -56,7 +56,9 @@ RECT ClientOf(HWND window) {
   return client;
 }
 
-bool BarShown(const ListBoxState& state) { return state.scrollBar && IsWindowVisible(state.scrollBar); }
+bool BarShown(const ListBoxState& state) {
+  return state.scrollBar && IsWindowVisible(state.scrollBar);
+}
 
 // The client area less the scroll bar when it shows.
 RECT ItemsArea(HWND window, const ListBoxState& state) {
@@ -88,9 +90,9 @@ void UpdateScrolling(HWND window, ListBoxState& state) {
 void CreateScrollBar(HWND window, ListBoxState& state) {
   // Inside the client area, its outer edges on the list's own border.
   const RECT client = ClientOf(window);
-  state.scrollBar = CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT, client.right - kScrollBar + 1,
-                                 -1, kScrollBar, client.bottom + 2, window, HMENU(), HINSTANCE(),
-                                 nullptr);
+  state.scrollBar =
+      CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT, client.right - kScrollBar + 1, -1,
+                   kScrollBar, client.bottom + 2, window, HMENU(), HINSTANCE(), nullptr);
   AttachWindowScrollBar(window, SB_VERT, state.scrollBar);
 }
 
@@ -109,7 +111,8 @@ std::vector<int> TabStopPixels(const ListBoxState& state, int width) {
   const DialogBaseUnits base = SystemBaseUnits();
   std::vector<int> stops;
   for (const int stop : state.tabStops) stops.push_back(DialogXToPixels(stop, base));
-  const int every = DialogXToPixels(state.tabStops.size() == 1 ? state.tabStops[0] : kDefaultTabStop, base);
+  const int every =
+      DialogXToPixels(state.tabStops.size() == 1 ? state.tabStops[0] : kDefaultTabStop, base);
   if (state.tabStops.size() <= 1) {
     stops.clear();
     for (int x = every; every > 0 && x < width; x += every) stops.push_back(x);
@@ -128,7 +131,8 @@ void PaintItemText(HDC dc, const ListBoxState& state, bool expandTabs, const std
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = text.find('\t', start);
-    const std::string_view piece = std::string_view(text).substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    const std::string_view piece = std::string_view(text).substr(
+        start, tab == std::string::npos ? std::string::npos : tab - start);
     DrawTextLine(dc, penX, y, piece, std::string::npos, colorIndex);
     if (tab == std::string::npos) break;
     penX += TextWidth(dc, piece);
@@ -304,7 +308,8 @@ LRESULT ListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_GETTOPINDEX:
       return model.Top();
     case LB_SETTOPINDEX:
-      if (IndexParameter(wParam) < 0 || IndexParameter(wParam) >= std::max(1, model.Count())) return LB_ERR;
+      if (IndexParameter(wParam) < 0 || IndexParameter(wParam) >= std::max(1, model.Count()))
+        return LB_ERR;
       model.SetTop(IndexParameter(wParam));
       return AfterEdit(window, state, LB_OKAY);
     case LB_GETITEMDATA: {

@@ -56,11 +56,10 @@ bool ListBoxModel::SetData(int index, DWORD data) {
 int ListBoxModel::Add(std::string text) {
   if (!m_sorted) return Insert(kNone, std::move(text));
   // After the entries that sort equal, so equal texts keep their order.
-  const auto place = std::upper_bound(
-      m_items.begin(), m_items.end(), text,
-      [](const std::string& value, const ListBoxItem& item) {
-        return CompareListBoxText(value, item.text) < 0;
-      });
+  const auto place = std::upper_bound(m_items.begin(), m_items.end(), text,
+                                      [](const std::string& value, const ListBoxItem& item) {
+                                        return CompareListBoxText(value, item.text) < 0;
+                                      });
   return Insert(static_cast<int>(place - m_items.begin()), std::move(text));
 }
 

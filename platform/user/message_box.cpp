@@ -82,8 +82,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const MessageBoxLayout placed = LayoutMessageBox(
       textSize, captionWidth, static_cast<int>(buttons.buttons.size()), layout.base);
   layout.client = placed.client;
-  layout.controls.push_back(DialogControlLayout{ControlKind::Static, kTextId, message,
-                                                placed.text, SS_CENTER | SS_NOPREFIX});
+  layout.controls.push_back(DialogControlLayout{ControlKind::Static, kTextId, message, placed.text,
+                                                SS_CENTER | SS_NOPREFIX});
   MessageBoxAnswers answers;
   answers.escapeId = buttons.escapeId;
   answers.defaultId = buttons.buttons[static_cast<std::size_t>(buttons.defaultIndex)].id;

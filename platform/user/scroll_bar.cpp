@@ -16,6 +16,9 @@ namespace user {
 
 namespace {
 
+// The auto-repeat runs on a timer of the bar's own: the first repeat after
+// four fifths of the double-click time, then every tenth of it.
+constexpr UINT kScrollRepeatTimer = 0xFE01;
 constexpr UINT kFirstRepeatDelay = kDoubleClickTime * 4 / 5;
 constexpr UINT kRepeatInterval = kDoubleClickTime / 10;
 
@@ -108,8 +111,9 @@ void PaintArrow(HDC dc, const ScrollBarGeometry& geometry, ScrollBarPart part, b
   const RECT rect = geometry.ArrowRect(part);
   PaintBox(dc, rect, pressed);
   const bool first = part == ScrollBarPart::LineUp;
-  const ArrowDirection direction = geometry.Vertical() ? (first ? ArrowDirection::Up : ArrowDirection::Down)
-                                                       : (first ? ArrowDirection::Left : ArrowDirection::Right);
+  const ArrowDirection direction = geometry.Vertical()
+                                       ? (first ? ArrowDirection::Up : ArrowDirection::Down)
+                                       : (first ? ArrowDirection::Left : ArrowDirection::Right);
   const int shift = pressed ? 1 : 0;
   DrawArrow(dc, RECT{rect.left + shift, rect.top + shift, rect.right + shift, rect.bottom + shift},
             direction, COLOR_BTNTEXT);
@@ -131,12 +135,14 @@ void Paint(HWND window) {
 
   const bool shown = state.pressedShown;
   PaintArrow(dc, geometry, ScrollBarPart::LineUp, shown && state.pressed == ScrollBarPart::LineUp);
-  PaintArrow(dc, geometry, ScrollBarPart::LineDown, shown && state.pressed == ScrollBarPart::LineDown);
+  PaintArrow(dc, geometry, ScrollBarPart::LineDown,
+             shown && state.pressed == ScrollBarPart::LineDown);
   if (geometry.HasThumb(state.range)) {
     const RECT thumb = state.trackingThumb ? geometry.ThumbRectAt(state.thumbStart)
                                            : geometry.ThumbRect(state.range);
     // The part of the shaft being paged through shows inverted while held.
-    if (shown && (state.pressed == ScrollBarPart::PageUp || state.pressed == ScrollBarPart::PageDown)) {
+    if (shown &&
+        (state.pressed == ScrollBarPart::PageUp || state.pressed == ScrollBarPart::PageDown)) {
       RECT paged = inside;
       const bool up = state.pressed == ScrollBarPart::PageUp;
       if (geometry.Vertical()) {
@@ -147,8 +153,9 @@ void Paint(HWND window) {
       InvertRect(dc, &paged);
     }
     // The thumb's edges lie on the neighbouring lines, as the arrows' do.
-    const RECT framed = geometry.Vertical() ? RECT{thumb.left, thumb.top - 1, thumb.right, thumb.bottom + 1}
-                                            : RECT{thumb.left - 1, thumb.top, thumb.right + 1, thumb.bottom};
+    const RECT framed = geometry.Vertical()
+                            ? RECT{thumb.left, thumb.top - 1, thumb.right, thumb.bottom + 1}
+                            : RECT{thumb.left - 1, thumb.top, thumb.right + 1, thumb.bottom};
     PaintBox(dc, framed, false);
   }
   EndPaint(window, &paint);
@@ -306,8 +313,8 @@ int SetScrollPos(HWND window, int bar, int position, BOOL redraw) {
   user::ScrollBarState* state = user::States().Find(target);
   if (state == nullptr) return 0;
   const int previous = state->range.position;
-  state->range.position =
-      std::clamp(position, state->range.minimum, std::max(state->range.minimum, state->range.maximum));
+  state->range.position = std::clamp(position, state->range.minimum,
+                                     std::max(state->range.minimum, state->range.maximum));
   if (redraw) user::Redraw(target);
   return previous;
 }

@@ -17,8 +17,4 @@ LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 // (the list box does) names it here, so the scroll functions reach it.
 void AttachWindowScrollBar(HWND window, int bar, HWND scrollBar);
 
-// The auto-repeat: the first repeat after four fifths of the double-click
-// time, then every tenth of it.
-inline constexpr UINT kScrollRepeatTimer = 0xFE01;
-
 }  // namespace user

@@ -22,7 +22,8 @@ int ScrollBarGeometry::ArrowLength() const {
 }
 
 RECT ScrollBarGeometry::Span(int from, int to) const {
-  if (m_vertical) return RECT{m_bounds.left, m_bounds.top + from, m_bounds.right, m_bounds.top + to};
+  if (m_vertical)
+    return RECT{m_bounds.left, m_bounds.top + from, m_bounds.right, m_bounds.top + to};
   return RECT{m_bounds.left + from, m_bounds.top, m_bounds.left + to, m_bounds.bottom};
 }
 

@@ -41,7 +41,9 @@ class ScrollBarGeometry {
   // The position whose thumb lies nearest to a thumb dragged to `start`.
   int PositionAtThumbStart(int start, const ScrollRange& range) const;
   // The coordinate of a point along the bar.
-  int Along(POINT point) const { return m_vertical ? point.y - m_bounds.top : point.x - m_bounds.left; }
+  int Along(POINT point) const {
+    return m_vertical ? point.y - m_bounds.top : point.x - m_bounds.left;
+  }
 
  private:
   RECT Span(int from, int to) const;  // a piece of the bar between two offsets along it

@@ -42,8 +42,8 @@ void PaintText(HWND window, HDC dc, const RECT& client, DWORD style) {
   const DWORD type = style & kTypeMask;
   FillSysColor(dc, client, COLOR_WINDOW);
   const std::string raw = TextOf(window);
-  MnemonicText text = (style & SS_NOPREFIX) != 0 ? MnemonicText{raw, std::string::npos}
-                                                 : StripMnemonic(raw);
+  MnemonicText text =
+      (style & SS_NOPREFIX) != 0 ? MnemonicText{raw, std::string::npos} : StripMnemonic(raw);
   const TextMeasure measure = [dc](std::string_view part) { return TextWidth(dc, part); };
   const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
   const int width = client.right - client.left;

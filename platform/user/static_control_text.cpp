@@ -24,7 +24,8 @@ MnemonicText StripMnemonic(std::string_view text) {
 char MnemonicOf(std::string_view text) {
   const MnemonicText stripped = StripMnemonic(text);
   if (stripped.underline == std::string::npos) return 0;
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(stripped.text[stripped.underline])));
+  return static_cast<char>(
+      std::tolower(static_cast<unsigned char>(stripped.text[stripped.underline])));
 }
 
 namespace {

@@ -46,17 +46,19 @@ void RegisterDemoDialog() {
       {ControlKind::ListBox, kZoneList, "Local Time Zone", 9, 91, 138, 49,
        LBS_NOTIFY | LBS_HASSTRINGS | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_GROUP |
            WS_TABSTOP},
-      {ControlKind::Button, kCheck, "&Bold", 160, 10, 60, 12, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-      {ControlKind::ComboBox, kCombo, "", 160, 30, 60, 60, CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Button, kCheck, "&Bold", 160, 10, 60, 12,
+       BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+      {ControlKind::ComboBox, kCombo, "", 160, 30, 60, 60,
+       CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
       {ControlKind::Button, IDOK, "OK", 45, 145, 59, 12, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
   };
   user::RegisterDialogTemplate("EVERYCONTROL", std::move(dialog));
 }
 
 const char* ScrollCodeName(WPARAM code) {
-  static const char* const names[] = {"SB_LINEUP",      "SB_LINEDOWN", "SB_PAGEUP",
-                                      "SB_PAGEDOWN",    "SB_THUMBPOSITION", "SB_THUMBTRACK",
-                                      "SB_TOP",         "SB_BOTTOM",   "SB_ENDSCROLL"};
+  static const char* const names[] = {"SB_LINEUP",   "SB_LINEDOWN",      "SB_PAGEUP",
+                                      "SB_PAGEDOWN", "SB_THUMBPOSITION", "SB_THUMBTRACK",
+                                      "SB_TOP",      "SB_BOTTOM",        "SB_ENDSCROLL"};
   return code < 9 ? names[code] : "?";
 }
 
@@ -64,14 +66,29 @@ const char* ScrollCodeName(WPARAM code) {
 void FollowScroll(HWND bar, WPARAM code, int thumb) {
   int position = GetScrollPos(bar, SB_CTL);
   switch (code) {
-    case SB_LINEUP: position = position > 0 ? position - 1 : 0; break;
-    case SB_LINEDOWN: position = position < 20 ? position + 1 : 20; break;
-    case SB_PAGEUP: position = position >= 4 ? position - 4 : position; break;
-    case SB_PAGEDOWN: position = position <= 16 ? position + 4 : position; break;
-    case SB_THUMBTRACK: position = thumb; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = 20; break;
-    default: break;
+    case SB_LINEUP:
+      position = position > 0 ? position - 1 : 0;
+      break;
+    case SB_LINEDOWN:
+      position = position < 20 ? position + 1 : 20;
+      break;
+    case SB_PAGEUP:
+      position = position >= 4 ? position - 4 : position;
+      break;
+    case SB_PAGEDOWN:
+      position = position <= 16 ? position + 4 : position;
+      break;
+    case SB_THUMBTRACK:
+      position = thumb;
+      break;
+    case SB_TOP:
+      position = 0;
+      break;
+    case SB_BOTTOM:
+      position = 20;
+      break;
+    default:
+      break;
   }
   SetScrollPos(bar, SB_CTL, position, TRUE);
 }
@@ -79,9 +96,10 @@ void FollowScroll(HWND bar, WPARAM code, int thumb) {
 BOOL DemoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      for (const char* zone : {"GMT+6 Central Asia", "GMT+7 Singapore", "GMT+8 China", "GMT+9 Japan",
-                               "GMT+10 E. Australia", "GMT+11 E. Siberia", "GMT-12/+12 Date Line",
-                               "GMT-11 Bering Sea", "GMT-10 Hawaii", "GMT-9 U.S. Alaskan"}) {
+      for (const char* zone :
+           {"GMT+6 Central Asia", "GMT+7 Singapore", "GMT+8 China", "GMT+9 Japan",
+            "GMT+10 E. Australia", "GMT+11 E. Siberia", "GMT-12/+12 Date Line", "GMT-11 Bering Sea",
+            "GMT-10 Hawaii", "GMT-9 U.S. Alaskan"}) {
         SendDlgItemMessage(dialog, kZoneList, LB_ADDSTRING, 0, LParamFromPointer(zone));
       }
       for (const char* size : {"8", "10", "12", "14"}) {
@@ -148,8 +166,8 @@ int RunDemo(int showCommand) {
   mainClass.hbrBackground = HBRUSH(static_cast<DWORD>(COLOR_APPWORKSPACE + 1));
   mainClass.lpszClassName = "DialogDemo";
   RegisterClass(&mainClass);
-  const HWND main = CreateWindow("DialogDemo", "Dialog Demo", WS_OVERLAPPEDWINDOW, 20, 20, 560,
-                                 420, HWND(), HMENU(), HINSTANCE(), nullptr);
+  const HWND main = CreateWindow("DialogDemo", "Dialog Demo", WS_OVERLAPPEDWINDOW, 20, 20, 560, 420,
+                                 HWND(), HMENU(), HINSTANCE(), nullptr);
   const HMENU systemMenu = GetSystemMenu(main, FALSE);
   AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(systemMenu, MF_STRING, kOpenDialog, "&Dialog...");

@@ -16,7 +16,8 @@ std::vector<std::string> Texts(const ListBoxModel& model) {
 
 TEST(ListBoxOrder, PunctuationThenAccentedThenDigitsThenLettersIgnoringCase) {
   ListBoxModel model(true);
-  for (const char* text : {"beta", "Alpha", "9lives", "(paren", "\xC9t\xE9", "alpha", "Zulu", "abc"})
+  for (const char* text :
+       {"beta", "Alpha", "9lives", "(paren", "\xC9t\xE9", "alpha", "Zulu", "abc"})
     model.Add(text);
   EXPECT_EQ(Texts(model), (std::vector<std::string>{"(paren", "\xC9t\xE9", "9lives", "abc", "Alpha",
                                                     "alpha", "beta", "Zulu"}));
@@ -107,9 +108,9 @@ TEST(ListBoxModel, NavigationKeys) {
     int expected;
   };
   const Case cases[] = {
-      {-1, VK_DOWN, 0}, {-1, VK_UP, 0},   {-1, VK_END, 9},  {0, VK_UP, 0},     {0, VK_DOWN, 1},
-      {9, VK_DOWN, 9},  {5, VK_LEFT, 4},  {5, VK_RIGHT, 6}, {5, VK_NEXT, 8},   {8, VK_NEXT, 9},
-      {5, VK_PRIOR, 2}, {1, VK_PRIOR, 0}, {5, VK_HOME, 0},  {5, VK_END, 9},    {5, VK_TAB, -1},
+      {-1, VK_DOWN, 0}, {-1, VK_UP, 0},   {-1, VK_END, 9},  {0, VK_UP, 0},   {0, VK_DOWN, 1},
+      {9, VK_DOWN, 9},  {5, VK_LEFT, 4},  {5, VK_RIGHT, 6}, {5, VK_NEXT, 8}, {8, VK_NEXT, 9},
+      {5, VK_PRIOR, 2}, {1, VK_PRIOR, 0}, {5, VK_HOME, 0},  {5, VK_END, 9},  {5, VK_TAB, -1},
   };
   for (const Case& c : cases) {
     model.Select(c.selection);

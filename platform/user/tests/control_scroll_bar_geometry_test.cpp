@@ -38,10 +38,12 @@ TEST(ScrollBarGeometry, HitTestFindsEveryPart) {
     ScrollBarPart part;
   };
   const Case cases[] = {
-      {0, ScrollBarPart::LineUp},      {15, ScrollBarPart::LineUp},   {16, ScrollBarPart::PageUp},
-      {116, ScrollBarPart::PageUp},    {117, ScrollBarPart::Thumb},   {132, ScrollBarPart::Thumb},
-      {133, ScrollBarPart::PageDown},  {233, ScrollBarPart::PageDown}, {234, ScrollBarPart::LineDown},
-      {249, ScrollBarPart::LineDown},  {250, ScrollBarPart::None},    {-1, ScrollBarPart::None},
+      {0, ScrollBarPart::LineUp},     {15, ScrollBarPart::LineUp},
+      {16, ScrollBarPart::PageUp},    {116, ScrollBarPart::PageUp},
+      {117, ScrollBarPart::Thumb},    {132, ScrollBarPart::Thumb},
+      {133, ScrollBarPart::PageDown}, {233, ScrollBarPart::PageDown},
+      {234, ScrollBarPart::LineDown}, {249, ScrollBarPart::LineDown},
+      {250, ScrollBarPart::None},     {-1, ScrollBarPart::None},
   };
   for (const Case& c : cases) EXPECT_EQ(kSpeedBar.HitTest({c.x, 8}, range), c.part) << c.x;
   EXPECT_EQ(kSpeedBar.HitTest({50, 16}, range), ScrollBarPart::None);

@@ -33,12 +33,15 @@ void RegisterTestDialog() {
   dialog.height = 150;
   dialog.controls = {
       {ControlKind::Button, -1, "&Speed", 4, 4, 150, 30, BS_GROUPBOX},
-      {ControlKind::ScrollBar, kHorizontalBar, "", 12, 16, 125, 8, SBS_HORZ | WS_GROUP | WS_TABSTOP},
+      {ControlKind::ScrollBar, kHorizontalBar, "", 12, 16, 125, 8,
+       SBS_HORZ | WS_GROUP | WS_TABSTOP},
       {ControlKind::Static, kLabel, "&Zones", 4, 40, 60, 9, SS_LEFT | WS_GROUP},
       {ControlKind::ListBox, kList, "", 4, 50, 100, 40,
        LBS_NOTIFY | LBS_HASSTRINGS | WS_BORDER | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
-      {ControlKind::Button, kCheck, "&Check", 110, 50, 60, 12, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-      {ControlKind::ComboBox, kCombo, "", 110, 66, 60, 50, CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Button, kCheck, "&Check", 110, 50, 60, 12,
+       BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+      {ControlKind::ComboBox, kCombo, "", 110, 66, 60, 50,
+       CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
       {ControlKind::ScrollBar, kVerticalBar, "", 200, 4, 8, 80, SBS_VERT},
       {ControlKind::Button, IDOK, "OK", 40, 130, 40, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
       {ControlKind::Button, IDCANCEL, "Cancel", 100, 130, 40, 14, BS_PUSHBUTTON | WS_TABSTOP},
@@ -52,8 +55,9 @@ std::vector<std::string>& Record() {
 }
 
 const char* ScrollName(WPARAM code) {
-  static const char* const names[] = {"LINEUP",      "LINEDOWN", "PAGEUP", "PAGEDOWN", "THUMBPOSITION",
-                                      "THUMBTRACK", "TOP",      "BOTTOM", "ENDSCROLL"};
+  static const char* const names[] = {"LINEUP",   "LINEDOWN",      "PAGEUP",
+                                      "PAGEDOWN", "THUMBPOSITION", "THUMBTRACK",
+                                      "TOP",      "BOTTOM",        "ENDSCROLL"};
   return code < 9 ? names[code] : "?";
 }
 
@@ -61,14 +65,29 @@ const char* ScrollName(WPARAM code) {
 void FollowScroll(HWND bar, WPARAM code, int thumb) {
   int position = GetScrollPos(bar, SB_CTL);
   switch (code) {
-    case SB_LINEUP: --position; break;
-    case SB_LINEDOWN: ++position; break;
-    case SB_PAGEUP: position -= 4; break;
-    case SB_PAGEDOWN: position += 4; break;
-    case SB_THUMBTRACK: position = thumb; break;
-    case SB_TOP: position = 0; break;
-    case SB_BOTTOM: position = 20; break;
-    default: return;
+    case SB_LINEUP:
+      --position;
+      break;
+    case SB_LINEDOWN:
+      ++position;
+      break;
+    case SB_PAGEUP:
+      position -= 4;
+      break;
+    case SB_PAGEDOWN:
+      position += 4;
+      break;
+    case SB_THUMBTRACK:
+      position = thumb;
+      break;
+    case SB_TOP:
+      position = 0;
+      break;
+    case SB_BOTTOM:
+      position = 20;
+      break;
+    default:
+      return;
   }
   SetScrollPos(bar, SB_CTL, std::clamp(position, 0, 20), TRUE);
 }
@@ -95,7 +114,8 @@ BOOL RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       const HWND bar = HWND(HIWORD(static_cast<DWORD>(lParam)));
       const int thumb = LOWORD(static_cast<DWORD>(lParam));
       std::string line = std::string(message == WM_HSCROLL ? "H " : "V ") + ScrollName(wParam);
-      if (wParam == SB_THUMBTRACK || wParam == SB_THUMBPOSITION) line += " " + std::to_string(thumb);
+      if (wParam == SB_THUMBTRACK || wParam == SB_THUMBPOSITION)
+        line += " " + std::to_string(thumb);
       Record().push_back(line);
       FollowScroll(bar, wParam, thumb);
       return TRUE;
@@ -150,21 +170,21 @@ HWND Active() { return GetActiveWindow(); }
 HWND Item(int id) { return GetDlgItem(Active(), id); }
 
 TEST_F(DialogBoxTest, EveryScrollCodeFromTheMouseEndsWithEndScroll) {
-  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 4, 8); });   // left arrow
-  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 245, 8); }); // right arrow
-  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 30, 8); });  // shaft, left of the thumb
-  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 220, 8); }); // shaft, right of it
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 4, 8); });    // left arrow
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 245, 8); });  // right arrow
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 30, 8); });   // shaft, left of the thumb
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 220, 8); });  // shaft, right of it
   m_machine.Then([] {
-    EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEUP", "H ENDSCROLL", "H LINEDOWN",
-                                                "H ENDSCROLL", "H PAGEUP", "H ENDSCROLL",
-                                                "H PAGEDOWN", "H ENDSCROLL"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"H LINEUP", "H ENDSCROLL", "H LINEDOWN", "H ENDSCROLL",
+                                        "H PAGEUP", "H ENDSCROLL", "H PAGEDOWN", "H ENDSCROLL"}));
     EXPECT_EQ(GetScrollPos(Item(kHorizontalBar), SB_CTL), 10);
   });
   // Drag the thumb from position 10 (pixels 117..133) by 50 and 100 pixels.
   m_machine.PressAt([] { return AtPixel(kHorizontalBar, 125, 8); });
   m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 175, 8); });
-  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 176, 8); });  // too little to change
-  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 400, 30); }); // past the end
+  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 176, 8); });   // too little to change
+  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 400, 30); });  // past the end
   m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 400, 30); });
   m_machine.Then([] {
     EXPECT_EQ(Take(), (std::vector<std::string>{"H THUMBTRACK 15", "H THUMBTRACK 20",
@@ -189,8 +209,8 @@ TEST_F(DialogBoxTest, HeldArrowAndShaftRepeatUntilReleased) {
   m_machine.Wait(190);
   m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 245, 8); });
   m_machine.Then([] {
-    EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEDOWN", "H LINEDOWN", "H LINEDOWN",
-                                                "H ENDSCROLL"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"H LINEDOWN", "H LINEDOWN", "H LINEDOWN", "H ENDSCROLL"}));
     EXPECT_EQ(GetScrollPos(Item(kHorizontalBar), SB_CTL), 14);
   });
   // Paging towards the mouse stops when the thumb has come under it.
@@ -208,9 +228,7 @@ TEST_F(DialogBoxTest, HeldArrowAndShaftRepeatUntilReleased) {
   m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 4, 60); });
   m_machine.Wait(1000);
   m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 4, 60); });
-  m_machine.Then([] {
-    EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEUP", "H ENDSCROLL"}));
-  });
+  m_machine.Then([] { EXPECT_EQ(Take(), (std::vector<std::string>{"H LINEUP", "H ENDSCROLL"})); });
   m_machine.KeyPress(VK_ESCAPE);
   EXPECT_EQ(Run(), IDCANCEL);
 }
@@ -218,12 +236,13 @@ TEST_F(DialogBoxTest, HeldArrowAndShaftRepeatUntilReleased) {
 TEST_F(DialogBoxTest, FocusedScrollBarScrollsByKeyboard) {
   // The first tab stop, the speed bar, has the focus when the dialog opens.
   m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kHorizontalBar)); });
-  for (const WORD key : {VK_RIGHT, VK_LEFT, VK_NEXT, VK_PRIOR, VK_HOME, VK_END}) m_machine.KeyPress(key);
+  for (const WORD key : {VK_RIGHT, VK_LEFT, VK_NEXT, VK_PRIOR, VK_HOME, VK_END})
+    m_machine.KeyPress(key);
   m_machine.Then([] {
-    EXPECT_EQ(Take(), (std::vector<std::string>{
-                          "H LINEDOWN", "H ENDSCROLL", "H LINEUP", "H ENDSCROLL", "H PAGEDOWN",
-                          "H ENDSCROLL", "H PAGEUP", "H ENDSCROLL", "H TOP", "H ENDSCROLL",
-                          "H BOTTOM", "H ENDSCROLL"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"H LINEDOWN", "H ENDSCROLL", "H LINEUP", "H ENDSCROLL",
+                                        "H PAGEDOWN", "H ENDSCROLL", "H PAGEUP", "H ENDSCROLL",
+                                        "H TOP", "H ENDSCROLL", "H BOTTOM", "H ENDSCROLL"}));
   });
   m_machine.KeyPress(VK_ESCAPE);
   EXPECT_EQ(Run(), IDCANCEL);
@@ -232,7 +251,7 @@ TEST_F(DialogBoxTest, FocusedScrollBarScrollsByKeyboard) {
 TEST_F(DialogBoxTest, ListBoxReportsEveryChangeByMouseAndKeysButNotByTheProgram) {
   const std::string selchange = "COMMAND 13 1";
   m_machine.ClickAt([] { return AtPixel(kList, 10, 1 + 16 + 8); });  // "Bravo"
-  m_machine.Wait(600);  // no double-click
+  m_machine.Wait(600);                                               // no double-click
   m_machine.ClickAt([] { return AtPixel(kList, 10, 1 + 16 + 8); });  // again: no change
   m_machine.KeyPress(VK_DOWN);
   m_machine.KeyPress(VK_DOWN);
@@ -251,9 +270,7 @@ TEST_F(DialogBoxTest, ListBoxReportsEveryChangeByMouseAndKeysButNotByTheProgram)
     EXPECT_GT(SendMessage(Item(kList), LB_GETTOPINDEX, 0, 0), 0);
     EXPECT_EQ(GetScrollPos(Item(kList), SB_VERT), SendMessage(Item(kList), LB_GETTOPINDEX, 0, 0));
   });
-  m_machine.Then([&] {
-    SendMessage(Item(kList), LB_SETTOPINDEX, 0, 0);
-  });
+  m_machine.Then([&] { SendMessage(Item(kList), LB_SETTOPINDEX, 0, 0); });
   m_machine.Then([&] {
     const POINT at = AtPixel(kList, 10, 1 + 2 * 16 + 8);  // "Charlie"
     m_machine.Host().AddNext({testing::Mouse(host::InputKind::MouseMove, at),
@@ -326,7 +343,8 @@ TEST_F(DialogBoxTest, MnemonicsMoveToTheirControl) {
   m_machine.Then([] {
     EXPECT_EQ(GetFocus(), Item(kCheck));
     EXPECT_EQ(IsDlgButtonChecked(Active(), kCheck), BST_CHECKED);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 13 5", "COMMAND 12 0"}));  // LBN_KILLFOCUS first
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"COMMAND 13 5", "COMMAND 12 0"}));  // LBN_KILLFOCUS first
   });
   m_machine.KeyPress(VK_ESCAPE);
   EXPECT_EQ(Run(), IDCANCEL);
@@ -386,7 +404,9 @@ TEST_F(DialogBoxTest, DropDownComboSelectsByMouseAndKeys) {
   m_machine.Then([&] {
     EXPECT_EQ(Take(), (std::vector<std::string>{selchange}));
     EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 1);
-    EXPECT_EQ(SendMessage(Item(kCombo), CB_FINDSTRING, static_cast<WPARAM>(-1), LParamFromPointer("12")), 2);
+    EXPECT_EQ(
+        SendMessage(Item(kCombo), CB_FINDSTRING, static_cast<WPARAM>(-1), LParamFromPointer("12")),
+        2);
     char text[8] = {};
     GetWindowText(Item(kCombo), text, sizeof text);
     EXPECT_STREQ(text, "10");
@@ -500,7 +520,8 @@ TEST(DialogBoxControls, SimpleComboAndListBoxesOfWholeRows) {
   // The simple combo's list shows under its field: click its second entry.
   machine.ClickAt([&] { return AtPixel(kCombo, 10, rowHeight + 6 + rowHeight + rowHeight / 2); });
   machine.Then([] {
-    EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 14 3", "COMMAND 14 1"}));  // focus, selection
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"COMMAND 14 3", "COMMAND 14 1"}));  // focus, selection
     EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 1);
   });
   machine.Then([&] {

@@ -24,15 +24,15 @@ TEST(DialogUnits, BaseUnitsFromTheAlphabetAndPixelsFromUnits) {
 // The setup dialog's controls in template order.
 std::vector<NavigationEntry> SetupDialogEntries() {
   return {
-      {0},                                        // group box
-      {WS_GROUP | WS_TABSTOP},                    // scroll bar
-      {0},                                        // "Slow"
-      {0},                                        // "Fast"
-      {0},                                        // frame
-      {WS_GROUP},                                 // label
-      {0},                                        // zone name
-      {WS_GROUP | WS_TABSTOP},                    // list box
-      {WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON}, // OK
+      {0},                                         // group box
+      {WS_GROUP | WS_TABSTOP},                     // scroll bar
+      {0},                                         // "Slow"
+      {0},                                         // "Fast"
+      {0},                                         // frame
+      {WS_GROUP},                                  // label
+      {0},                                         // zone name
+      {WS_GROUP | WS_TABSTOP},                     // list box
+      {WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},  // OK
   };
 }
 

@@ -39,7 +39,8 @@ void RegisterLookDialog() {
        SS_LEFT | WS_GROUP},
       {ControlKind::Static, kZoneName, "", 11, 76, 135, 10, SS_CENTER},
       {ControlKind::ListBox, kList, "Zones", 9, 91, 138, 49,
-       LBS_NOTIFY | LBS_HASSTRINGS | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
+       LBS_NOTIFY | LBS_HASSTRINGS | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_GROUP |
+           WS_TABSTOP},
       {ControlKind::Button, IDOK, "OK", 45, 145, 59, 12, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
   };
   RegisterDialogTemplate("LOOKTEST", std::move(dialog));
@@ -48,7 +49,8 @@ void RegisterLookDialog() {
 BOOL LookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
     for (int hour = -11; hour <= 12; ++hour) {
-      const std::string zone = "GMT" + std::string(hour >= 0 ? "+" : "") + std::to_string(hour) + " Zone";
+      const std::string zone =
+          "GMT" + std::string(hour >= 0 ? "+" : "") + std::to_string(hour) + " Zone";
       SendDlgItemMessage(dialog, kList, LB_ADDSTRING, 0, LParamFromPointer(zone.c_str()));
     }
     SetScrollRange(GetDlgItem(dialog, kBar), SB_CTL, 0, 20, FALSE);
@@ -66,7 +68,8 @@ BOOL LookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 COLORREF ScreenPixel(POINT at) {
   const std::uint32_t pixel = gdi::Screen().Pixel(at.x, at.y);  // 0x00RRGGBB
-  return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel));
+  return RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8),
+             static_cast<BYTE>(pixel));
 }
 
 POINT Offset(HWND window, int x, int y) {
@@ -134,8 +137,7 @@ TEST(DialogLook, MessageBoxInTheWindows31Colours) {
     Snapshot("message_box.png");
   });
   machine.KeyPress(VK_RETURN);
-  EXPECT_EQ(MessageBox(HWND(),
-                       "GMT-8 U.S. Pacific  time zone. \r\nFriday, 3/5/93 10:22 AM",
+  EXPECT_EQ(MessageBox(HWND(), "GMT-8 U.S. Pacific  time zone. \r\nFriday, 3/5/93 10:22 AM",
                        "The Time is...", MB_OK),
             IDOK);
 }

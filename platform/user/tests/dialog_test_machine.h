@@ -118,7 +118,8 @@ class DialogMachine {
   void PressAt(std::function<POINT()> where) {
     m_host.Add([this, where] {
       const POINT at = where();
-      m_host.AddNext({Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonDown, at)});
+      m_host.AddNext(
+          {Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonDown, at)});
     });
   }
   void MoveTo(std::function<POINT()> where) {

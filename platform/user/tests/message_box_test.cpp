@@ -39,8 +39,8 @@ class MessageBoxTest : public ::testing::Test {
     windowClass.lpszClassName = "MessageBoxTestOwner";
     windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
     RegisterClass(&windowClass);
-    m_owner = CreateWindow("MessageBoxTestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
-                           10, 300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
+    m_owner = CreateWindow("MessageBoxTestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                           300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
     m_other = CreateWindow("MessageBoxTestOwner", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 330,
                            10, 300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
     SetActiveWindow(m_owner);
@@ -160,7 +160,8 @@ TEST_F(MessageBoxTest, WithoutOwnerNoWindowIsDisabled) {
     EXPECT_EQ(Caption(), "Always On Top...");
   });
   m_machine.KeyPress(VK_RETURN);
-  EXPECT_EQ(MessageBox(HWND(), "Requires Windows 3.1 or greater.", "Always On Top...", MB_OK), IDOK);
+  EXPECT_EQ(MessageBox(HWND(), "Requires Windows 3.1 or greater.", "Always On Top...", MB_OK),
+            IDOK);
 }
 
 }  // namespace
