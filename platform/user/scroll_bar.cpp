@@ -21,6 +21,10 @@ namespace {
 constexpr UINT kScrollRepeatTimer = 0xFE01;
 constexpr UINT kFirstRepeatDelay = kDoubleClickTime * 4 / 5;
 constexpr UINT kRepeatInterval = kDoubleClickTime / 10;
+// A bar with the focus shows it as a blinking thumb, at the caret's rate
+// (WIN.INI CursorBlinkRate, 530 ms by default).
+constexpr UINT kBlinkTimer = 0xFE02;
+constexpr UINT kBlinkInterval = 530;
 
 struct ScrollBarState {
   ScrollRange range;  // a new control's range is empty
@@ -32,6 +36,8 @@ struct ScrollBarState {
   int trackPosition = 0;
   POINT mouse;
   bool repeating = false;  // the first repeat has come
+  bool focused = false;
+  bool blinkOn = false;  // the thumb shows inverted
 };
 
 WindowStateTable<ScrollBarState>& States() {
@@ -157,6 +163,10 @@ void Paint(HWND window) {
                             ? RECT{thumb.left, thumb.top - 1, thumb.right, thumb.bottom + 1}
                             : RECT{thumb.left - 1, thumb.top, thumb.right + 1, thumb.bottom};
     PaintBox(dc, framed, false);
+    if (state.focused && state.blinkOn && !state.trackingThumb) {
+      const RECT face{framed.left + 1, framed.top + 1, framed.right - 1, framed.bottom - 1};
+      InvertRect(dc, &face);
+    }
   }
   EndPaint(window, &paint);
 }
@@ -260,7 +270,10 @@ void AttachWindowScrollBar(HWND window, int bar, HWND scrollBar) {
 }
 
 LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCDESTROY) KillTimer(window, kScrollRepeatTimer);
+  if (message == WM_NCDESTROY) {
+    KillTimer(window, kScrollRepeatTimer);
+    KillTimer(window, kBlinkTimer);
+  }
   if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
   switch (message) {
     case WM_GETDLGCODE:
@@ -281,6 +294,12 @@ LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         Repeat(window);
         return 0;
       }
+      if (wParam == kBlinkTimer) {
+        ScrollBarState& state = States().Get(window);
+        state.blinkOn = !state.blinkOn;
+        Redraw(window);
+        return 0;
+      }
       break;
     case WM_KEYDOWN:
       if (CodeOfKey(wParam) != SB_ENDSCROLL) {
@@ -295,8 +314,19 @@ LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       }
       break;
     case WM_SETFOCUS:
-      DialogControlFocused(GetParent(window), window);
+    case WM_KILLFOCUS: {
+      ScrollBarState& state = States().Get(window);
+      state.focused = message == WM_SETFOCUS;
+      state.blinkOn = state.focused;
+      if (state.focused) {
+        SetTimer(window, kBlinkTimer, kBlinkInterval, nullptr);
+      } else {
+        KillTimer(window, kBlinkTimer);
+      }
+      Redraw(window);
+      if (state.focused) DialogControlFocused(GetParent(window), window);
       return 0;
+    }
     case WM_ENABLE:
       Redraw(window);
       return 0;

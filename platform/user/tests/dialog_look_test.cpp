@@ -127,6 +127,27 @@ TEST(DialogLook, DialogInTheWindows31Colours) {
   EXPECT_EQ(DialogBox(HINSTANCE(), "LOOKTEST", HWND(), LookProc), IDOK);
 }
 
+TEST(DialogLook, FocusedScrollBarBlinksItsThumb) {
+  DialogMachine machine;
+  RegisterLookDialog();
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const COLORREF inverted = face ^ 0x00FFFFFF;
+  // The thumb of position 10 covers pixels 117..132 of the bar.
+  const auto thumbCentre = [] {
+    return ScreenPixel(Offset(GetDlgItem(GetActiveWindow(), kBar), 125, 8));
+  };
+  machine.Then([&] { EXPECT_EQ(thumbCentre(), inverted); });
+  machine.Wait(530);
+  machine.Then([&] { EXPECT_EQ(thumbCentre(), face); });
+  machine.Wait(530);
+  machine.Then([&] { EXPECT_EQ(thumbCentre(), inverted); });
+  machine.KeyPress(VK_TAB);  // on to the list: the thumb stays plain
+  machine.Wait(1100);
+  machine.Then([&] { EXPECT_EQ(thumbCentre(), face); });
+  machine.KeyPress(VK_RETURN);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "LOOKTEST", HWND(), LookProc), IDOK);
+}
+
 TEST(DialogLook, MessageBoxInTheWindows31Colours) {
   DialogMachine machine;
   machine.Then([] {
