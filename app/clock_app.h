@@ -1,0 +1,15 @@
+// ClockApp, the application object: it makes the main window, then loads
+// the accelerator table and starts the one-second clock timer, whose
+// procedure is the clock tick.
+#pragma once
+
+#include "platform/framework/application.h"
+
+class ClockApp : public framework::Application {
+ public:
+  explicit ClockApp(int showCommand);
+
+ protected:
+  void InitInstance() override;
+  void InitMainWindow() override;
+};

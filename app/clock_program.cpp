@@ -1,0 +1,11 @@
+// The program's entry.
+#include "app/clock_program.h"
+
+#include "app/clock_app.h"
+#include "text/intl_loader.h"
+
+int RunClockProgram(int showCommand) {
+  text::LoadIntlSettings();
+  ClockApp application(showCommand);
+  return application.Run();
+}

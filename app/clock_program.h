@@ -1,0 +1,7 @@
+// The clock program's start: the international settings, then the
+// application object with its main window and message loop.
+#pragma once
+
+// `showCommand`: SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED.
+// Returns the exit code, 0 after a normal close.
+int RunClockProgram(int showCommand);

@@ -1,0 +1,152 @@
+// The main window's construction, set-up, class, destruction and its
+// responses to the timer, the system commands and the help key; painting,
+// the loader and the mouse have files of their own.
+#include "app/map_window.h"
+
+#include <cstring>
+
+#include "app/common_dialog_library.h"
+#include "app/main_window_handle.h"
+#include "app/map_path.h"
+#include "app/program_name.h"
+#include "app/settings_file.h"
+#include "app/ticker_text.h"
+#include "core/clock_state.h"
+#include "data/cities.h"
+#include "data/zone_table.h"
+#include "ticker/local_zone_name.h"
+#include "ticker/ticker_strip.h"
+#include "platform/kernel/kernel.h"
+#include "res/accelerators.h"
+#include "windows/always_on_top.h"
+#include "windows/city_list_window.h"
+#include "windows/font_chooser_entry.h"
+#include "windows/system_commands.h"
+#include "windows/ticker_font_choice.h"
+#include "windows/windows_version.h"
+
+namespace {
+
+constexpr const char* kIconName = "Telra";
+constexpr const char* kClassName = "TelraClock";
+
+struct MenuItem {
+  UINT command;  // 0: a separator
+  const char* text;
+};
+
+constexpr MenuItem kSystemMenuItems[] = {
+    {0, nullptr},
+    {system_menu::kSetup, "T&elra Clock Setup..."},
+    {0, nullptr},
+    {system_menu::kAbout, "&About"},
+    {0, nullptr},
+    {system_menu::kAlwaysOnTop, "A&lways on Top"},
+    {system_menu::kTicker, "&Ticker"},
+    {system_menu::kHelp, "&Help"},
+    {0, nullptr},
+    {system_menu::kCityList, kCityListItemText},
+    {system_menu::kTickerFont, kTickerFontItemText},
+};
+
+bool VersionIsWindows31() {
+  const WORD version = LOWORD(GetVersion());
+  return HIBYTE(version) != 0 || LOBYTE(version) > 3;
+}
+
+}  // namespace
+
+MapWindow::MapWindow(framework::Window* parent, std::string title)
+    : Window(parent, std::move(title)), TickerLogFont(InitialTickerLogFont()) {
+  SetIsWindows31(VersionIsWindows31());
+  MapBitmap = HBITMAP();
+  SetCityListShown(false);
+  core::InitialiseClockState();
+  data::TheCityTable();
+  const HWND focus = GetFocus();
+  const HDC dc = GetDC(focus);
+  Miniature = CreateCompatibleBitmap(dc, kMiniatureSize, kMiniatureSize);
+  ReleaseDC(focus, dc);
+  MiniatureMade = false;
+  TheTickerState().TickerPaused = false;
+  TheTickerState().TickerOff = false;
+  core::TheClockState().LocalZone = core::kDefaultLocalZone;
+  TickerColor = RGB(0, 0, 255);
+  TickerFont = HFONT();
+  ReadSettings();
+  SetLocalZoneName(data::ZoneName(data::ZoneOfLocalZone(core::TheClockState().LocalZone)));
+  SetChooseFontEntry(LoadCommonDialogLibrary());
+}
+
+MapWindow::~MapWindow() {
+  if (MapBitmap) DeleteObject(MapBitmap);
+  DeleteObject(Miniature);
+  if (TickerFont) DeleteObject(TickerFont);
+  for (const UINT timer : kTickerTimerIds) KillTimer(HWnd(), timer);
+  FreeCommonDialogLibrary();
+  WriteSettings();
+}
+
+LPCSTR MapWindow::GetClassName() const { return kClassName; }
+
+void MapWindow::GetWindowClass(WNDCLASS& windowClass) const {
+  Window::GetWindowClass(windowClass);
+  windowClass.hIcon = LoadIcon(Instance(), kIconName);
+  // No redraw styles: the size response repaints the whole client area.
+  windowClass.style = CS_DBLCLKS;
+}
+
+void MapWindow::SetupWindow() {
+  Window::SetupWindow();
+  AppendSystemMenuItems();
+  SetMainWindowHandle(HWnd());
+  char path[kMapPathSize];
+  BuildMapPath(Instance(), path);
+  LoadMapBitmap(path);
+  InvalidateRect(HWnd(), nullptr, FALSE);
+  ResetTickerText();
+  StartTickerTimers(HWnd());
+  if (IsWindows31()) SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
+  SetAlwaysOnTop(false);
+  const HMENU menu = GetSystemMenu(HWnd(), FALSE);
+  CheckMenuItem(menu, system_menu::kAlwaysOnTop, MF_UNCHECKED);
+  CheckMenuItem(menu, system_menu::kCityList, MF_UNCHECKED);
+  CheckMenuItem(menu, system_menu::kTicker, MF_CHECKED);
+  CreateCityListWindow(*this);
+}
+
+void MapWindow::AppendSystemMenuItems() {
+  const HMENU menu = GetSystemMenu(HWnd(), FALSE);
+  for (const MenuItem& item : kSystemMenuItems) {
+    if (item.command == 0) {
+      AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    } else {
+      AppendMenu(menu, MF_STRING, item.command, item.text);
+    }
+  }
+}
+
+framework::ResponseTable MapWindow::Responses() const {
+  static const framework::Response kTable[] = {
+      framework::OnMessage(WM_SIZE, &MapWindow::SizeResponse),
+      framework::OnMessage(WM_TIMER, &MapWindow::TimerResponse),
+      framework::OnMessage(WM_MOUSEMOVE, &MapWindow::MouseMoveResponse),
+      framework::OnMessage(WM_LBUTTONDOWN, &MapWindow::ButtonDownResponse),
+      framework::OnMessage(WM_LBUTTONUP, &MapWindow::ButtonUpResponse),
+      framework::OnMessage(WM_LBUTTONDBLCLK, &MapWindow::DoubleClickResponse),
+      framework::OnMessage(WM_SYSCOMMAND, &MapWindow::SystemCommandResponse),
+      framework::OnCommand(kHelpKeyCommand, &MapWindow::HelpKeyResponse),
+  };
+  return kTable;
+}
+
+void MapWindow::TickerStep() { DrawTickerStep(HWnd(), TickerFont, TickerColor, TickerText()); }
+
+void MapWindow::TimerResponse(framework::Message&) { TickerStep(); }
+
+void MapWindow::SystemCommandResponse(framework::Message& message) {
+  const TickerFontChoice fields{TickerLogFont, FontRequest, TickerFont, TickerColor};
+  if (!SystemCommand(*this, message.wParam, fields)) DefaultProcessing(message);
+}
+
+void MapWindow::HelpKeyResponse(framework::Message&) { ShowHelp(HWnd()); }
