@@ -257,9 +257,15 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
   }
   user::ExposeScope scope;
   if ((flags & SWP_NOZORDER) == 0) {
-    if (insertAfter == HWND_TOPMOST || insertAfter == HWND_NOTOPMOST) {
-      user::SetTopmost(*window, insertAfter == HWND_TOPMOST);
+    if (insertAfter == HWND_TOPMOST) {
+      user::SetTopmost(*window, true);
       user::BringToTop(*window);
+    } else if (insertAfter == HWND_NOTOPMOST) {
+      // Only a topmost window moves: to the top of the others, below the topmost band.
+      if (user::IsTopmost(*window)) {
+        user::SetTopmost(*window, false);
+        user::BringToTop(*window);
+      }
     } else if (insertAfter == HWND_TOP) {
       user::BringToTop(*window);
     } else if (insertAfter == HWND_BOTTOM) {
