@@ -1,6 +1,7 @@
 // A program for the dialog scenarios: a main window with a running timer
-// whose system menu opens a dialog with one control of every kind (150)
-// and a message box (160). The dialog prints every notification and scroll
+// whose system menu opens a dialog with one control of every kind (150),
+// a message box (160), and shows a popup with a sorted list box whose every
+// change of selection opens a message box owned by the popup (170). The dialog prints every notification and scroll
 // code it gets, and the program prints what DialogBox and MessageBox
 // return and how many timer ticks ran meanwhile. Run with the host options
 // of telra (--headless --script ...).
@@ -18,6 +19,8 @@ namespace {
 
 constexpr WPARAM kOpenDialog = 150;
 constexpr WPARAM kOpenMessageBox = 160;
+constexpr WPARAM kShowCityList = 170;
+constexpr int kCityList = 101;
 constexpr int kSpeedBar = 9;
 constexpr int kCheck = 12;
 constexpr int kCombo = 14;
@@ -132,6 +135,43 @@ BOOL DemoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// The popup's list reports each selection in a message box of its own.
+LRESULT CityListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && wParam == kCityList &&
+      HIWORD(static_cast<DWORD>(lParam)) == LBN_SELCHANGE) {
+    const HWND list = HWND(LOWORD(static_cast<DWORD>(lParam)));
+    const LRESULT index = SendMessage(list, LB_GETCURSEL, 0, 0);
+    char city[64] = {};
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), LParamFromPointer(city));
+    const std::string text = std::string(city) + " is selected.";
+    const int result = MessageBox(window, text.c_str(), city, MB_OK);
+    std::cout << "report on " << city << " returned " << result << '\n';
+    return 0;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+HWND MakeCityList(HWND main) {
+  WNDCLASS popupClass;
+  popupClass.lpfnWndProc = CityListProcedure;
+  popupClass.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
+  popupClass.hbrBackground = HBRUSH(static_cast<DWORD>(COLOR_WINDOW + 1));
+  popupClass.lpszClassName = "DialogDemoCities";
+  RegisterClass(&popupClass);
+  const HWND popup = CreateWindow("DialogDemoCities", "City List", WS_POPUP | WS_CAPTION, 0, 0,
+                                  120, 100, main, HMENU(), HINSTANCE(), nullptr);
+  const HWND list = CreateWindow(
+      "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER | WS_VSCROLL |
+                          LBS_NOTIFY | LBS_SORT,
+      0, 0, 119, 80, popup, HMENU(static_cast<WORD>(kCityList)), HINSTANCE(), nullptr);
+  for (const char* city : {"Seattle", "Denver", "Los Angeles", "Vancouver"}) {
+    SendMessage(list, LB_ADDSTRING, 0, LParamFromPointer(city));
+  }
+  return popup;
+}
+
+HWND g_cityList;
+
 LRESULT MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
@@ -147,6 +187,10 @@ LRESULT MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                              "The Time is...", MB_OK);
         std::cout << (wParam == kOpenDialog ? "DialogBox" : "MessageBox") << " returned " << result
                   << ", timer ticks meanwhile " << g_ticks - before << '\n';
+        return 0;
+      }
+      if (wParam == kShowCityList) {
+        ShowWindow(g_cityList, SW_SHOW);
         return 0;
       }
       return DefWindowProc(window, message, wParam, lParam);
@@ -172,6 +216,8 @@ int RunDemo(int showCommand) {
   AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(systemMenu, MF_STRING, kOpenDialog, "&Dialog...");
   AppendMenu(systemMenu, MF_STRING, kOpenMessageBox, "&Message...");
+  AppendMenu(systemMenu, MF_STRING, kShowCityList, "&City List");
+  g_cityList = MakeCityList(main);
   SetTimer(main, 1, 100, nullptr);
   ShowWindow(main, showCommand);
   UpdateWindow(main);
