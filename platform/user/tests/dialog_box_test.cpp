@@ -540,6 +540,27 @@ TEST(DialogBoxControls, SimpleComboAndListBoxesOfWholeRows) {
   EXPECT_EQ(DialogBox(HINSTANCE(), "SIZES", HWND(), RecordingProc), IDCANCEL);
 }
 
+BOOL EndAtOnceProc(HWND dialog, UINT message, WPARAM, LPARAM param) {
+  if (message != WM_INITDIALOG) return FALSE;
+  EndDialog(dialog, static_cast<int>(param));
+  return TRUE;
+}
+
+TEST_F(DialogBoxTest, EndedInItsSetUpTheDialogIsNeverShown) {
+  EXPECT_EQ(DialogBoxParam(HINSTANCE(), "CONTROLTEST", m_owner, EndAtOnceProc, 42), 42);
+  EXPECT_TRUE(IsWindowEnabled(m_owner));
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), m_owner);  // the dialog is gone
+}
+
+TEST_F(DialogBoxTest, QuitEndsTheLoopAndIsLeftForTheLoopOutside) {
+  m_machine.Then([] { PostQuitMessage(3); });
+  EXPECT_EQ(Run(), -1);
+  EXPECT_TRUE(IsWindowEnabled(m_owner));
+  MSG message;
+  EXPECT_FALSE(GetMessage(&message, HWND(), 0, 0));
+  EXPECT_EQ(message.wParam, 3);
+}
+
 TEST(DialogBoxFailure, UnknownTemplateFails) {
   DialogMachine machine;
   EXPECT_EQ(DialogBox(HINSTANCE(), "NO SUCH DIALOG", HWND(), RecordingProc), -1);
