@@ -90,6 +90,8 @@ void CreateControls(HWND dialog, const DialogLayout& layout, DialogState& state)
         control.rect.right - control.rect.left, control.rect.bottom - control.rect.top, dialog,
         HMENU(static_cast<WORD>(control.id)), HINSTANCE(), nullptr);
     if (!window) continue;
+    // FIXME: WM_SETFONT carries the font in the 16-bit wParam; a GDI handle
+    // numbered above 0xFFFF would arrive cut short.
     if (state.font) SendMessage(window, WM_SETFONT, static_cast<WPARAM>(state.font.value), FALSE);
     state.controls.push_back(window);
     if (control.kind == ControlKind::Button &&
