@@ -32,6 +32,12 @@ struct InputState {
   std::array<bool, 256> down{};
   std::array<bool, 256> toggled{};
   LastClick lastClick;
+  // A host that sends its own characters (with the user's keyboard layout)
+  // makes TranslateMessage's own guess unneeded; until the first one comes,
+  // the character TranslateMessage made is remembered so the host's copy
+  // of it is not delivered twice.
+  bool hostSendsCharacters = false;
+  int madeCharacter = -1;
 };
 
 InputState& State() {
@@ -228,6 +234,20 @@ void HandleKey(const host::InputEvent& event) {
   Post(target, message, key, lParam);
 }
 
+// A character typed as the host's keyboard layout gives it. With Alt held
+// it is a WM_SYSCHAR, which TranslateMessage makes from the key itself.
+void HandleCharacter(std::uint8_t character) {
+  InputState& state = State();
+  const bool made = state.madeCharacter == character;
+  state.hostSendsCharacters = true;
+  state.madeCharacter = -1;
+  const HWND focus = GetFocus();
+  if (made || !focus || state.down[VK_MENU]) {
+    return;
+  }
+  Post(focus, WM_CHAR, character, 1);
+}
+
 }  // namespace
 
 void HandleHostEvent(const host::InputEvent& event) {
@@ -242,8 +262,7 @@ void HandleHostEvent(const host::InputEvent& event) {
       HandleKey(event);
       break;
     case host::InputKind::Character:
-      // Characters come from TranslateMessage on the key messages, so a
-      // host's own text events would only double them.
+      HandleCharacter(event.character);
       break;
     case host::InputKind::CloseRequest:
       if (const HWND main = MainWindow()) {
@@ -269,6 +288,10 @@ WPARAM MouseKeyFlags() {
 bool KeyIsDown(WORD virtualKey) { return State().down[virtualKey & 0xFF]; }
 
 void ResetInput() { State() = InputState{}; }
+
+bool HostSendsCharacters() { return State().hostSendsCharacters; }
+
+void RememberMadeCharacter(int character) { State().madeCharacter = character; }
 
 }  // namespace user
 
@@ -317,7 +340,14 @@ BOOL TranslateMessage(const MSG* message) {
   if (character < 0) {
     return FALSE;
   }
-  const UINT charMessage = message->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
-  PostMessage(message->hwnd, charMessage, static_cast<WPARAM>(character), message->lParam);
+  const bool system = message->message == WM_SYSKEYDOWN;
+  if (!system) {
+    if (user::HostSendsCharacters()) {
+      return FALSE;
+    }
+    user::RememberMadeCharacter(character);
+  }
+  PostMessage(message->hwnd, system ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(character),
+              message->lParam);
   return TRUE;
 }

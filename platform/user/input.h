@@ -14,5 +14,9 @@ POINT CursorPoint();
 WPARAM MouseKeyFlags();
 bool KeyIsDown(WORD virtualKey);
 void ResetInput();
+// For TranslateMessage: whether the host sends the characters of keys
+// itself, and the character it made from a key until the host's copy comes.
+bool HostSendsCharacters();
+void RememberMadeCharacter(int character);
 
 }  // namespace user

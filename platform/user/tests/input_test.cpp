@@ -165,6 +165,33 @@ TEST_F(Input, KeysGoToTheFocusAndTranslateToCharacters) {
   EXPECT_EQ(seen, expected);
 }
 
+TEST_F(Input, CharactersTheHostSendsWinOverTheGuessedOnes) {
+  const HWND window = Make("Plain", 10);
+  machine.Pump();
+  Log().clear();
+  const auto character = [&](std::uint8_t c) {
+    host::InputEvent event;
+    event.kind = InputKind::Character;
+    event.character = c;
+    machine.Host().Push(event);
+  };
+  // The first key: made by TranslateMessage and sent by the host, delivered once.
+  machine.Key(InputKind::KeyDown, 'A');
+  machine.Pump();
+  character('a');
+  machine.Key(InputKind::KeyUp, 'A');
+  // From then on the host's layout decides: its key Z types a y.
+  machine.Key(InputKind::KeyDown, 'Z');
+  character('y');
+  machine.Key(InputKind::KeyUp, 'Z');
+  machine.Pump();
+  std::vector<WPARAM> typed;
+  for (const Received& r : Log()) {
+    if (r.window == window && r.message == WM_CHAR) typed.push_back(r.wParam);
+  }
+  EXPECT_EQ(typed, (std::vector<WPARAM>{'a', 'y'}));
+}
+
 TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
   const HWND window = Make("Plain", 10);
   RegisterAccelerators("TestKeys", {ACCEL{FVIRTKEY, VK_F1, 300}, ACCEL{FVIRTKEY | FALT, 'O', 100},
