@@ -51,8 +51,11 @@ void Activate(Window* window, WPARAM how) {
     SendMessage(previousHandle, WM_ACTIVATE, WA_INACTIVE,
                 MAKELONG(static_cast<WORD>(handle.value), IsIconic(previousHandle) ? 1 : 0));
   }
-  if (window == nullptr) {
-    SetFocus(HWND());
+  window = LookUp(handle);
+  if (window == nullptr || State().active != handle) {
+    if (window == nullptr) {
+      SetFocus(HWND());
+    }
     return;
   }
   if (Window* focus = LookUp(State().focus); focus != nullptr && &TopLevelOf(*focus) != window) {

@@ -68,9 +68,9 @@ void NonClientPress(Window& window, int hit) {
   const HWND handle = window.handle;
   switch (hit) {
     case HTCAPTION:
-      if (!RunMoveSize(window, SC_MOVE, HTCAPTION, true) && window.Iconic() && IsWindow(handle)) {
-        // A click on an icon that does not drag it opens its system menu.
-        ChooseFromSystemMenu(window, false);
+      // A click on an icon that does not drag it opens its system menu.
+      if (!RunMoveSize(window, SC_MOVE, HTCAPTION, true) && IsIconic(handle)) {
+        ChooseFromSystemMenu(*LookUp(handle), false);
       }
       break;
     case HTSYSMENU:
@@ -82,8 +82,9 @@ void NonClientPress(Window& window, int hit) {
       }
       break;
     case HTMAXBUTTON:
+      // The loop may have seen the window go: ask by handle afterwards.
       if (TrackCaptionButton(window, hit)) {
-        SendMessage(handle, WM_SYSCOMMAND, window.Zoomed() ? SC_RESTORE : SC_MAXIMIZE, 0);
+        SendMessage(handle, WM_SYSCOMMAND, IsZoomed(handle) ? SC_RESTORE : SC_MAXIMIZE, 0);
       }
       break;
     case HTLEFT:

@@ -127,6 +127,7 @@ void SetShown(Window& window, bool shown) {
 }
 
 void Minimize(Window& window, bool activate) {
+  const HWND handle = window.handle;
   if (window.Iconic()) {
     if (activate) {
       Activate(&window, WA_ACTIVE);
@@ -145,7 +146,7 @@ void Minimize(Window& window, bool activate) {
                                        : RECT{window.rect.left, window.rect.top,
                                               window.rect.left + kIcon, window.rect.top + kIcon};
   PlaceWindow(window, icon);
-  if (LookUp(window.handle) == nullptr) {
+  if (LookUp(handle) == nullptr) {
     return;
   }
   if (!window.Visible()) {
@@ -160,6 +161,7 @@ void Minimize(Window& window, bool activate) {
 }
 
 void Maximize(Window& window, bool activate) {
+  const HWND handle = window.handle;
   ExposeScope scope;
   RememberNormalRect(window);
   const bool wasIconic = window.Iconic();
@@ -169,7 +171,7 @@ void Maximize(Window& window, bool activate) {
   const int frame = FrameThickness(FrameOf(window));
   const host::Surface& screen = gdi::Screen();
   PlaceWindow(window, RECT{-frame, -frame, screen.Width() + frame, screen.Height() + frame});
-  if (LookUp(window.handle) == nullptr) {
+  if (LookUp(handle) == nullptr) {
     return;
   }
   if (wasIconic) {
@@ -180,6 +182,7 @@ void Maximize(Window& window, bool activate) {
 }
 
 void Restore(Window& window, bool activate) {
+  const HWND handle = window.handle;
   if (window.Iconic() && window.restoreMaximized) {
     Maximize(window, activate);
     return;
@@ -192,7 +195,7 @@ void Restore(Window& window, bool activate) {
   if (changed && window.normalRectValid) {
     PlaceWindow(window, window.normalRect);
   }
-  if (LookUp(window.handle) == nullptr) {
+  if (LookUp(handle) == nullptr) {
     return;
   }
   if (wasIconic) {
