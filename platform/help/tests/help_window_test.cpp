@@ -122,6 +122,29 @@ TEST_F(HelpWindowTest, StaysUntilTheLastCallerQuits) {
   EXPECT_EQ(OpenHelpWindow(), nullptr);
 }
 
+TEST_F(HelpWindowTest, ContextNumbersForceFileAndRefusedCommands) {
+  WriteFile(m_machine.Program() / "OTHER.HLP", "@topic other Other\n");
+  ASSERT_TRUE(WinHelp(m_caller, "SAMPLE.HLP", HELP_CONTEXT, 7));
+  EXPECT_EQ(CurrentTopicId(), "first");
+  // HELP_FORCEFILE leaves the file shown where it is, and opens another at its contents.
+  ASSERT_TRUE(WinHelp(m_caller, "SAMPLE.HLP", HELP_FORCEFILE, 0));
+  EXPECT_EQ(CurrentTopicId(), "first");
+  ASSERT_TRUE(WinHelp(m_caller, "OTHER.HLP", HELP_FORCEFILE, 0));
+  EXPECT_EQ(CurrentTopicId(), "other");
+  EXPECT_FALSE(WinHelp(m_caller, "OTHER.HLP", HELP_KEY, 0));
+  EXPECT_FALSE(WinHelp(m_caller, "", HELP_INDEX, 0));
+  EXPECT_FALSE(WinHelp(m_caller, nullptr, HELP_INDEX, 0));
+}
+
+TEST_F(HelpWindowTest, AnUnknownContextNumberIsReportedAndOpensNoWindow) {
+  std::string caption;
+  m_screen.Then([&] { caption = Caption(GetActiveWindow()); });
+  m_screen.KeyPress(VK_RETURN);
+  EXPECT_FALSE(WinHelp(m_caller, "SAMPLE.HLP", HELP_CONTEXT, 99));
+  EXPECT_EQ(caption, "Help");
+  EXPECT_EQ(OpenHelpWindow(), nullptr);
+}
+
 TEST_F(HelpWindowTest, ClickingALinkShowsItsTopicAndBackReturns) {
   ASSERT_TRUE(WinHelp(m_caller, "SAMPLE.HLP>main", HELP_INDEX, 1));
   m_screen.ClickAt([] { return LinkOnScreen(0); });
