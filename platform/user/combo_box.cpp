@@ -22,7 +22,7 @@ struct ComboState {
   HWND list;
   HFONT font;
   int fieldHeight = 0;
-  int fullHeight = 0;  // field and dropped list, as created
+  int listHeight = 0;
   bool dropped = false;
   bool focused = false;
 };
@@ -36,7 +36,7 @@ bool DropsDown(HWND window) { return (StyleOf(window) & kKindMask) != CBS_SIMPLE
 
 void Redraw(HWND window) { InvalidateRect(window, nullptr, FALSE); }
 
-// Where the combo box stands in its parent.
+// Where the combo box stands in its parent, for taking it to the field's height.
 RECT RectInParent(HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
@@ -64,6 +64,8 @@ void SelectionChanged(HWND window) {
   Redraw(window);
 }
 
+// The dropped list is a popup of its own under the field, so it may reach
+// past the dialog's edge.
 void SetDropped(HWND window, bool dropped) {
   ComboState* state = States().Find(window);
   if (state == nullptr || !DropsDown(window) || state->dropped == dropped) return;
@@ -71,12 +73,14 @@ void SetDropped(HWND window, bool dropped) {
   state = States().Find(window);
   if (state == nullptr) return;
   state->dropped = dropped;
-  const RECT rect = RectInParent(window);
-  const int height = dropped ? state->fullHeight : state->fieldHeight;
-  // Dropped, the box rises above its neighbours so the list covers them.
-  SetWindowPos(window, HWND_TOP, rect.left, rect.top, rect.right - rect.left, height,
-               SWP_NOACTIVATE | (dropped ? 0 : SWP_NOZORDER));
-  ShowWindow(state->list, dropped ? SW_SHOWNA : SW_HIDE);
+  if (dropped) {
+    RECT field;
+    GetWindowRect(window, &field);
+    SetWindowPos(state->list, HWND_TOP, field.left, field.bottom - 1, field.right - field.left,
+                 state->listHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  } else {
+    ShowWindow(state->list, SW_HIDE);
+  }
   Redraw(window);
 }
 
@@ -87,15 +91,15 @@ void Create(HWND window) {
   const HDC dc = GetDC(window);
   state.fieldHeight = FontHeight(dc) + kFieldPadding;
   ReleaseDC(window, dc);
-  state.fullHeight = std::max<int>(client.bottom, state.fieldHeight);
+  // The template's height holds the field and the list below it.
+  state.listHeight = std::max<int>(client.bottom - state.fieldHeight + 1, 0);
   const DWORD style = StyleOf(window);
-  const DWORD listStyle = WS_CHILD | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+  const DWORD listStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
                           ((style & CBS_SORT) != 0 ? LBS_SORT : 0) |
-                          (DropsDown(window) ? 0 : WS_VISIBLE);
-  state.list =
-      CreateWindow("LISTBOX", "", listStyle, 0, state.fieldHeight - 1, client.right,
-                   state.fullHeight - state.fieldHeight + 1, window, HMENU(), HINSTANCE(), nullptr);
-  MarkListBoxInCombo(state.list);
+                          (DropsDown(window) ? WS_POPUP : WS_CHILD | WS_VISIBLE);
+  state.list = CreateWindow("LISTBOX", "", listStyle, 0, state.fieldHeight - 1, client.right,
+                            state.listHeight, window, HMENU(), HINSTANCE(), nullptr);
+  MarkListBoxInCombo(state.list, window);
   if (DropsDown(window)) {
     const RECT rect = RectInParent(window);
     MoveWindow(window, rect.left, rect.top, rect.right - rect.left, state.fieldHeight, FALSE);
@@ -206,6 +210,12 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   if (message == WM_CREATE) {
     Create(window);
     return 0;
+  }
+  if (message == WM_DESTROY && DropsDown(window)) {
+    // The dropped list is no child: it goes with its combo box.
+    if (const ComboState* state = States().Find(window); state && IsWindow(state->list)) {
+      DestroyWindow(state->list);
+    }
   }
   if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
   switch (message) {

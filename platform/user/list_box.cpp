@@ -30,7 +30,7 @@ struct ListBoxState {
   bool focused = false;
   bool tracking = false;
   int selectionAtPress = ListBoxModel::kNone;
-  bool inCombo = false;
+  HWND combo;  // the combo box this list belongs to, which hears its notifications
   bool redraw = true;
 };
 
@@ -98,8 +98,20 @@ void CreateScrollBar(HWND window, ListBoxState& state) {
 
 bool Notifies(HWND window) { return (StyleOf(window) & LBS_NOTIFY) != 0; }
 
+// To the parent, or to the combo box of a dropped-down list (whose parent
+// is the dialog that owns the popup).
+void NotifyOwner(HWND window, WORD code) {
+  const HWND combo = States().Get(window).combo;
+  if (!combo) {
+    NotifyParent(window, code);
+    return;
+  }
+  SendMessage(combo, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(window)),
+              MAKELPARAM(WordOfWindow(window), code));
+}
+
 void Notify(HWND window, WORD code) {
-  if (Notifies(window)) NotifyParent(window, code);
+  if (Notifies(window)) NotifyOwner(window, code);
 }
 
 int IndexAt(HWND window, const ListBoxState& state, int y) {
@@ -356,7 +368,7 @@ void Create(HWND window) {
 
 }  // namespace
 
-void MarkListBoxInCombo(HWND listBox) { States().Get(listBox).inCombo = true; }
+void MarkListBoxInCombo(HWND listBox, HWND combo) { States().Get(listBox).combo = combo; }
 
 LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
@@ -382,7 +394,7 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       Scroll(window, wParam, static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))));
       return 0;
     case WM_LBUTTONDOWN: {
-      if (!States().Get(window).inCombo) SetFocus(window);
+      if (!States().Get(window).combo) SetFocus(window);
       ListBoxState* state = States().Find(window);
       if (state == nullptr) return 0;
       state->tracking = true;
@@ -399,16 +411,20 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       if (!state.tracking) return 0;
       state.tracking = false;
       const bool changed = state.model.Selection() != state.selectionAtPress;
-      const bool inCombo = state.inCombo;
+      const bool inCombo = static_cast<bool>(state.combo);
       // The capture goes before the parent hears, so that what it opens gets the mouse.
       ReleaseCapture();
       if (changed) Notify(window, LBN_SELCHANGE);
-      if (inCombo && IsWindow(window)) NotifyParent(window, kListBoxClickDone);
+      if (inCombo && IsWindow(window)) NotifyOwner(window, kListBoxClickDone);
       return 0;
     }
     case WM_LBUTTONDBLCLK:
       Notify(window, LBN_DBLCLK);
       return 0;
+    case WM_MOUSEACTIVATE:
+      // A click in a combo box's list leaves the focus in the combo box.
+      if (States().Get(window).combo) return MA_NOACTIVATE;
+      break;
     case WM_KEYDOWN: {
       const int target = States().Get(window).model.NavigationTarget(wParam);
       if (target == ListBoxModel::kNone) break;

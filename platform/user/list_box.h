@@ -12,9 +12,10 @@ namespace user {
 
 LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// A list box inside a combo box: it never takes the focus, and tells its
-// parent when a click in it is over (kListBoxClickDone, as a notification).
-void MarkListBoxInCombo(HWND listBox);
+// A list box of a combo box: it never takes the focus nor activates its
+// window, and tells the combo box its notifications and when a click in it
+// is over (kListBoxClickDone).
+void MarkListBoxInCombo(HWND listBox, HWND combo);
 inline constexpr WORD kListBoxClickDone = 0x0100;
 
 }  // namespace user

@@ -381,19 +381,31 @@ TEST_F(DialogBoxTest, ButtonsClickOnReleaseInsideOnly) {
 
 TEST_F(DialogBoxTest, DropDownComboSelectsByMouseAndKeys) {
   const std::string selchange = "COMMAND 14 1";
+  // The dropped list: a popup of the dialog's, just under the field.
+  const auto droppedList = [] {
+    RECT field;
+    GetWindowRect(Item(kCombo), &field);
+    return WindowFromPoint(POINT{field.left + 5, field.bottom + 5});
+  };
   m_machine.ClickAt([] { return InControl(kCombo); });
-  m_machine.Then([] {
+  m_machine.Then([&] {
+    const HWND list = droppedList();
+    EXPECT_EQ(GetWindow(list, GW_OWNER), Active());
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 3);
+    RECT field;
     RECT rect;
-    GetWindowRect(Item(kCombo), &rect);
-    EXPECT_GT(rect.bottom - rect.top, 40);  // dropped
-    Take();
+    GetWindowRect(Item(kCombo), &field);
+    GetWindowRect(list, &rect);
+    EXPECT_EQ(rect.top, field.bottom - 1);
+    EXPECT_EQ(rect.right - rect.left, field.right - field.left);
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"COMMAND 14 3", "COMMAND 14 7"}));  // focus, dropped
   });
-  // The third entry of the dropped list, "12".
+  // The third entry of the dropped list, "12": the list goes, the focus stays.
   m_machine.ClickAt([] { return AtPixel(kCombo, 10, 22 + 2 * 16 + 8); });
   m_machine.Then([&] {
-    RECT rect;
-    GetWindowRect(Item(kCombo), &rect);
-    EXPECT_LT(rect.bottom - rect.top, 30);  // up again
+    EXPECT_NE(GetWindow(droppedList(), GW_OWNER), Active());
+    EXPECT_EQ(GetFocus(), Item(kCombo));
     EXPECT_EQ(Take(), (std::vector<std::string>{selchange}));
     EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 2);
     char text[8] = {};
