@@ -1,0 +1,452 @@
+// Scenarios of the clock's main window: the real telra executable run
+// headless with scripts written here, each run on a machine root of its
+// own, and for the map file's failures with the executable linked into a
+// program directory that holds the fixture in place of the map.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kTelra = TELRA_EXECUTABLE;
+constexpr const char* kSourceDir = TELRA_SOURCE_DIR;
+constexpr const char* kMapCaption = R"("C:\\TELRA\\TELRAVGA.BMP")";
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;
+  // The output of each print command, in order, without its closing ".".
+  std::vector<std::vector<std::string>> prints;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A text as the automation output quotes it.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '\r') {
+      quoted += "\\r";
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// A 14-byte file header, a 40-byte info header with the given fields, a
+// colour table of 2^bitCount entries (entry i: red 16 i) and imageBytes
+// bytes of image, every byte 0x12.
+std::string BitmapFile(std::uint32_t headerSize, std::int32_t width, std::int32_t height,
+                       std::uint16_t bitCount, std::size_t imageBytes) {
+  std::string file;
+  const auto put = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) file += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  const std::uint32_t colours = bitCount <= 8 ? 1u << bitCount : 0u;
+  put('B' | 'M' << 8, 2);
+  put(0, 4);
+  put(0, 4);
+  put(54 + 4 * colours, 4);
+  put(headerSize, 4);
+  put(static_cast<std::uint32_t>(width), 4);
+  put(static_cast<std::uint32_t>(height), 4);
+  put(1, 2);
+  put(bitCount, 2);
+  for (int i = 0; i < 6; ++i) put(0, 4);
+  for (std::uint32_t i = 0; i < colours; ++i) put((i * 16) << 16, 4);
+  file.append(imageBytes, '\x12');
+  return file;
+}
+
+// The colour of the map picture's pixel, as "#RRGGBB".
+class MapPicture {
+ public:
+  MapPicture() : m_bytes(ReadFile(fs::path(kSourceDir) / "res" / "TELRAVGA.BMP")) {}
+  int Width() const { return Field(18); }
+  int Height() const { return Field(22); }
+  std::string Pixel(int x, int y) const {
+    const int bits = Field(28) & 0xFFFF;
+    const int row = (Width() * bits + 31) / 32 * 4;
+    const std::size_t table = 54;
+    const std::size_t image = table + 4 * (std::size_t{1} << bits);
+    const std::size_t at = image + static_cast<std::size_t>((Height() - 1 - y) * row) +
+                           static_cast<std::size_t>(x * bits / 8);
+    const auto byte = static_cast<unsigned char>(m_bytes[at]);
+    const int index = bits == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0x0F);
+    const std::size_t entry = table + 4 * static_cast<std::size_t>(index);
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned char>(m_bytes[entry + 2]),
+                  static_cast<unsigned char>(m_bytes[entry + 1]),
+                  static_cast<unsigned char>(m_bytes[entry]));
+    return text;
+  }
+
+ private:
+  int Field(std::size_t offset) const {
+    int value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(m_bytes[offset + i]);
+    return value;
+  }
+  std::string m_bytes;
+};
+
+class AppScenario : public testing::Test {
+ protected:
+  AppScenario() {
+    std::string pattern = (fs::temp_directory_path() / "telra-scenario-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
+    m_dir = pattern;
+  }
+  ~AppScenario() override {
+    std::error_code error;
+    fs::remove_all(m_dir, error);
+  }
+
+  fs::path Root() const { return m_dir / "root"; }
+  fs::path SettingsFile() const { return Root() / "WINDOWS" / "TELRA.INI"; }
+
+  // An executable in a program directory of its own, beside `map` (no map
+  // file when absent); the directory has no share/ beside it, so the
+  // program's files are looked for there alone.
+  fs::path ProgramWith(const std::optional<std::string>& map) {
+    const fs::path bin = m_dir / "program" / "bin";
+    fs::create_directories(bin);
+    const fs::path telra = bin / "telra";
+    std::error_code error;
+    fs::remove(telra, error);
+    fs::create_hard_link(kTelra, telra, error);
+    if (error) fs::copy_file(kTelra, telra, fs::copy_options::overwrite_existing);
+    fs::remove(bin / "TELRAVGA.BMP", error);
+    if (map) WriteFile(bin / "TELRAVGA.BMP", *map);
+    return telra;
+  }
+
+  RunResult Run(const std::string& script, const std::string& options,
+                const fs::path& executable = kTelra) const {
+    const fs::path scriptFile = m_dir / "scenario.script";
+    WriteFile(scriptFile, script);
+    const std::string command = executable.string() + " --headless --root " + Root().string() +
+                                " " + options + " --script " + scriptFile.string() + " 2>" +
+                                (m_dir / "stderr").string();
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer;
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+      result.output.append(buffer.data(), n);
+    }
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(result.output);
+    std::vector<std::string> block;
+    for (std::string line; std::getline(lines, line);) {
+      if (line == ".") {
+        result.prints.push_back(block);
+        block.clear();
+      } else {
+        block.push_back(line);
+      }
+    }
+    return result;
+  }
+
+  fs::path m_dir;
+};
+
+// One line of "print text": where a text was drawn and the text, still
+// quoted as the output writes it.
+struct DrawnText {
+  std::string window;
+  int x = 0;
+  int y = 0;
+  std::string text;
+};
+
+DrawnText ParseDrawnText(const std::string& line) {
+  DrawnText drawn;
+  const std::size_t captionEnd = line.find("\" ", 1);
+  drawn.window = line.substr(0, captionEnd + 1);
+  std::istringstream rest(line.substr(captionEnd + 2));
+  rest >> drawn.x >> drawn.y;
+  rest.get();
+  std::getline(rest, drawn.text);
+  return drawn;
+}
+
+// The labels of a "print text" block: everything not drawn on the ticker
+// line at y = 1.
+std::vector<DrawnText> Labels(const std::vector<std::string>& texts) {
+  std::vector<DrawnText> labels;
+  for (const std::string& line : texts) {
+    const DrawnText drawn = ParseDrawnText(line);
+    if (drawn.y != 1) labels.push_back(drawn);
+  }
+  return labels;
+}
+
+std::vector<std::string> TickerLines(const std::vector<std::string>& texts) {
+  std::vector<std::string> lines;
+  for (const std::string& line : texts) {
+    const DrawnText drawn = ParseDrawnText(line);
+    if (drawn.y == 1) lines.push_back(drawn.text);
+  }
+  return lines;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+}  // namespace
+
+namespace {
+
+// A city label: where the table places it (fractions of the client area)
+// and its time at 14:07:09 local time with LocalZone 8.
+struct LabelCase {
+  double labelX;
+  double labelY;
+  const char* time;
+};
+
+// In walk order (city names sorted): Brisbane, Hong Kong, Honolulu,
+// Johannesburg, London, Moscow, New York, Seattle, Tokyo.
+constexpr LabelCase kLabels[] = {
+    {0.18, 0.69, "8:07AM"},  {0.06, 0.48, "6:07AM"},  {0.29, 0.50, "12:07PM"},
+    {0.81, 0.67, "12:07AM"}, {0.70, 0.33, "10:07PM"}, {0.82, 0.31, "1:07AM"},
+    {0.54, 0.40, "5:07PM"},  {0.41, 0.36, "2:07PM"},  {0.14, 0.43, "7:07AM"},
+};
+
+constexpr const char* kTickerStart =
+    "\" Beijing,  Saturday 6:07AM............  Brisbane,  Saturday 8:07AM............  "
+    "Buenos Aires,  Friday 7:07PM............  Cairo,  Saturday 12:07AM............  ";
+constexpr const char* kTickerEnd = "Tokyo,  Saturday 7:07AM............  \"";
+constexpr const char* kFullCaption = "\"Kestrane Telra Clock - Friday, 3/5/93  2:07:09PM\"";
+// A maximised window on a screen 20 pixels taller has a client area of
+// the screen's width and that height, from screen row 20.
+constexpr const char* kClient640 = "--screen 640x500 --show maximized";
+
+void ExpectNineLabels(const std::vector<std::string>& texts, int width, int height) {
+  const std::vector<DrawnText> labels = Labels(texts);
+  ASSERT_EQ(labels.size(), std::size(kLabels));
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    // Scaled in floating point and truncated toward zero.
+    EXPECT_EQ(labels[i].x, static_cast<int>(width * kLabels[i].labelX)) << i;
+    EXPECT_EQ(labels[i].y, static_cast<int>(height * kLabels[i].labelY)) << i;
+    EXPECT_EQ(labels[i].text, Quoted(kLabels[i].time)) << i;
+  }
+}
+
+bool HasWindow(const std::vector<std::string>& windows, const std::string& start) {
+  for (const std::string& line : windows) {
+    if (StartsWith(line, start)) return true;
+  }
+  return false;
+}
+
+TEST_F(AppScenario, FirstTickSetsCaptionTickerTextAndNineLabels) {
+  const RunResult run = Run(
+      "print windows\nprint text\nwait 1000\nprint windows\nprint text\nwait 50\nprint text\n",
+      std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
+  ASSERT_EQ(run.exitCode, 0) << ReadFile(m_dir / "stderr");
+  ASSERT_EQ(run.prints.size(), 5u);
+  EXPECT_TRUE(HasWindow(run.prints[0], "\"Kestrane Telra Clock \" -4 -4 648 508 640 480"));
+  EXPECT_TRUE(HasWindow(run.prints[2], kFullCaption));
+  ExpectNineLabels(run.prints[3], 640, 480);
+  const std::vector<DrawnText> labels = Labels(run.prints[3]);
+  EXPECT_EQ(labels.back().x, 89);
+  EXPECT_EQ(labels.back().y, 206);
+  bool fullTicker = false;
+  // The ticker's next steps draw the new text.
+  for (const std::string& line : TickerLines(run.prints[4])) {
+    if (StartsWith(line, kTickerStart) && line.size() > std::strlen(kTickerEnd) &&
+        line.compare(line.size() - std::strlen(kTickerEnd), std::string::npos, kTickerEnd) == 0) {
+      fullTicker = true;
+    }
+  }
+  EXPECT_TRUE(fullTicker);
+}
+
+TEST_F(AppScenario, MinimisedShowsTheBareCaptionUntilRestored) {
+  const RunResult run = Run(
+      "wait 1000\nprint windows\nprint text\nwait 1000\nprint text\n"
+      "menu 61728\nwait 1000\nprint windows\nprint text\n",
+      "--screen 640x500 --show minimized --time \"1993-03-05 14:07:08\"");
+  ASSERT_EQ(run.exitCode, 0) << ReadFile(m_dir / "stderr");
+  ASSERT_EQ(run.prints.size(), 5u) << run.output;
+  EXPECT_TRUE(HasWindow(run.prints[0], "\"Kestrane Telra Clock \"")) << run.output;
+  for (const int print : {1, 2}) {
+    EXPECT_TRUE(Labels(run.prints[print]).empty()) << run.output;
+    for (const std::string& ticker : TickerLines(run.prints[print])) EXPECT_EQ(ticker, "\" \"");
+  }
+  EXPECT_TRUE(HasWindow(run.prints[3], "\"Kestrane Telra Clock - Friday, 3/5/93  2:07:11PM\""))
+      << run.output;
+  EXPECT_EQ(Labels(run.prints[4]).size(), std::size(kLabels));
+}
+
+TEST_F(AppScenario, SettingsAreReadAtStartAndWrittenRightAlignedOnClose) {
+  struct Case {
+    std::optional<std::string> stored;
+    const char* written;
+    const char* tokyo;  // Tokyo's ticker item at 14:07 local time
+  };
+  const Case cases[] = {
+      {std::nullopt, "  8", "Tokyo,  Saturday 7:07AM"},
+      {" -5", " -5", "Tokyo,  Friday 6:07PM"},
+      {"-5", " -5", "Tokyo,  Friday 6:07PM"},
+      // Not a number: 0, as Windows reads it. Out of range: folded.
+      {"abc", "  0", "Tokyo,  Friday 11:07PM"},
+      {"99", "  3", "Tokyo,  Saturday 2:07AM"},
+  };
+  for (const Case& c : cases) {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    if (c.stored) {
+      fs::create_directories(Root() / "WINDOWS");
+      WriteFile(SettingsFile(), "[TelraClock]\r\nLocalZone=" + *c.stored + "\r\n");
+    }
+    const RunResult run =
+        Run("print file TELRA.INI\nwait 1000\nprint windows\nwait 50\nprint text\nclose @main\n",
+            "--time \"1993-03-05 14:07:08\"");
+    const std::string label = c.stored.value_or("no file");
+    EXPECT_EQ(run.exitCode, 0) << label;
+    ASSERT_EQ(run.prints.size(), 3u) << label << run.output;
+    if (!c.stored) {
+      EXPECT_EQ(run.prints[0], std::vector<std::string>{"missing"});
+    }
+    EXPECT_TRUE(HasWindow(run.prints[1], kFullCaption)) << label;
+    bool tokyo = false;
+    for (const std::string& line : TickerLines(run.prints[2])) {
+      tokyo = tokyo || line.find(c.tokyo) != std::string::npos;
+    }
+    EXPECT_TRUE(tokyo) << label << ": " << c.tokyo;
+    EXPECT_EQ(ReadFile(SettingsFile()), std::string("[TelraClock]\r\nLocalZone=") + c.written + "\r\n")
+        << label;
+  }
+}
+
+TEST_F(AppScenario, EveryMapFailureShowsItsMessageAndOnlyAMissingFileEndsTheProgram) {
+  std::mt19937 random(1993);
+  std::string noise(3000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  noise[14] = 7;  // whatever else it holds, not a 40-byte header
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+    const char* message;
+    const char* caption;
+  };
+  constexpr const char* kNotWindows3 = "Not a Windows 3.x bitmap file.";
+  constexpr const char* kUnusable = "Unable to create Windows 3.x bitmap from file.";
+  const Case cases[] = {
+      {"no file", std::nullopt, "Can't find TELRAVGA.BMP file", "\"Error\""},
+      {"12-byte header", BitmapFile(12, 16, 8, 4, 64), kNotWindows3, kMapCaption},
+      {"shorter than its header", std::string("BM\0\0\0\0", 6), kNotWindows3, kMapCaption},
+      {"random bytes", noise, kNotWindows3, kMapCaption},
+      {"24 bits per pixel", BitmapFile(40, 16, 8, 24, 384), kUnusable, kMapCaption},
+      {"huge width and height", BitmapFile(40, 65535, 65535, 8, 4096), kUnusable, kMapCaption},
+      {"width beyond 16 bits", BitmapFile(40, 100000, 2, 1, 4096), kUnusable, kMapCaption},
+  };
+  for (const Case& c : cases) {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    const fs::path telra = ProgramWith(c.file);
+    const RunResult run = Run(std::string("print windows\nprint controls @") + c.caption +
+                                  "\nkey Enter\nwait 1000\nprint windows\nclose @main\n",
+                              "--time \"1993-03-05 14:07:08\"", telra);
+    EXPECT_EQ(run.exitCode, 0) << c.what;
+    ASSERT_GE(run.prints.size(), 2u) << c.what << run.output << ReadFile(m_dir / "stderr");
+    EXPECT_TRUE(HasWindow(run.prints[0], c.caption)) << c.what << run.output;
+    ASSERT_FALSE(run.prints[1].empty()) << c.what;
+    EXPECT_NE(run.prints[1][0].find(Quoted(c.message)), std::string::npos) << c.what << run.output;
+    if (!c.file) {
+      // Ended at once: nothing more ran, and no settings were written.
+      EXPECT_EQ(run.prints.size(), 2u) << run.output;
+      EXPECT_FALSE(fs::exists(SettingsFile()));
+    } else {
+      ASSERT_EQ(run.prints.size(), 3u) << c.what << run.output;
+      EXPECT_TRUE(HasWindow(run.prints[2], kFullCaption)) << c.what << run.output;
+      EXPECT_TRUE(fs::exists(SettingsFile())) << c.what << ": closed normally";
+    }
+  }
+}
+
+TEST_F(AppScenario, TruncatedImageLoadsWithColourZeroWhereRowsAreMissing) {
+  // 640 x 480 at 4 bits; only the first 1000 image bytes, the bottom three
+  // rows and a bit, are in the file.
+  const fs::path telra = ProgramWith(BitmapFile(40, 640, 480, 4, 1000));
+  const RunResult run = Run("wait 10\nprint windows\nprint pixel 320 100\nprint pixel 320 499\n",
+                            std::string(kClient640), telra);
+  ASSERT_EQ(run.prints.size(), 3u) << run.output;
+  EXPECT_EQ(run.prints[0].size(), 2u) << "no message box: " << run.output;
+  EXPECT_EQ(run.prints[1], std::vector<std::string>{"#000000"});
+  // Every image byte 0x12: entries 1 and 2, red 16 and 32.
+  EXPECT_TRUE(run.prints[2][0] == "#100000" || run.prints[2][0] == "#200000") << run.prints[2][0];
+}
+
+TEST_F(AppScenario, MapIsSqueezedOverA1000By300ClientArea) {
+  const MapPicture map;
+  std::string script = "wait 10\nprint windows\n";
+  struct Point {
+    int x;
+    int y;
+  };
+  std::vector<Point> points;
+  for (int y = 30; y < 300; y += 45) {
+    for (int x = 0; x < 1000; x += 111) points.push_back({x, y});
+  }
+  points.push_back({999, 299});
+  for (const Point& p : points) {
+    script += "print pixel " + std::to_string(p.x) + " " + std::to_string(20 + p.y) + "\n";
+  }
+  const RunResult run = Run(script, "--screen 1000x320 --show maximized");
+  ASSERT_EQ(run.prints.size(), points.size() + 1) << run.output;
+  EXPECT_TRUE(HasWindow(run.prints[0], "\"Kestrane Telra Clock \" -4 -4 1008 328 1000 300"))
+      << run.output;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    // The source pixel of a nearest-pixel stretch, or a neighbour where
+    // rounding differs.
+    const int sx = points[i].x * map.Width() / 1000;
+    const int sy = points[i].y * map.Height() / 300;
+    bool matches = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = std::clamp(sx + dx, 0, map.Width() - 1);
+        const int y = std::clamp(sy + dy, 0, map.Height() - 1);
+        matches = matches || run.prints[i + 1][0] == map.Pixel(x, y);
+      }
+    }
+    EXPECT_TRUE(matches) << "client " << points[i].x << "," << points[i].y << ": "
+                         << run.prints[i + 1][0] << ", map " << map.Pixel(sx, sy);
+  }
+}
+
+}  // namespace
