@@ -5,7 +5,6 @@
 #include "platform/user/frame.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/gdi/screen.h"
 #include "platform/user/geometry.h"

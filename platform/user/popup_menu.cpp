@@ -249,7 +249,6 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
   if (menu == nullptr || menu->items.empty() || live == nullptr) {
     return std::nullopt;
   }
-  RegisterMenuClass();
   OpenMenu open{menuHandle, byMouse ? -1 : NextSelectable(*menu, -1, 1)};
   const RECT place = Layout(open, *menu, *live);
   Current() = &open;

@@ -40,7 +40,6 @@ struct Window {
   bool activeFrame = false;  // the caption shows the active colours
   bool destroying = false;
   HMENU systemMenu;  // the window's own copy; null until asked for
-  HWND lastActivePopup;
 
   bool Visible() const { return (style & WS_VISIBLE) != 0; }
   bool Iconic() const { return (style & WS_MINIMIZE) != 0; }
