@@ -79,6 +79,11 @@ void ActivateNext(Window& leaving) {
       next = top;
     }
   }
+  // With no other window to take it, a minimised window keeps the
+  // activation, so its icon still answers the keyboard.
+  if (next == nullptr && leaving.Iconic() && leaving.Visible()) {
+    return;
+  }
   Activate(next, WA_ACTIVE);
 }
 
