@@ -78,10 +78,37 @@ void SetDropped(HWND window, bool dropped) {
     GetWindowRect(window, &field);
     SetWindowPos(state->list, HWND_TOP, field.left, field.bottom - 1, field.right - field.left,
                  state->listHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Holding the mouse, the box sees a click anywhere: in the list it is
+    // the list's, elsewhere it takes the list up.
+    SetCapture(window);
   } else {
     ShowWindow(state->list, SW_HIDE);
+    if (GetCapture() == window) ReleaseCapture();
   }
   Redraw(window);
+}
+
+// A press while the list is down, at `point` in the box's own pixels.
+void PressWhileDropped(HWND window, UINT message, WPARAM wParam, POINT point) {
+  const HWND list = States().Get(window).list;
+  POINT screen = point;
+  ClientToScreen(window, &screen);
+  RECT listRect;
+  GetWindowRect(list, &listRect);
+  const bool inList = screen.x >= listRect.left && screen.x < listRect.right &&
+                      screen.y >= listRect.top && screen.y < listRect.bottom;
+  if (!inList) {
+    SetDropped(window, false);
+    return;
+  }
+  // To the list or its scroll bar, which take the mouse from here.
+  HWND target = WindowFromPoint(screen);
+  if (target != list && GetParent(target) != list) target = list;
+  ReleaseCapture();
+  POINT local = screen;
+  ScreenToClient(target, &local);
+  SendMessage(target, message, wParam,
+              MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
 }
 
 void Create(HWND window) {
@@ -179,6 +206,8 @@ void ListNotification(HWND window, WORD code) {
     NotifyParent(window, CBN_DBLCLK);
   } else if (code == kListBoxClickDone) {
     SetDropped(window, false);
+  } else if (code == kListBoxScrollDone && States().Get(window).dropped) {
+    SetCapture(window);
   }
 }
 
@@ -230,8 +259,12 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
              (States().Get(window).dropped ? DLGC_WANTALLKEYS : 0);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      if (States().Get(window).dropped) {
+        PressWhileDropped(window, message, wParam, PointOfLParam(lParam));
+        return 0;
+      }
       SetFocus(window);
-      if (DropsDown(window)) SetDropped(window, !States().Get(window).dropped);
+      if (DropsDown(window)) SetDropped(window, true);
       return 0;
     case WM_KEYDOWN:
       KeyDown(window, wParam);

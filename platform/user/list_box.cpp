@@ -392,6 +392,9 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_VSCROLL:
       Scroll(window, wParam, static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))));
+      if (wParam == SB_ENDSCROLL && States().Get(window).combo) {
+        NotifyOwner(window, kListBoxScrollDone);
+      }
       return 0;
     case WM_LBUTTONDOWN: {
       if (!States().Get(window).combo) SetFocus(window);

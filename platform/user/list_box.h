@@ -14,8 +14,10 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 // A list box of a combo box: it never takes the focus nor activates its
 // window, and tells the combo box its notifications and when a click in it
-// is over (kListBoxClickDone).
+// is over (kListBoxClickDone) and when a drag of its scroll bar is
+// (kListBoxScrollDone).
 void MarkListBoxInCombo(HWND listBox, HWND combo);
 inline constexpr WORD kListBoxClickDone = 0x0100;
+inline constexpr WORD kListBoxScrollDone = 0x0101;
 
 }  // namespace user

@@ -427,6 +427,37 @@ TEST_F(DialogBoxTest, DropDownComboSelectsByMouseAndKeys) {
   EXPECT_EQ(Run(), IDCANCEL);
 }
 
+TEST_F(DialogBoxTest, DroppedComboListGoesUpOnAClickElsewhereF4OrEscape) {
+  const auto dropped = [] {
+    RECT field;
+    GetWindowRect(Item(kCombo), &field);
+    return GetWindow(WindowFromPoint(POINT{field.left + 5, field.bottom + 5}), GW_OWNER) ==
+           Active();
+  };
+  m_machine.ClickAt([] { return InControl(kCombo); });
+  m_machine.Then([&] { EXPECT_TRUE(dropped()); });
+  m_machine.ClickAt([] { return InControl(kLabel); });  // elsewhere in the dialog
+  m_machine.Then([&] {
+    EXPECT_FALSE(dropped());
+    EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 0);
+  });
+  m_machine.ClickAt([] { return InControl(kCombo); });
+  m_machine.ClickAt([] { return InControl(kCombo); });  // the field again
+  m_machine.Then([&] { EXPECT_FALSE(dropped()); });
+  m_machine.KeyPress(VK_F4);
+  m_machine.Then([&] { EXPECT_TRUE(dropped()); });
+  m_machine.KeyPress(VK_ESCAPE);  // the list's, not the dialog's
+  m_machine.Then([&] {
+    EXPECT_FALSE(dropped());
+    EXPECT_EQ(GetFocus(), Item(kCombo));
+    Take();
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(Run(), IDCANCEL);
+  // The combo box loses the focus as the dialog goes.
+  EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 2 0", "COMMAND 14 4"}));
+}
+
 TEST_F(DialogBoxTest, CloseFromTheSystemMenuIsCancelAndTheOwnerIsDisabledMeanwhile) {
   m_machine.Then([this] {
     EXPECT_FALSE(IsWindowEnabled(m_owner));
