@@ -2,7 +2,8 @@
 # and compares its standard output with the expected file beside the
 # script; on a difference the actual output is written for inspection.
 # The clock starts on Friday 5 March 1993 at 14:07:09.
-# -DPROGRAM= -DSCRIPT= -DEXPECTED= -DACTUAL= -DROOT= [-DOPTIONS=a;b]
+# -DPROGRAM= -DSCRIPT= -DEXPECTED= -DACTUAL= -DROOT= [-DOPTIONS=a|b]
+string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 file(REMOVE_RECURSE ${ROOT})
 file(MAKE_DIRECTORY ${ROOT})
 execute_process(
