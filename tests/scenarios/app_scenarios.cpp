@@ -449,4 +449,100 @@ TEST_F(AppScenario, MapIsSqueezedOverA1000By300ClientArea) {
   }
 }
 
+// The entries of the city list, from "print controls" of the popup.
+std::string CityList(const std::vector<std::string>& controls) {
+  if (controls.empty()) return "?";
+  const std::string& listBox = controls[0];
+  const std::size_t selection = listBox.find("sel=");
+  const std::size_t entries = listBox.find(' ', selection);
+  return entries == std::string::npos ? "" : listBox.substr(entries + 1);
+}
+
+constexpr const char* kCityList = "print controls @\"City List\"\n";
+
+TEST_F(AppScenario, DraggingAcrossBandEdgesSelectsTheBandEntered) {
+  // Band width 26: band 1 spans 26 to 52, its right edge counting as inside.
+  std::string script = "wait 1000\nmenu 160\n";
+  for (const char* step : {"press @main 30 300", "move @main 52 300", "move @main 53 300",
+                           "move @main 25 300", "release @main 25 300", "press @main 60 300",
+                           "move @main 630 300", "move @main 70 300", "move @main 90 300"}) {
+    script += std::string(step) + "\n" + kCityList;
+  }
+  const RunResult run = Run(script, std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
+  ASSERT_EQ(run.prints.size(), 9u);
+  const std::vector<std::string> expected = {
+      "\"Greenwich,  \"", "\"Greenwich,  \"", "\"Hong Kong,  \"",
+      "",  // band 0 has no city
+      "", "\"Hong Kong,  \"",
+      "",  // beyond the last band: band 23, the span of band 2 kept
+      "",  // so 70 lies inside it and selects nothing
+      "\"Beijing,  \" \"Tokyo,  \""};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(CityList(run.prints[i]), expected[i]) << "step " << i;
+  }
+}
+
+TEST_F(AppScenario, ShiftControlOrRightButtonSelectNothingButStillPauseTheTicker) {
+  const RunResult run = Run(
+      "wait 1000\nmenu 160\n"
+      "press @main 60 300\npress @main 60 300 right\nmove @main 285 300\n" +
+          std::string(kCityList) +
+          "release @main 285 300\nrelease @main 285 300 right\n"
+          "press @main 60 300\nkeydown Shift\nmove @main 270 300\n" + kCityList +
+          "print text\nwait 900\nprint text\nkeyup Shift\n"
+          "keydown Ctrl\nmove @main 275 300\nrelease @main 275 300\nkeyup Ctrl\n" + kCityList +
+          "print text\nwait 900\nprint text\nwait 300\nprint text\n",
+      std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
+  ASSERT_EQ(run.prints.size(), 8u);
+  EXPECT_EQ(CityList(run.prints[0]), "\"Hong Kong,  \"") << "right button also down";
+  EXPECT_EQ(CityList(run.prints[1]), "\"Hong Kong,  \"") << "Shift held";
+  EXPECT_TRUE(TickerLines(run.prints[3]).empty()) << "paused after the Shift drag";
+  EXPECT_EQ(CityList(run.prints[4]), "\"Hong Kong,  \"") << "Control held";
+  EXPECT_TRUE(TickerLines(run.prints[6]).empty()) << "paused after the Control drag";
+  EXPECT_FALSE(TickerLines(run.prints[7]).empty()) << "moving again a second after the last move";
+}
+
+// The text of the report box, from "print controls" of it.
+std::string ReportText(const std::vector<std::string>& controls) {
+  if (controls.empty()) return "?";
+  const std::string& text = controls[0];
+  return text.substr(text.find('"'));
+}
+
+constexpr const char* kReport = "print controls @\"The Time is...\"\nkey Enter\n";
+
+TEST_F(AppScenario, DoubleClickReportsTheZoneOfTheBandUnderIt) {
+  // 11:07 local with LocalZone 8: Greenwich 19:07, U.S. Eastern 14:07.
+  const RunResult eastern = Run(std::string("wait 1000\ndblclick @main 345 300\n") + kReport,
+                                std::string(kClient640) + " --time \"1993-03-05 11:07:00\"");
+  ASSERT_EQ(eastern.prints.size(), 1u) << eastern.output;
+  EXPECT_EQ(ReportText(eastern.prints[0]),
+            Quoted("GMT-5 U.S. Eastern  time zone. \r\nFriday, 3/5/93  2:07 PM"));
+
+  // 14:07 local: Greenwich 22:07; the band edges at a 640-pixel client.
+  std::string script = "wait 1000\n";
+  for (const int x : {80, 0, 25, 598, 623, 624, 639}) {
+    script += "dblclick @main " + std::to_string(x) + " 300\n" + kReport;
+  }
+  const RunResult run = Run(script, std::string(kClient640) + " --time \"1993-03-05 14:07:00\"");
+  ASSERT_EQ(run.prints.size(), 7u) << run.output;
+  EXPECT_EQ(ReportText(run.prints[0]), Quoted("GMT+9 Japan/Korea time zone. \r\nSaturday, 3/6/93  7:07AM"));
+  const std::string band0 = Quoted("GMT+6 Central Asia/ Bangladesh time zone. \r\nSaturday, 3/6/93  4:07AM");
+  const std::string band23 = Quoted("GMT+5 Central Asia/ Pakistan time zone. \r\nSaturday, 3/6/93  3:07AM");
+  EXPECT_EQ(ReportText(run.prints[1]), band0);
+  EXPECT_EQ(ReportText(run.prints[2]), band0);
+  for (const int i : {3, 4, 5, 6}) EXPECT_EQ(ReportText(run.prints[static_cast<std::size_t>(i)]), band23) << i;
+}
+
+TEST_F(AppScenario, WithoutAMapTheReportIsOfBandZeroBeforeAnySelection) {
+  // No map: the paint leaves MapReady false, so the clicks select nothing.
+  const fs::path telra = ProgramWith(BitmapFile(12, 16, 8, 4, 64));
+  const RunResult run =
+      Run(std::string("key Enter\nwait 1000\ndblclick @main 400 300\n") + kReport,
+          std::string(kClient640) + " --time \"1993-03-05 14:07:00\"", telra);
+  ASSERT_EQ(run.prints.size(), 1u) << run.output;
+  EXPECT_EQ(ReportText(run.prints[0]),
+            Quoted("GMT+6 Central Asia/ Bangladesh time zone. \r\nSaturday, 3/6/93  4:07AM"));
+}
+
 }  // namespace
