@@ -181,25 +181,34 @@ ExposeScope::~ExposeScope() {
   RefreshHeldDCs();
 }
 
-std::optional<HWND> WindowToPaint(HWND filter) {
-  for (const HWND handle : WindowsInZOrder()) {
-    const Window* window = LookUp(handle);
-    if (window == nullptr || window->update.Empty() || !IsShown(*window)) {
-      continue;
-    }
-    if (filter) {
-      const Window* wanted = LookUp(filter);
-      bool inside = false;
-      for (const Window* w = window; w != nullptr; w = w->parent) {
-        inside = inside || w == wanted;
-      }
-      if (!inside) {
-        continue;
-      }
-    }
-    return handle;
+namespace {
+
+// Parents before children, top-level windows topmost first.
+const Window* FirstToPaint(const Window& window, const Window* filter, bool inside) {
+  inside = inside || &window == filter;
+  if (!window.Visible()) {
+    return nullptr;
   }
-  return std::nullopt;
+  if (inside && !window.update.Empty() && !IsDesktop(window)) {
+    return &window;
+  }
+  for (const Window* child : window.children) {
+    if (const Window* found = FirstToPaint(*child, filter, inside)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<HWND> WindowToPaint(HWND filter) {
+  const Window* wanted = filter ? LookUp(filter) : nullptr;
+  if (filter && wanted == nullptr) {
+    return std::nullopt;
+  }
+  const Window* found = FirstToPaint(Desktop(), wanted, wanted == nullptr);
+  return found != nullptr ? std::optional<HWND>(found->handle) : std::nullopt;
 }
 
 void RepaintChildFrames(const Window& window) {

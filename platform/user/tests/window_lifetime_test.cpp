@@ -107,6 +107,23 @@ TEST_F(WindowLifetime, StaleZeroAndWrongHandlesAreRefused) {
   EXPECT_EQ(LiveTimerCount(), 0u);
 }
 
+TEST_F(WindowLifetime, TheHostFollowsTheMainWindowAndItsCloseButtonClosesIt) {
+  const HWND main = Overlapped("First caption");
+  Overlapped("Second window");
+  EXPECT_EQ(MainWindow(), main);
+  EXPECT_EQ(machine.Host().Title(), "First caption");
+  SetWindowText(main, "Changed");
+  EXPECT_EQ(machine.Host().Title(), "Changed");
+  host::InputEvent close;
+  close.kind = host::InputKind::CloseRequest;
+  machine.Host().Push(close);
+  Log().clear();
+  machine.Pump();
+  EXPECT_EQ(MessagesOf(main, {WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
+            (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
+  EXPECT_FALSE(IsWindow(main));
+}
+
 TEST_F(WindowLifetime, SubclassingAndExtraData) {
   const HWND window = Overlapped("Sub");
   static WNDPROC original = nullptr;
