@@ -46,7 +46,9 @@ int TranslateAccelerator(HWND handle, HACCEL table, const MSG* message) {
       SendMessage(handle, WM_COMMAND, entry.cmd, fromAccelerator);
       return 1;
     }
+    // As if the menu had been opened for the command.
     SendMessage(handle, WM_INITMENU, static_cast<WPARAM>(systemMenu.value), 0);
+    SendMessage(handle, WM_INITMENUPOPUP, static_cast<WPARAM>(systemMenu.value), MAKELONG(0, 1));
     if ((state & (MF_GRAYED | MF_DISABLED)) == 0) {
       SendMessage(handle, WM_SYSCOMMAND, entry.cmd, fromAccelerator);
     }
