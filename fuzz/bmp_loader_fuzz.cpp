@@ -1,0 +1,36 @@
+// Fuzzes the main window's reading of its map file: the input is the whole
+// file, written where the program's map lies and read through the
+// program's own file calls, header size check, header and colour table,
+// image chunks and the bitmap made from them.
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+
+#include "app/map_file.h"
+#include "fuzz/fuzz_machine.h"
+#include "platform/gdi/screen.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::filesystem::path program = [] {
+    const std::filesystem::path directory = fuzz::FuzzMachineRoot() / "program";
+    std::filesystem::create_directories(directory);
+    return directory;
+  }();
+  static host::Surface screen(8, 8);
+  gdi::AttachScreen(screen);
+  {
+    std::ofstream file(program / "TELRAVGA.BMP", std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  const HFILE file = _lopen("C:\\TELRA\\TELRAVGA.BMP", OF_READ);
+  fuzz::Check(file != HFILE_ERROR);
+  if (ReadInfoHeaderSize(file) == kInfoHeaderSize) {
+    if (const auto picture = CreateMapFromFile(file)) {
+      // Only a file that holds the whole header can give a picture.
+      fuzz::Check(size >= 30 && picture->width > 0 && picture->height > 0);
+      DeleteObject(picture->bitmap);
+    }
+  }
+  _lclose(file);
+  return 0;
+}
