@@ -135,6 +135,15 @@ BOOL DemoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+void RegisterDemoClass(const char* name, WNDPROC procedure) {
+  WNDCLASS windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
+  windowClass.hbrBackground = HBRUSH(static_cast<DWORD>(COLOR_WINDOW + 1));
+  windowClass.lpszClassName = name;
+  RegisterClass(&windowClass);
+}
+
 // The popup's list reports each selection in a message box of its own.
 LRESULT CityListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && wParam == kCityList &&
@@ -152,12 +161,7 @@ LRESULT CityListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 HWND MakeCityList(HWND main) {
-  WNDCLASS popupClass;
-  popupClass.lpfnWndProc = CityListProcedure;
-  popupClass.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
-  popupClass.hbrBackground = HBRUSH(static_cast<DWORD>(COLOR_WINDOW + 1));
-  popupClass.lpszClassName = "DialogDemoCities";
-  RegisterClass(&popupClass);
+  RegisterDemoClass("DialogDemoCities", CityListProcedure);
   const HWND popup = CreateWindow("DialogDemoCities", "City List", WS_POPUP | WS_CAPTION, 0, 0,
                                   120, 100, main, HMENU(), HINSTANCE(), nullptr);
   const HWND list = CreateWindow(
@@ -204,12 +208,7 @@ LRESULT MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 int RunDemo(int showCommand) {
   RegisterDemoDialog();
-  WNDCLASS mainClass;
-  mainClass.lpfnWndProc = MainProcedure;
-  mainClass.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
-  mainClass.hbrBackground = HBRUSH(static_cast<DWORD>(COLOR_APPWORKSPACE + 1));
-  mainClass.lpszClassName = "DialogDemo";
-  RegisterClass(&mainClass);
+  RegisterDemoClass("DialogDemo", MainProcedure);
   const HWND main = CreateWindow("DialogDemo", "Dialog Demo", WS_OVERLAPPEDWINDOW, 20, 20, 560, 420,
                                  HWND(), HMENU(), HINSTANCE(), nullptr);
   const HMENU systemMenu = GetSystemMenu(main, FALSE);

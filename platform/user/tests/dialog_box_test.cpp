@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/user/resources.h"
+#include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/tests/dialog_test_machine.h"
 #include "platform/user/user.h"
 
@@ -16,38 +17,7 @@ namespace {
 using testing::AtPixel;
 using testing::DialogMachine;
 using testing::InControl;
-
-constexpr int kHorizontalBar = 10;
-constexpr int kLabel = 11;
-constexpr int kCheck = 12;
-constexpr int kList = 13;
-constexpr int kCombo = 14;
-constexpr int kVerticalBar = 15;
-
-void RegisterTestDialog() {
-  DialogTemplate dialog;
-  dialog.caption = "Controls";
-  dialog.x = 20;
-  dialog.y = 20;
-  dialog.width = 220;
-  dialog.height = 150;
-  dialog.controls = {
-      {ControlKind::Button, -1, "&Speed", 4, 4, 150, 30, BS_GROUPBOX},
-      {ControlKind::ScrollBar, kHorizontalBar, "", 12, 16, 125, 8,
-       SBS_HORZ | WS_GROUP | WS_TABSTOP},
-      {ControlKind::Static, kLabel, "&Zones", 4, 40, 60, 9, SS_LEFT | WS_GROUP},
-      {ControlKind::ListBox, kList, "", 4, 50, 100, 40,
-       LBS_NOTIFY | LBS_HASSTRINGS | WS_BORDER | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
-      {ControlKind::Button, kCheck, "&Check", 110, 50, 60, 12,
-       BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
-      {ControlKind::ComboBox, kCombo, "", 110, 66, 60, 50,
-       CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
-      {ControlKind::ScrollBar, kVerticalBar, "", 200, 4, 8, 80, SBS_VERT},
-      {ControlKind::Button, IDOK, "OK", 40, 130, 40, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-      {ControlKind::Button, IDCANCEL, "Cancel", 100, 130, 40, 14, BS_PUSHBUTTON | WS_TABSTOP},
-  };
-  RegisterDialogTemplate("CONTROLTEST", std::move(dialog));
-}
+using namespace testing;  // the test dialog's ids
 
 std::vector<std::string>& Record() {
   static std::vector<std::string> record;
@@ -61,33 +31,18 @@ const char* ScrollName(WPARAM code) {
   return code < 9 ? names[code] : "?";
 }
 
-// Moves the bar the way the setup dialog does: one a line, four a page.
+// The owner moves the thumb: a line is one, a page four, within 0..20.
 void FollowScroll(HWND bar, WPARAM code, int thumb) {
+  constexpr int kSteps[] = {-1, 1, -4, 4};
   int position = GetScrollPos(bar, SB_CTL);
-  switch (code) {
-    case SB_LINEUP:
-      --position;
-      break;
-    case SB_LINEDOWN:
-      ++position;
-      break;
-    case SB_PAGEUP:
-      position -= 4;
-      break;
-    case SB_PAGEDOWN:
-      position += 4;
-      break;
-    case SB_THUMBTRACK:
-      position = thumb;
-      break;
-    case SB_TOP:
-      position = 0;
-      break;
-    case SB_BOTTOM:
-      position = 20;
-      break;
-    default:
-      return;
+  if (code <= SB_PAGEDOWN) {
+    position += kSteps[code];
+  } else if (code == SB_THUMBTRACK) {
+    position = thumb;
+  } else if (code == SB_TOP || code == SB_BOTTOM) {
+    position = code == SB_TOP ? 0 : 20;
+  } else {
+    return;
   }
   SetScrollPos(bar, SB_CTL, std::clamp(position, 0, 20), TRUE);
 }
@@ -151,13 +106,8 @@ class DialogBoxTest : public ::testing::Test {
   DialogBoxTest() {
     RegisterTestDialog();
     Record().clear();
-    WNDCLASS windowClass;
-    windowClass.lpfnWndProc = DefWindowProc;
-    windowClass.lpszClassName = "DialogTestOwner";
-    windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
-    RegisterClass(&windowClass);
-    m_owner = CreateWindow("DialogTestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                           600, 440, HWND(), HMENU(), HINSTANCE(), nullptr);
+    m_owner =
+        testing::MakeOwnerWindow("DialogTestOwner", DefWindowProc, "Owner", RECT{10, 10, 610, 450});
   }
 
   int Run() { return DialogBox(HINSTANCE(), "controltest", m_owner, RecordingProc); }

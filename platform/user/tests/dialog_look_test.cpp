@@ -10,6 +10,7 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/resources.h"
+#include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/tests/dialog_test_machine.h"
 #include "platform/user/user.h"
 
@@ -18,33 +19,9 @@ namespace {
 
 using testing::DialogMachine;
 
-constexpr int kBar = 9;
-constexpr int kZoneName = 1016;
-constexpr int kList = 1017;
-
-void RegisterLookDialog() {
-  DialogTemplate dialog;
-  dialog.caption = "Ticker Setup";
-  dialog.x = 33;
-  dialog.y = 22;
-  dialog.width = 153;
-  dialog.height = 159;
-  dialog.controls = {
-      {ControlKind::Button, -1, "Ticker &Speed", 4, 6, 146, 41, BS_GROUPBOX},
-      {ControlKind::ScrollBar, kBar, "", 17, 21, 125, 8, SBS_HORZ | WS_GROUP | WS_TABSTOP},
-      {ControlKind::Static, -1, "Slow", 17, 32, 23, 9, SS_LEFT},
-      {ControlKind::Static, -1, "Fast", 122, 32, 18, 9, SS_LEFT},
-      {ControlKind::Static, -1, "", 4, 54, 146, 88, SS_BLACKFRAME},
-      {ControlKind::Static, -1, "Double Click to select &Local Time Zone", 11, 58, 136, 11,
-       SS_LEFT | WS_GROUP},
-      {ControlKind::Static, kZoneName, "", 11, 76, 135, 10, SS_CENTER},
-      {ControlKind::ListBox, kList, "Zones", 9, 91, 138, 49,
-       LBS_NOTIFY | LBS_HASSTRINGS | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_GROUP |
-           WS_TABSTOP},
-      {ControlKind::Button, IDOK, "OK", 45, 145, 59, 12, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-  };
-  RegisterDialogTemplate("LOOKTEST", std::move(dialog));
-}
+using testing::kHorizontalBar;
+using testing::kLabel;
+using testing::kList;
 
 BOOL LookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
@@ -53,9 +30,9 @@ BOOL LookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
           "GMT" + std::string(hour >= 0 ? "+" : "") + std::to_string(hour) + " Zone";
       SendDlgItemMessage(dialog, kList, LB_ADDSTRING, 0, LParamFromPointer(zone.c_str()));
     }
-    SetScrollRange(GetDlgItem(dialog, kBar), SB_CTL, 0, 20, FALSE);
-    SetScrollPos(GetDlgItem(dialog, kBar), SB_CTL, 10, TRUE);
-    SetDlgItemText(dialog, kZoneName, "GMT-8 Zone");
+    SetScrollRange(GetDlgItem(dialog, kHorizontalBar), SB_CTL, 0, 20, FALSE);
+    SetScrollPos(GetDlgItem(dialog, kHorizontalBar), SB_CTL, 10, TRUE);
+    SetDlgItemText(dialog, kLabel, "&Zone GMT-8");
     SendDlgItemMessage(dialog, kList, LB_SETCURSEL, 3, 0);
     return TRUE;
   }
@@ -86,7 +63,7 @@ void Snapshot(const char* name) {
 
 TEST(DialogLook, DialogInTheWindows31Colours) {
   DialogMachine machine;
-  RegisterLookDialog();
+  testing::RegisterTestDialog();
   machine.Then([] {
     const HWND dialog = GetActiveWindow();
     const COLORREF white = GetSysColor(COLOR_WINDOW);
@@ -105,7 +82,7 @@ TEST(DialogLook, DialogInTheWindows31Colours) {
     EXPECT_EQ(ScreenPixel(Offset(ok, 5, 2)), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(ScreenPixel(Offset(ok, 10, 6)), face);
     // The scroll bar: black edge, raised arrow face, grey shaft.
-    const HWND bar = GetDlgItem(dialog, kBar);
+    const HWND bar = GetDlgItem(dialog, kHorizontalBar);
     EXPECT_EQ(ScreenPixel(Offset(bar, 0, 8)), black);
     EXPECT_EQ(ScreenPixel(Offset(bar, 1, 1)), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(ScreenPixel(Offset(bar, 40, 8)), GetSysColor(COLOR_SCROLLBAR));
@@ -119,22 +96,22 @@ TEST(DialogLook, DialogInTheWindows31Colours) {
       lineHeight = metrics.tmHeight;
       ReleaseDC(list, dc);
     }
-    EXPECT_EQ(ScreenPixel(Offset(list, 200, 1 + 3 * lineHeight + 1)), GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(ScreenPixel(Offset(list, 200, 1 + 2 * lineHeight + 1)), white);
+    EXPECT_EQ(ScreenPixel(Offset(list, 150, 1 + 3 * lineHeight + 1)), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(ScreenPixel(Offset(list, 150, 1 + 2 * lineHeight + 1)), white);
     Snapshot("dialog.png");
   });
   machine.KeyPress(VK_RETURN);
-  EXPECT_EQ(DialogBox(HINSTANCE(), "LOOKTEST", HWND(), LookProc), IDOK);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "CONTROLTEST", HWND(), LookProc), IDOK);
 }
 
 TEST(DialogLook, FocusedScrollBarBlinksItsThumb) {
   DialogMachine machine;
-  RegisterLookDialog();
+  testing::RegisterTestDialog();
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   const COLORREF inverted = face ^ 0x00FFFFFF;
   // The thumb of position 10 covers pixels 117..132 of the bar.
   const auto thumbCentre = [] {
-    return ScreenPixel(Offset(GetDlgItem(GetActiveWindow(), kBar), 125, 8));
+    return ScreenPixel(Offset(GetDlgItem(GetActiveWindow(), kHorizontalBar), 125, 8));
   };
   machine.Then([&] { EXPECT_EQ(thumbCentre(), inverted); });
   machine.Wait(530);
@@ -145,7 +122,7 @@ TEST(DialogLook, FocusedScrollBarBlinksItsThumb) {
   machine.Wait(1100);
   machine.Then([&] { EXPECT_EQ(thumbCentre(), face); });
   machine.KeyPress(VK_RETURN);
-  EXPECT_EQ(DialogBox(HINSTANCE(), "LOOKTEST", HWND(), LookProc), IDOK);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "CONTROLTEST", HWND(), LookProc), IDOK);
 }
 
 TEST(DialogLook, MessageBoxInTheWindows31Colours) {

@@ -147,6 +147,20 @@ class DialogMachine {
   StepHost m_host;
 };
 
+// A shown overlapped window of a class registered on first use, for a
+// dialog or message box to be owned by.
+inline HWND MakeOwnerWindow(const char* className, WNDPROC procedure, const char* caption,
+                            RECT rect) {
+  WNDCLASS windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.lpszClassName = className;
+  windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
+  RegisterClass(&windowClass);
+  return CreateWindow(className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect.left, rect.top,
+                      rect.right - rect.left, rect.bottom - rect.top, HWND(), HMENU(), HINSTANCE(),
+                      nullptr);
+}
+
 // A point inside a child of the active window, in screen pixels: `fx`, `fy`
 // are where across and down its rectangle, 0 to 1.
 inline POINT InControl(int id, double fx = 0.5, double fy = 0.5) {

@@ -34,15 +34,10 @@ void CountTick(HWND, UINT, UINT, DWORD) { ++g_procedureTicks; }
 class MessageBoxTest : public ::testing::Test {
  protected:
   MessageBoxTest() {
-    WNDCLASS windowClass;
-    windowClass.lpfnWndProc = CountingProc;
-    windowClass.lpszClassName = "MessageBoxTestOwner";
-    windowClass.hbrBackground = HBRUSH(COLOR_APPWORKSPACE + 1);
-    RegisterClass(&windowClass);
-    m_owner = CreateWindow("MessageBoxTestOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
-                           300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
-    m_other = CreateWindow("MessageBoxTestOwner", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 330,
-                           10, 300, 200, HWND(), HMENU(), HINSTANCE(), nullptr);
+    m_owner = testing::MakeOwnerWindow("MessageBoxTestOwner", CountingProc, "Owner",
+                                       RECT{10, 10, 310, 210});
+    m_other = testing::MakeOwnerWindow("MessageBoxTestOwner", CountingProc, "Other",
+                                       RECT{330, 10, 630, 210});
     SetActiveWindow(m_owner);
   }
 
