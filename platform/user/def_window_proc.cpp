@@ -8,6 +8,8 @@
 #include "platform/user/cursor.h"
 #include "platform/user/frame.h"
 #include "platform/user/geometry.h"
+#include "platform/user/icon_title.h"
+#include "platform/user/painting.h"
 #include "platform/user/move_size.h"
 #include "platform/user/popup_menu.h"
 #include "platform/user/resources.h"
@@ -219,7 +221,14 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETTEXT: {
       const auto* text = static_cast<const char*>(PointerFromLParam(lParam));
-      window->text = text != nullptr ? text : "";
+      if (window->Iconic() && IsTopLevel(*window)) {
+        // The title under the icon may now cover more or less of the screen.
+        ExposeScope scope;
+        window->text = text != nullptr ? text : "";
+        LayOutIconTitle(*window);
+      } else {
+        window->text = text != nullptr ? text : "";
+      }
       PaintFrame(*window);
       MainWindowTextChanged(*window);
       return TRUE;

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/geometry.h"
+#include "platform/user/icon_title.h"
 #include "platform/user/metrics.h"
 #include "platform/user/system_colors.h"
 
@@ -214,17 +215,9 @@ void DrawTextIn(HDC dc, const RECT& box, const std::string& text, int color) {
 
 void PaintIconTitle(const Window& window) {
   const RECT title = IconTitleRect(window);
-  gdi::Region visible = VisibleRegion(window, Area::Frame);
-  const HDC dc = gdi::CreateWindowDC(HWND(), POINT{title.left, title.top}, visible);
-  const RECT box{0, 0, title.right - title.left, title.bottom - title.top};
-  Fill(dc, box.left, box.top, box.right, box.bottom, COLOR_BACKGROUND);
-  const DWORD extent = GetTextExtent(dc, window.text.c_str(), static_cast<int>(window.text.size()));
-  const int textWidth = std::min<int>(LOWORD(extent) + 4, box.right);
-  const RECT label{(box.right - textWidth) / 2, 0, (box.right + textWidth) / 2, box.bottom};
-  if (window.activeFrame) {
-    Fill(dc, label.left, label.top, label.right, label.bottom, COLOR_ACTIVECAPTION);
-  }
-  DrawTextIn(dc, label, window.text, window.activeFrame ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT);
+  const HDC dc = gdi::CreateWindowDC(HWND(), POINT{title.left, title.top},
+                                     VisibleRegion(window, Area::Frame));
+  DrawIconTitle(dc, window);
   DeleteDC(dc);
 }
 

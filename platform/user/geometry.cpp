@@ -56,9 +56,9 @@ RECT ScreenClientRect(const Window& window) {
 
 RECT IconTitleRect(const Window& window) {
   const RECT icon = ScreenWindowRect(window);
-  const int centre = (icon.left + icon.right) / 2;
-  const int half = (kIconSpacing - 4) / 2;
-  return RECT{centre - half, icon.bottom + 2, centre + half + 1, icon.bottom + 2 + kIconTitleHeight};
+  const int left = (icon.left + icon.right - window.iconTitleSize.cx) / 2;
+  return RECT{left, icon.bottom + 2, left + window.iconTitleSize.cx,
+              icon.bottom + 2 + window.iconTitleSize.cy};
 }
 
 gdi::Region Covered(const Window& window) {

@@ -7,6 +7,7 @@
 #include "platform/user/activation.h"
 #include "platform/user/frame.h"
 #include "platform/user/geometry.h"
+#include "platform/user/icon_title.h"
 #include "platform/user/metrics.h"
 #include "platform/user/painting.h"
 #include "platform/user/z_order.h"
@@ -140,6 +141,7 @@ void Minimize(Window& window, bool activate) {
   window.style = (window.style & ~WS_MAXIMIZE) | WS_MINIMIZE;
   if (IsTopLevel(window)) {
     window.iconSlot = FreeIconSlot();
+    LayOutIconTitle(window);
     ShowOwnedWindows(window, false);
   }
   const RECT icon = IsTopLevel(window) ? IconSlotRect(window.iconSlot)

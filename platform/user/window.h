@@ -32,6 +32,8 @@ struct Window {
   bool normalRectValid = false;
   bool restoreMaximized = false;  // minimised from the maximised state
   int iconSlot = -1;  // the place in the row of icons while minimised
+  std::vector<std::string> iconTitleLines;  // the caption wrapped under the icon
+  SIZE iconTitleSize;
   WORD id = 0;
   std::vector<BYTE> extraBytes;
   LONG userData = 0;

@@ -39,7 +39,9 @@ TEST_F(Placement, MinimisingTheOwnerHidesItsPopupUntilRestored) {
   RECT icon;
   GetWindowRect(owner, &icon);
   EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXICON));
-  EXPECT_GT(icon.top, 480 - 80);
+  // In the bottom row, with room below for a title of three lines.
+  EXPECT_GT(icon.top, 480 - 100);
+  EXPECT_LE(icon.bottom + 2 + 3 * 16, 480);
   EXPECT_EQ(Sizes(owner), (std::vector<std::pair<WPARAM, LPARAM>>{{SIZE_MINIMIZED, MAKELPARAM(32, 32)}}));
   machine.Pump();
   EXPECT_EQ(MessagesOf(owner, {WM_PAINT}).size(), 1u);  // the program draws its own icon
@@ -53,6 +55,25 @@ TEST_F(Placement, MinimisingTheOwnerHidesItsPopupUntilRestored) {
   EXPECT_EQ(Sizes(owner)[0].first, SIZE_RESTORED);
   // The popup is above its owner again.
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
+}
+
+TEST_F(Placement, TheIconTitleWrapsAndFollowsTheCaption) {
+  SetWindowText(owner, "Kestrane Telra Clock");
+  ShowWindow(owner, SW_SHOWMINIMIZED);
+  RECT icon;
+  GetWindowRect(owner, &icon);
+  const int centre = (icon.left + icon.right) / 2;
+  // Three lines of the active title under the icon, in the caption colour.
+  constexpr std::uint32_t kActiveCaption = 0x000080;
+  constexpr std::uint32_t kDesktop = 0x808000;
+  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 4), kActiveCaption);
+  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 2 + 2 * 16 + 4), kActiveCaption);
+  EXPECT_EQ(machine.Pixel(centre, icon.bottom + 2 + 3 * 16 + 1), kDesktop);
+  // A shorter caption gives back the desktop it no longer covers.
+  SetWindowText(owner, "A");
+  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 4), kDesktop);
+  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 2 + 2 * 16 + 4), kDesktop);
+  EXPECT_EQ(machine.Pixel(centre, icon.bottom + 4), kActiveCaption);
 }
 
 TEST_F(Placement, AHiddenPopupStaysHiddenAfterRestore) {
