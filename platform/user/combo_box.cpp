@@ -275,6 +275,21 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case CB_SHOWDROPDOWN:
       SetDropped(window, wParam != 0);
       return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return States().Get(window).dropped ? TRUE : FALSE;
+    case CB_GETDROPPEDCONTROLRECT: {
+      // Where the list shows when dropped (a simple box's list is always there).
+      RECT* rect = static_cast<RECT*>(PointerFromLParam(lParam));
+      if (rect == nullptr) return CB_ERR;
+      const ComboState& state = States().Get(window);
+      RECT field;
+      GetWindowRect(window, &field);
+      *rect = DropsDown(window) ? RECT{field.left, field.bottom - 1, field.right,
+                                       field.bottom - 1 + state.listHeight}
+                                : RECT{field.left, field.top, field.right,
+                                       field.top + state.fieldHeight - 1 + state.listHeight};
+      return CB_OKAY;
+    }
     case WM_SETFOCUS:
       States().Get(window).focused = true;
       Redraw(window);

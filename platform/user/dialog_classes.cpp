@@ -7,6 +7,7 @@
 #include "platform/user/list_box.h"
 #include "platform/user/scroll_bar.h"
 #include "platform/user/static_control.h"
+#include "platform/user/system_colors.h"
 
 namespace user {
 
@@ -25,6 +26,9 @@ void Register(LPCSTR name, WNDPROC procedure, UINT style, HBRUSH background) {
 }  // namespace
 
 void RegisterControlClasses() {
+  // The controls paint with the system colours' brushes, which live for the
+  // run: made now, the first dialog does not look like a leak of them.
+  for (int index = COLOR_SCROLLBAR; index <= COLOR_BTNHIGHLIGHT; ++index) SysColorBrush(index);
   // Controls paint all of themselves; the dialog's background is the window colour.
   Register(kDialogClassName, DialogWindowProc, CS_SAVEBITS, HBRUSH(COLOR_WINDOW + 1));
   Register("STATIC", StaticWindowProc, 0, HBRUSH());

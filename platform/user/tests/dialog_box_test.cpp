@@ -348,6 +348,11 @@ TEST_F(DialogBoxTest, DropDownComboSelectsByMouseAndKeys) {
     GetWindowRect(list, &rect);
     EXPECT_EQ(rect.top, field.bottom - 1);
     EXPECT_EQ(rect.right - rect.left, field.right - field.left);
+    RECT reported;
+    EXPECT_EQ(SendMessage(Item(kCombo), CB_GETDROPPEDCONTROLRECT, 0, LParamFromPointer(&reported)),
+              CB_OKAY);
+    EXPECT_EQ(reported, rect);
+    EXPECT_TRUE(SendMessage(Item(kCombo), CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(Take(),
               (std::vector<std::string>{"COMMAND 14 3", "COMMAND 14 7"}));  // focus, dropped
   });
@@ -355,6 +360,7 @@ TEST_F(DialogBoxTest, DropDownComboSelectsByMouseAndKeys) {
   m_machine.ClickAt([] { return AtPixel(kCombo, 10, 22 + 2 * 16 + 8); });
   m_machine.Then([&] {
     EXPECT_NE(GetWindow(droppedList(), GW_OWNER), Active());
+    EXPECT_FALSE(SendMessage(Item(kCombo), CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_EQ(GetFocus(), Item(kCombo));
     EXPECT_EQ(Take(), (std::vector<std::string>{selchange}));
     EXPECT_EQ(SendMessage(Item(kCombo), CB_GETCURSEL, 0, 0), 2);
