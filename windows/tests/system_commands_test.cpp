@@ -1,0 +1,284 @@
+// The commands of the system menu on a stand-in main window: the font
+// request exactly as the chooser gets it, what OK and Cancel change, the
+// chooser reopening at the last choice, the refusal without a chooser, the
+// dispatch leaving other commands to default processing, and the city
+// list when its popup has gone or a city is chosen.
+#include "windows/system_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/zone_selection.h"
+#include "platform/gdi/screen.h"
+#include "ticker/ticker_strip.h"
+#include "ticker/tests/support/program_machine.h"
+
+namespace {
+
+// The main window's font fields and a system menu with the program's items.
+class MainStandIn : public framework::Window {
+ public:
+  MainStandIn() : Window(nullptr, "Stand-in Clock") {
+    Attributes().x = 20;
+    Attributes().y = 20;
+    Attributes().width = 300;
+    Attributes().height = 200;
+  }
+
+  LOGFONT logFont = InitialTickerLogFont();
+  CHOOSEFONT request;
+  HFONT font;
+  COLORREF color = RGB(0, 0, 255);
+
+  TickerFontChoice Fields() { return {logFont, request, font, color}; }
+  bool Checked(UINT item) {
+    return GetMenuState(GetSystemMenu(HWnd(), FALSE), item, MF_BYCOMMAND) & MF_CHECKED;
+  }
+
+ protected:
+  void SetupWindow() override {
+    Window::SetupWindow();
+    const HMENU menu = GetSystemMenu(HWnd(), FALSE);
+    AppendMenu(menu, MF_STRING, system_menu::kAlwaysOnTop, "A&lways on Top");
+    AppendMenu(menu, MF_STRING, system_menu::kTicker, "&Ticker");
+    AppendMenu(menu, MF_STRING, system_menu::kCityList, kCityListItemText);
+    AppendMenu(menu, MF_STRING, system_menu::kTickerFont, kTickerFontItemText);
+    CheckMenuItem(menu, system_menu::kTicker, MF_CHECKED);
+  }
+};
+
+// What the stand-in chooser saw and will answer.
+struct ChooserScript {
+  std::vector<CHOOSEFONT> requests;
+  std::vector<LOGFONT> startFonts;
+  bool answer = true;
+  std::int16_t height = 30;
+  COLORREF color = RGB(255, 0, 0);
+};
+ChooserScript g_chooser;
+
+BOOL StandInChooseFont(CHOOSEFONT* request) {
+  g_chooser.requests.push_back(*request);
+  g_chooser.startFonts.push_back(*request->lpLogFont);
+  // The chooser writes the user's picks even when the user then cancels.
+  request->lpLogFont->lfHeight = g_chooser.height;
+  request->rgbColors = g_chooser.color;
+  if (request->lpszStyle != nullptr) std::strcpy(request->lpszStyle, "Bold");
+  return g_chooser.answer ? TRUE : FALSE;
+}
+
+class SystemCommandsTest : public program_test::ProgramMachineTest {
+ protected:
+  void SetUp() override {
+    ProgramMachineTest::SetUp();
+    g_chooser = ChooserScript{};
+    SetChooseFontEntry(reinterpret_cast<FARPROC>(&StandInChooseFont));
+    SetIsWindows31(true);
+    SetAlwaysOnTop(false);
+    SetCityListShown(false);
+    m_main = std::make_unique<MainStandIn>();
+    ASSERT_TRUE(m_main->Create());
+    Pump();
+  }
+
+  bool Command(WPARAM command) { return SystemCommand(*m_main, command, m_main->Fields()); }
+
+  // The texts of the active window and of its children, and its owner.
+  struct Box {
+    std::string caption;
+    std::vector<std::string> texts;
+    HWND owner;
+  };
+  static Box ActiveBox() {
+    Box box;
+    const HWND window = GetActiveWindow();
+    char text[256] = {};
+    GetWindowText(window, text, sizeof text);
+    box.caption = text;
+    box.owner = GetWindow(window, GW_OWNER);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      GetWindowText(child, text, sizeof text);
+      box.texts.emplace_back(text);
+    }
+    return box;
+  }
+
+  std::unique_ptr<MainStandIn> m_main;
+};
+
+TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
+  const HFONT previous = CreateFontIndirect(&m_main->logFont);
+  m_main->font = previous;
+  ValidateRect(m_main->HWnd(), nullptr);
+
+  EXPECT_TRUE(Command(system_menu::kTickerFont));
+
+  ASSERT_EQ(g_chooser.requests.size(), 1u);
+  const CHOOSEFONT& request = g_chooser.requests[0];
+  EXPECT_EQ(request.lStructSize, 46u);
+  EXPECT_EQ(request.hwndOwner, m_main->HWnd());
+  EXPECT_EQ(request.lpLogFont, &m_main->logFont);
+  EXPECT_EQ(request.Flags, 0x141u);
+  EXPECT_EQ(request.rgbColors, RGB(0, 0, 255));
+  EXPECT_NE(request.lpszStyle, nullptr);
+  EXPECT_FALSE(request.hDC);
+  EXPECT_EQ(request.iPointSize, 0);
+  EXPECT_EQ(request.lCustData, 0);
+  EXPECT_EQ(request.lpfnHook, nullptr);
+  EXPECT_EQ(request.lpTemplateName, nullptr);
+  EXPECT_FALSE(request.hInstance);
+  EXPECT_EQ(request.nFontType, 0);
+  EXPECT_EQ(request.nSizeMin, 0);
+  EXPECT_EQ(request.nSizeMax, 0);
+  // Before any choice the chooser starts from the System font.
+  EXPECT_EQ(g_chooser.startFonts[0].lfHeight, 16);
+  EXPECT_EQ(g_chooser.startFonts[0].lfWeight, FW_BOLD);
+  EXPECT_STREQ(g_chooser.startFonts[0].lfFaceName, "System");
+
+  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
+  EXPECT_TRUE(m_main->font);
+  EXPECT_NE(m_main->font, previous);
+  EXPECT_FALSE(DeleteObject(previous)) << "the previous font is deleted";
+  EXPECT_EQ(m_main->logFont.lfHeight, 30);
+  EXPECT_EQ(m_main->request.lpszStyle, nullptr) << "no pointer to the scratch buffer is kept";
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(m_main->HWnd(), &update, FALSE));
+
+  // Reopened, the chooser starts from the last choice.
+  g_chooser.height = 12;
+  g_chooser.color = RGB(0, 128, 0);
+  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  ASSERT_EQ(g_chooser.requests.size(), 2u);
+  EXPECT_EQ(g_chooser.startFonts[1].lfHeight, 30);
+  EXPECT_EQ(g_chooser.requests[1].rgbColors, RGB(255, 0, 0));
+  EXPECT_EQ(m_main->color, RGB(0, 128, 0));
+  DeleteObject(m_main->font);
+}
+
+TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
+  g_chooser.answer = false;
+  ValidateRect(m_main->HWnd(), nullptr);
+  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  ASSERT_EQ(g_chooser.requests.size(), 1u);
+  EXPECT_EQ(m_main->color, RGB(0, 0, 255));
+  EXPECT_FALSE(m_main->font);
+  RECT update;
+  EXPECT_FALSE(GetUpdateRect(m_main->HWnd(), &update, FALSE));
+}
+
+TEST_F(SystemCommandsTest, WithoutAChooserTheFontCommandIsRefusedInABoxWithoutOwner) {
+  SetChooseFontEntry(nullptr);
+  Box seen;
+  Then([&] {
+    seen = ActiveBox();
+    Key(VK_RETURN);
+  });
+  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_EQ(seen.caption, "Kestrane Telra Clock...");
+  EXPECT_FALSE(seen.owner);
+  EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(), "Fonts require Windows 3.1 or greater."),
+            seen.texts.end());
+  EXPECT_EQ(m_main->color, RGB(0, 0, 255));
+}
+
+TEST_F(SystemCommandsTest, AlwaysOnTopTwiceAndItsRefusalOnWindows30) {
+  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
+  EXPECT_TRUE(AlwaysOnTop());
+  EXPECT_TRUE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(m_main->Checked(system_menu::kAlwaysOnTop));
+  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
+  EXPECT_FALSE(AlwaysOnTop());
+  EXPECT_FALSE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(m_main->Checked(system_menu::kAlwaysOnTop));
+
+  SetIsWindows31(false);
+  Box seen;
+  Then([&] {
+    seen = ActiveBox();
+    Key(VK_RETURN);
+  });
+  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
+  EXPECT_EQ(seen.caption, "Always On Top...");
+  EXPECT_FALSE(seen.owner);
+  EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(), "Requires Windows 3.1 or greater."),
+            seen.texts.end());
+  EXPECT_FALSE(AlwaysOnTop());
+  EXPECT_FALSE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(SystemCommandsTest, OtherCommandsAreLeftToDefaultProcessing) {
+  for (const WPARAM command : {WPARAM{0}, WPARAM{149}, WPARAM{151}, WPARAM{200}, WPARAM{300},
+                               SC_CLOSE, SC_MOVE, SC_MINIMIZE, SC_RESTORE}) {
+    EXPECT_FALSE(Command(command)) << command;
+  }
+  EXPECT_TRUE(Command(system_menu::kTicker));
+  EXPECT_TRUE(TheTickerState().TickerOff);
+  EXPECT_FALSE(m_main->Checked(system_menu::kTicker));
+}
+
+TEST_F(SystemCommandsTest, TheCommandsLeaveAFreedCityListAlone) {
+  CreateCityListWindow(*m_main);
+  HWND popup;
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    char caption[32] = {};
+    GetWindowText(window, caption, sizeof caption);
+    if (std::string(caption) == "City List") popup = window;
+  }
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(IsWindowVisible(popup));
+  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_TRUE(IsWindowVisible(popup));
+  EXPECT_TRUE(CityListShown());
+  EXPECT_TRUE(m_main->Checked(system_menu::kCityList));
+
+  DestroyWindow(popup);
+  Pump();
+  RefreshCityList();
+  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_FALSE(CityListShown());
+  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_FALSE(CityListShown()) << "there is no popup to show";
+  EXPECT_FALSE(m_main->Checked(system_menu::kCityList));
+}
+
+TEST_F(SystemCommandsTest, TheReportUsesTheSelectedBandNotTheCitysOwnOffset) {
+  CreateCityListWindow(*m_main);
+  SetCityListShown(true);
+  // Band 17 lists London (offset 0) among others; the band's offset is -1.
+  data::TheZoneSelection().SelectedBand = 17;
+  data::TheZoneSelection().SelectedBandOffset = -1;
+  RefreshCityList();
+  HWND popup;
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    char caption[32] = {};
+    GetWindowText(window, caption, sizeof caption);
+    if (std::string(caption) == "City List") popup = window;
+  }
+  const HWND list = GetDlgItem(popup, kCityListBoxId);
+  char entry[32] = {};
+  SendMessage(list, LB_GETTEXT, 3, LParamFromPointer(entry));
+  ASSERT_STREQ(entry, "London,  ");
+  SendMessage(list, LB_SETCURSEL, 3, 0);
+  Box seen;
+  Then([&] {
+    seen = ActiveBox();
+    Key(VK_RETURN);
+  });
+  SendMessage(popup, WM_COMMAND, kCityListBoxId, MAKELPARAM(LOWORD(list.value), LBN_SELCHANGE));
+  EXPECT_EQ(seen.caption, "London,  ");
+  EXPECT_EQ(seen.owner, popup);
+  // Greenwich time is 22:07 (14:07 local, LocalZone 8); the band's is 21:07.
+  ASSERT_FALSE(seen.texts.empty());
+  EXPECT_EQ(seen.texts.front(),
+            "London,   is located in the GMT-1 Azores/Cape Verde Islands time zone. The current "
+            "time is  9:07 PM");
+}
+
+}  // namespace
