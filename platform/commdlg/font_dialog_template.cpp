@@ -31,7 +31,7 @@ void RegisterFontDialogTemplate() {
        BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
       {ControlKind::Button, kUnderlineId, "&Underline", 12, 96, 70, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
       {ControlKind::Static, kColorLabelId, "&Color:", 6, 114, 40, 9, kLabel},
-      {ControlKind::ComboBox, kColorListId, "", 6, 124, 88, 108,
+      {ControlKind::ComboBox, kColorListId, "", 6, 124, 88, 84,
        CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP | WS_TABSTOP},
       {ControlKind::Button, kSampleGroupId, "Sample", 100, 74, 152, 50, BS_GROUPBOX | WS_GROUP},
       {ControlKind::Static, kDescriptionId, "", 100, 128, 152, 18, SS_LEFT | SS_NOPREFIX | WS_GROUP},
