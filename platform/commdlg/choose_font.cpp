@@ -14,11 +14,13 @@
 namespace commdlg {
 namespace {
 
-constexpr DWORD kCallerCodeFlags = CF_ENABLEHOOK | CF_ENABLETEMPLATE | CF_ENABLETEMPLATEHANDLE | CF_APPLY;
+constexpr DWORD kCallerCodeFlags =
+    CF_ENABLEHOOK | CF_ENABLETEMPLATE | CF_ENABLETEMPLATEHANDLE | CF_APPLY;
 
 bool Serviceable(const CHOOSEFONT& request) {
   if (request.lStructSize != kChooseFontStructSize || request.lpLogFont == nullptr) return false;
-  if ((request.Flags & CF_SCREENFONTS) == 0 || (request.Flags & kCallerCodeFlags) != 0) return false;
+  if ((request.Flags & CF_SCREENFONTS) == 0 || (request.Flags & kCallerCodeFlags) != 0)
+    return false;
   return (request.Flags & CF_LIMITSIZE) == 0 || request.nSizeMin <= request.nSizeMax;
 }
 
@@ -50,7 +52,8 @@ BOOL ChooseFont(CHOOSEFONT* request) {
   if (request == nullptr || !Serviceable(*request)) return FALSE;
   const bool effects = (request->Flags & CF_EFFECTS) != 0;
   SizeLimits limits;
-  if ((request->Flags & CF_LIMITSIZE) != 0) limits = SizeLimits{request->nSizeMin, request->nSizeMax};
+  if ((request->Flags & CF_LIMITSIZE) != 0)
+    limits = SizeLimits{request->nSizeMin, request->nSizeMax};
 
   const std::vector<CatalogFace> catalog = BuildCatalog(gdi::ListFontFamilies());
   InitialRequest initial;
@@ -60,7 +63,8 @@ BOOL ChooseFont(CHOOSEFONT* request) {
   }
   if (effects) initial.color = request->rgbColors;
   if ((request->Flags & CF_USESTYLE) != 0 && request->lpszStyle != nullptr) {
-    initial.styleName = std::string_view(request->lpszStyle, strnlen(request->lpszStyle, LF_FACESIZE));
+    initial.styleName =
+        std::string_view(request->lpszStyle, strnlen(request->lpszStyle, LF_FACESIZE));
   }
   FontChoice choice = InitialChoice(catalog, initial);
   if (limits.maximum > 0) choice.points = std::clamp(choice.points, limits.minimum, limits.maximum);
@@ -75,7 +79,8 @@ BOOL ChooseFont(CHOOSEFONT* request) {
   request->nFontType = FontTypeOf(*chosen, *face);
   if (effects) request->rgbColors = kStandardColors[chosen->color].color;
   // Windows takes a style buffer to be a face name's size.
-  if (request->lpszStyle != nullptr) CopyText(StyleName(chosen->style), request->lpszStyle, LF_FACESIZE);
+  if (request->lpszStyle != nullptr)
+    CopyText(StyleName(chosen->style), request->lpszStyle, LF_FACESIZE);
   return TRUE;
 }
 

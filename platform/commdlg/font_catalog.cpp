@@ -11,15 +11,13 @@ namespace commdlg {
 namespace {
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool LessNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::lexicographical_compare(a, b, [](unsigned char x, unsigned char y) {
-    return std::tolower(x) < std::tolower(y);
-  });
+  return std::ranges::lexicographical_compare(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 std::vector<FaceStyle> FoldStyles(const std::vector<gdi::FontStyle>& styles) {
@@ -73,7 +71,8 @@ std::vector<CatalogFace> BuildCatalog(const std::vector<gdi::FontFamily>& famili
         FindFace(catalog, family.name) != nullptr) {
       continue;
     }
-    catalog.push_back(CatalogFace{family.name, FoldStyles(family.styles),
+    catalog.push_back(CatalogFace{family.name,
+                                  FoldStyles(family.styles),
                                   {std::begin(kStandardPointSizes), std::end(kStandardPointSizes)},
                                   true,
                                   0});

@@ -29,7 +29,7 @@ struct CatalogFace {
 };
 
 // The sizes a scalable face lists.
-inline constexpr int kStandardPointSizes[] = {8, 9, 10, 11, 12, 14, 16, 18,
+inline constexpr int kStandardPointSizes[] = {8,  9,  10, 11, 12, 14, 16, 18,
                                               20, 22, 24, 26, 28, 36, 48, 72};
 
 inline constexpr std::string_view kSystemFaceName = "System";

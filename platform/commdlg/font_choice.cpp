@@ -23,9 +23,8 @@ int StyleDistance(FaceStyle wanted, FaceStyle offered) {
 }
 
 FaceStyle NearestStyle(const CatalogFace& face, FaceStyle wanted) {
-  return *std::ranges::min_element(face.styles, {}, [wanted](FaceStyle offered) {
-    return StyleDistance(wanted, offered);
-  });
+  return *std::ranges::min_element(
+      face.styles, {}, [wanted](FaceStyle offered) { return StyleDistance(wanted, offered); });
 }
 
 int NearestSize(const CatalogFace& face, int points) {
@@ -102,8 +101,8 @@ LOGFONT LogFontOf(const FontChoice& choice, const CatalogFace& face) {
   LOGFONT font;
   // A raster font is asked for by its cell, which GDI matches exactly; an
   // outline font by its em, as a negative height.
-  font.lfHeight = static_cast<std::int16_t>(face.scalable ? -EmPixelsOfPoints(choice.points)
-                                                          : face.cellHeight);
+  font.lfHeight =
+      static_cast<std::int16_t>(face.scalable ? -EmPixelsOfPoints(choice.points) : face.cellHeight);
   font.lfWeight = static_cast<std::int16_t>(IsBold(choice.style) ? FW_BOLD : FW_NORMAL);
   font.lfItalic = IsItalic(choice.style) ? 1 : 0;
   font.lfUnderline = choice.underline ? 1 : 0;

@@ -37,7 +37,8 @@ class FontDialogSession {
     CheckDlgButton(dialog, kStrikeOutId, m_choice.strikeOut ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, kUnderlineId, m_choice.underline ? BST_CHECKED : BST_UNCHECKED);
     if (!m_options.effects) {
-      for (const int id : {kEffectsGroupId, kStrikeOutId, kUnderlineId, kColorLabelId, kColorListId}) {
+      for (const int id :
+           {kEffectsGroupId, kStrikeOutId, kUnderlineId, kColorLabelId, kColorListId}) {
         ShowWindow(GetDlgItem(dialog, id), SW_HIDE);
       }
     }
@@ -56,13 +57,15 @@ class FontDialogSession {
         return true;
       case kStyleListId:
         if (selection) {
-          if (const auto data = SelectedData(kStyleListId)) m_choice.style = static_cast<FaceStyle>(*data);
+          if (const auto data = SelectedData(kStyleListId))
+            m_choice.style = static_cast<FaceStyle>(*data);
           UpdateSample();
         }
         return true;
       case kSizeListId:
         if (selection) {
-          if (const auto data = SelectedData(kSizeListId)) m_choice.points = static_cast<int>(*data);
+          if (const auto data = SelectedData(kSizeListId))
+            m_choice.points = static_cast<int>(*data);
           UpdateSample();
         }
         return true;
@@ -97,7 +100,8 @@ class FontDialogSession {
   }
 
   void AddItem(int list, const std::string& text, DWORD data) {
-    const LRESULT index = SendDlgItemMessage(m_dialog, list, CB_ADDSTRING, 0, LParamFromPointer(text.c_str()));
+    const LRESULT index =
+        SendDlgItemMessage(m_dialog, list, CB_ADDSTRING, 0, LParamFromPointer(text.c_str()));
     if (index >= 0) {
       SendDlgItemMessage(m_dialog, list, CB_SETITEMDATA, static_cast<WPARAM>(index),
                          static_cast<LPARAM>(data));
@@ -129,7 +133,8 @@ class FontDialogSession {
     SendDlgItemMessage(m_dialog, kSizeListId, CB_RESETCONTENT, 0, 0);
     if (face == nullptr) return;
     for (std::size_t i = 0; i < face->styles.size(); ++i) {
-      AddItem(kStyleListId, std::string(StyleName(face->styles[i])), static_cast<DWORD>(face->styles[i]));
+      AddItem(kStyleListId, std::string(StyleName(face->styles[i])),
+              static_cast<DWORD>(face->styles[i]));
       if (face->styles[i] == m_choice.style) Select(kStyleListId, static_cast<int>(i));
     }
     const std::vector<int> sizes = ListedSizes(*face, m_choice.points, m_options.limits);
@@ -137,7 +142,8 @@ class FontDialogSession {
       AddItem(kSizeListId, std::to_string(sizes[i]), static_cast<DWORD>(sizes[i]));
       if (sizes[i] == m_choice.points) Select(kSizeListId, static_cast<int>(i));
     }
-    SetDlgItemText(m_dialog, kDescriptionId, face->scalable ? kScalableDescription : kRasterDescription);
+    SetDlgItemText(m_dialog, kDescriptionId,
+                   face->scalable ? kScalableDescription : kRasterDescription);
     UpdateSample();
   }
 

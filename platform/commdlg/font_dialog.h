@@ -13,8 +13,8 @@
 namespace commdlg {
 
 struct FontDialogOptions {
-  HWND owner;            // disabled while the dialog is open
-  bool effects = true;   // CF_EFFECTS: the effects, the colour list
+  HWND owner;           // disabled while the dialog is open
+  bool effects = true;  // CF_EFFECTS: the effects, the colour list
   SizeLimits limits;
 };
 

@@ -273,21 +273,30 @@ TEST_F(ChooseFontTest, EscapeAndCloseChangeNothingAndTimersRunBehind) {
   KillTimer(m_machine.Owner(), 7);
 }
 
-TEST_F(ChooseFontTest, WithoutEffectsHidesThemAndLeavesTheColour) {
-  LOGFONT font = Font("DejaVu Sans", -16, FW_NORMAL, false);
-  CHOOSEFONT request = m_machine.Request(font, kTeal, nullptr);
-  request.Flags &= ~CF_EFFECTS;
+TEST_F(ChooseFontTest, WithoutEffectsHidesThemAndLeavesTheColourWithinSizeLimitsAndStyle) {
+  LOGFONT font = Font("DejaVu Sans", -32, FW_NORMAL, false);
+  char style[64] = "Bold";
+  CHOOSEFONT request = m_machine.Request(font, kTeal, style);
+  request.Flags = (request.Flags & ~CF_EFFECTS) | CF_LIMITSIZE | CF_USESTYLE;
+  request.nSizeMin = 10;
+  request.nSizeMax = 16;
   Steps().Then([] {
-    for (const int id : {kEffectsGroupId, kStrikeOutId, kUnderlineId, kColorLabelId, kColorListId}) {
+    for (const int id :
+         {kEffectsGroupId, kStrikeOutId, kUnderlineId, kColorLabelId, kColorListId}) {
       EXPECT_FALSE(IsWindowVisible(GetDlgItem(Chooser(), id))) << id;
     }
-    EXPECT_EQ(Selected(kSizeListId), "12");
+    // 24 points asked, 16 the most allowed.
+    EXPECT_EQ(Selected(kSizeListId), "16");
+    EXPECT_EQ(SendDlgItemMessage(Chooser(), kSizeListId, CB_GETCOUNT, 0, 0), 5);
+    EXPECT_EQ(Selected(kStyleListId), "Bold");
   });
   Steps().ClickAt([] { return InControl(IDOK); });
   ASSERT_TRUE(ChooseFont(&request));
   EXPECT_EQ(request.rgbColors, kTeal);
-  EXPECT_EQ(request.iPointSize, 120);
-  EXPECT_EQ(font.lfHeight, -16);
+  EXPECT_EQ(request.iPointSize, 160);
+  EXPECT_EQ(font.lfHeight, -21);
+  EXPECT_EQ(font.lfWeight, FW_BOLD);
+  EXPECT_STREQ(style, "Bold");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The chooser's faces from fontconfig's families: styles folded into the
 // four, the System font beside them, names sorted and kept to what a
 // LOGFONT can name.
+#include "platform/commdlg/font_catalog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/commdlg/font_catalog.h"
 #include "platform/gdi/gdi.h"
 
 namespace commdlg {
@@ -22,14 +23,18 @@ std::vector<std::string> Names(const std::vector<CatalogFace>& catalog) {
 
 TEST(FontCatalog, FoldsEachFamilysStylesIntoTheFourOfAWindowsFont) {
   const std::vector<CatalogFace> catalog = BuildCatalog({
-      {"Sans", {{"Book", 400, false}, {"Oblique", 400, true}, {"Bold", 700, false},
-                {"Bold Oblique", 700, true}, {"Condensed Bold", 700, false}}},
+      {"Sans",
+       {{"Book", 400, false},
+        {"Oblique", 400, true},
+        {"Bold", 700, false},
+        {"Bold Oblique", 700, true},
+        {"Condensed Bold", 700, false}}},
       {"Bookman", {{"Light", 300, false}, {"Demi", 700, false}, {"Light Italic", 300, true}}},
       {"Script", {{"Medium Italic", 400, true}}},
       {"Unstyled", {}},
   });
-  EXPECT_EQ(FindFace(catalog, "Sans")->styles,
-            (Styles{FaceStyle::Regular, FaceStyle::Italic, FaceStyle::Bold, FaceStyle::BoldItalic}));
+  EXPECT_EQ(FindFace(catalog, "Sans")->styles, (Styles{FaceStyle::Regular, FaceStyle::Italic,
+                                                       FaceStyle::Bold, FaceStyle::BoldItalic}));
   EXPECT_EQ(FindFace(catalog, "Bookman")->styles,
             (Styles{FaceStyle::Regular, FaceStyle::Italic, FaceStyle::Bold}));
   EXPECT_EQ(FindFace(catalog, "Script")->styles, (Styles{FaceStyle::Italic}));
@@ -50,7 +55,8 @@ TEST(FontCatalog, ListsTheSystemFontInItsOneSizeAmongTheFamiliesByName) {
       {longest + "x", {}},  // no room for its terminator in a LOGFONT
       {"system", {}},       // a family of that name is shadowed by the System font
   });
-  EXPECT_EQ(Names(catalog), (std::vector<std::string>{"Arial", "courier", longest, "System", "Zapf"}));
+  EXPECT_EQ(Names(catalog),
+            (std::vector<std::string>{"Arial", "courier", longest, "System", "Zapf"}));
   const CatalogFace& system = *FindFace(catalog, "SYSTEM");
   EXPECT_FALSE(system.scalable);
   EXPECT_EQ(system.pointSizes, std::vector<int>{10});

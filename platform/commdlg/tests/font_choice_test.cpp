@@ -1,12 +1,13 @@
 // The chooser's choice from the request's LOGFONT and colour, after another
 // face is picked, and back into the LOGFONT and font type the program gets.
+#include "platform/commdlg/font_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "platform/commdlg/commdlg.h"
-#include "platform/commdlg/font_choice.h"
 #include "platform/commdlg/standard_colors.h"
 
 namespace commdlg {
@@ -14,8 +15,11 @@ namespace {
 
 std::vector<CatalogFace> Catalog() {
   return BuildCatalog({
-      {"Sans", {{"Book", 400, false}, {"Oblique", 400, true}, {"Bold", 700, false},
-                {"Bold Oblique", 700, true}}},
+      {"Sans",
+       {{"Book", 400, false},
+        {"Oblique", 400, true},
+        {"Bold", 700, false},
+        {"Bold Oblique", 700, true}}},
       {"Mono", {{"Book", 400, false}, {"Bold", 700, false}}},
       {"Script", {{"Medium Italic", 400, true}}},
   });
@@ -58,12 +62,24 @@ TEST(FontChoice, OpensOnTheFaceStyleSizeEffectsAndColourAsked) {
   underlined.lfUnderline = 1;
   underlined.lfStrikeOut = 1;
   const Case cases[] = {
-      {underlined, 19, RGB(0, 128, 128), {"Sans", FaceStyle::BoldItalic, 14, true, true, ColorNamed("Teal")}},
+      {underlined,
+       19,
+       RGB(0, 128, 128),
+       {"Sans", FaceStyle::BoldItalic, 14, true, true, ColorNamed("Teal")}},
       // The nearest style the face has: the weight matters more than the slant.
-      {Font("Mono", FW_BOLD, true), 16, RGB(0, 0, 255), {"Mono", FaceStyle::Bold, 12, false, false, ColorNamed("Blue")}},
-      {Font("Script", FW_BOLD), 16, 0, {"Script", FaceStyle::Italic, 12, false, false, ColorNamed("Black")}},
+      {Font("Mono", FW_BOLD, true),
+       16,
+       RGB(0, 0, 255),
+       {"Mono", FaceStyle::Bold, 12, false, false, ColorNamed("Blue")}},
+      {Font("Script", FW_BOLD),
+       16,
+       0,
+       {"Script", FaceStyle::Italic, 12, false, false, ColorNamed("Black")}},
       // A size off the list stays as it is; a colour off it goes to the nearest.
-      {Font("Sans"), 17, RGB(250, 10, 5), {"Sans", FaceStyle::Regular, 13, false, false, ColorNamed("Red")}},
+      {Font("Sans"),
+       17,
+       RGB(250, 10, 5),
+       {"Sans", FaceStyle::Regular, 13, false, false, ColorNamed("Red")}},
       // A face that is not installed: the first one.
       {Font("Helvetica"), 16, 0, {"Mono", FaceStyle::Regular, 12, false, false, 0}},
       // The System font in its one size, whatever was asked.
@@ -126,7 +142,8 @@ TEST(FontChoice, BecomesTheLogFontAndFontTypeTheProgramGets) {
   EXPECT_EQ(font.lfUnderline, 1);
   EXPECT_EQ(font.lfStrikeOut, 0);
   EXPECT_STREQ(font.lfFaceName, "Sans");
-  EXPECT_EQ(FontTypeOf(choice, *FindFace(catalog, "Sans")), SCREEN_FONTTYPE | BOLD_FONTTYPE | ITALIC_FONTTYPE);
+  EXPECT_EQ(FontTypeOf(choice, *FindFace(catalog, "Sans")),
+            SCREEN_FONTTYPE | BOLD_FONTTYPE | ITALIC_FONTTYPE);
 
   const FontChoice regular{"Mono", FaceStyle::Regular, 8, false, true, 0};
   EXPECT_EQ(LogFontOf(regular, *FindFace(catalog, "Mono")).lfHeight, -11);

@@ -74,7 +74,8 @@ inline HWND ListOf(int id) {
 inline POINT RowOf(int id, int index) {
   const HWND list = ListOf(id);
   const HDC dc = GetDC(list);
-  const HGDIOBJ previous = SelectObject(dc, HGDIOBJ(static_cast<DWORD>(SendMessage(list, WM_GETFONT, 0, 0))));
+  const HGDIOBJ previous =
+      SelectObject(dc, HGDIOBJ(static_cast<DWORD>(SendMessage(list, WM_GETFONT, 0, 0))));
   TEXTMETRIC metrics;
   GetTextMetrics(dc, &metrics);
   SelectObject(dc, previous);
@@ -82,7 +83,8 @@ inline POINT RowOf(int id, int index) {
   RECT rect;
   GetWindowRect(list, &rect);
   const int top = SendMessage(list, LB_GETTOPINDEX, 0, 0);
-  return POINT{rect.left + 20, rect.top + 1 + (index - top) * metrics.tmHeight + metrics.tmHeight / 2};
+  return POINT{rect.left + 20,
+               rect.top + 1 + (index - top) * metrics.tmHeight + metrics.tmHeight / 2};
 }
 
 }  // namespace commdlg::testing
