@@ -43,7 +43,7 @@ void BuildCaption(char (&caption)[kCaptionSize], const char* timeText) {
 void ClockTick(HWND, UINT, UINT, DWORD) {
   ResetTickerText();
   core::UpdateClockState();
-  char timeText[kTimeTextSize];
+  char timeText[text::kMaxPictureLength + 1];
   text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now, 0);
   const HWND window = MainWindowHandle();
   if (IsIconic(window)) return;
@@ -53,21 +53,37 @@ void ClockTick(HWND, UINT, UINT, DWORD) {
   SetWindowText(window, caption);
 }
 
-void UpdateCityDisplay() {
-  const HWND window = MainWindowHandle();
-  LabelCanvas canvas{GetDC(window), RECT{}};
-  GetClientRect(window, &canvas.client);
-  SetBkColor(canvas.dc, kLabelBackground);
-  std::size_t index = 0;
-  for (const data::CityRecord& city : data::TheCityTable()) UpdateCityItem(city, index++, &canvas);
-  ReleaseDC(window, canvas.dc);
+const CityTexts& RefreshTickerText() {
+  const CityTexts& texts = CurrentCityTexts();
+  ResetTickerText();
+  AppendToTickerText(texts.ticker.data() + 1);  // after its leading blank
+  return texts;
 }
 
-void UpdateCityItem(const data::CityRecord& city, std::size_t index, const LabelCanvas* canvas) {
+void UpdateCityDisplay() {
+  const CityTexts& texts = RefreshTickerText();
+  const HWND window = MainWindowHandle();
+  const HDC dc = GetDC(window);
+  RECT client;
+  GetClientRect(window, &client);
+  SetBkColor(dc, kLabelBackground);
+  std::size_t index = 0;
+  for (const data::CityRecord& city : data::TheCityTable()) {
+    if (city.OnMap() && index < kMaxCityLabels) {
+      // Computed in floating point and truncated toward zero to a pixel.
+      const auto x = static_cast<int>(client.right * city.LabelX());
+      const auto y = static_cast<int>(client.bottom * city.LabelY());
+      DrawCityLabel(dc, index, x, y, texts.times[index].data());
+    }
+    ++index;
+  }
+  ReleaseDC(window, dc);
+}
+
+void UpdateCityItem(const data::CityRecord& city, char (&timeText)[kTimeTextSize]) {
   core::TimeOfDay time;
   core::DayNumber date;
   core::ZoneTimeAndDate(city.UtcOffset(), time, date);
-  char timeText[kTimeTextSize];
   text::FormatTime(timeText, kCityTimePicture, time, 1);
   char weekday[text::kWeekdayNameSize];
   text::WeekdayName(weekday, core::WeekdayOfDayNumber(date));
@@ -76,11 +92,4 @@ void UpdateCityItem(const data::CityRecord& city, std::size_t index, const Label
   AppendToTickerText(" ");
   AppendToTickerText(timeText);
   AppendToTickerText(kItemEnd);
-  if (city.OnMap() && canvas != nullptr) {
-    // Computed in floating point and truncated toward zero, like the
-    // original's conversion to a whole pixel.
-    const auto x = static_cast<int>(canvas->client.right * city.LabelX());
-    const auto y = static_cast<int>(canvas->client.bottom * city.LabelY());
-    DrawCityLabel(canvas->dc, index, x, y, timeText);
-  }
 }

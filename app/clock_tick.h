@@ -6,19 +6,12 @@
 
 #include <cstddef>
 
+#include "app/city_texts.h"
 #include "data/city_record.h"
 #include "platform/user/user.h"
 
-// Room for the longest caption and item texts (day names of 15 characters).
+// Room for the longest caption (day names of 15 characters).
 inline constexpr std::size_t kCaptionSize = 96;
-inline constexpr std::size_t kTimeTextSize = 24;
-
-// Where a tick draws its labels: the main window's device context and
-// client rectangle.
-struct LabelCanvas {
-  HDC dc;
-  RECT client;
-};
 
 // The clock timer's procedure; none of its parameters is read.
 void ClockTick(HWND window, UINT message, UINT id, DWORD time);
@@ -27,10 +20,14 @@ void ClockTick(HWND window, UINT message, UINT id, DWORD time);
 // weekday, ", ", the date ("MM/DD/yy", trimmed), " " and `timeText`.
 void BuildCaption(char (&caption)[kCaptionSize], const char* timeText);
 
-// Labels and ticker items for every city, on one device context.
+// TickerText from all cities for the current clock values; gives the
+// texts it came from.
+const CityTexts& RefreshTickerText();
+
+// TickerText and the labels of the cities marked for the map, on one
+// device context of the main window.
 void UpdateCityDisplay();
 
-// Appends the city's item to TickerText and, when the city is marked for
-// the map and a canvas is given, draws its label; `index` is the city's
-// place in the walk.
-void UpdateCityItem(const data::CityRecord& city, std::size_t index, const LabelCanvas* canvas);
+// Appends the city's item to TickerText and gives its time text, the text
+// of its label.
+void UpdateCityItem(const data::CityRecord& city, char (&timeText)[kTimeTextSize]);

@@ -2,7 +2,9 @@
 // search for the end.
 #include "app/ticker_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +31,8 @@ void ResetTickerText() {
 
 void AppendToTickerText(const char* text) {
   TickerLine& line = Line();
-  while (*text != '\0' && line.length < kTickerTextLimit) line.text[line.length++] = *text++;
+  const std::size_t count = std::min(std::strlen(text), kTickerTextLimit - line.length);
+  std::memcpy(line.text.data() + line.length, text, count);
+  line.length += count;
   line.text[line.length] = '\0';
 }

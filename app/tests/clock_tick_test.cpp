@@ -19,10 +19,10 @@ namespace {
 class ClockTickTest : public app_test::AppTest {
  protected:
   ClockTickTest() { SetClock(5, 3, 1993, 14, 7, 9); }
-  static void WalkCities(const LabelCanvas* canvas) {
-    ResetTickerText();
-    std::size_t index = 0;
-    for (const data::CityRecord& city : data::TheCityTable()) UpdateCityItem(city, index++, canvas);
+  static std::string Item(const std::string& city) {
+    const std::string ticker = TickerText();
+    const std::size_t at = ticker.find(city);
+    return at == std::string::npos ? "" : ticker.substr(at, ticker.find('.', at) - at);
   }
 };
 
@@ -35,7 +35,7 @@ TEST_F(ClockTickTest, CaptionShowsTheLocalWeekdayDateAndTime) {
 }
 
 TEST_F(ClockTickTest, TickerTextHasOneItemPerCityInNameOrder) {
-  WalkCities(nullptr);
+  RefreshTickerText();
   const std::string ticker = TickerText();
   EXPECT_EQ(ticker.rfind(" Beijing,  Saturday 6:07AM............  Brisbane,  Saturday 8:07AM"
                          "............  Buenos Aires,  Friday 7:07PM............  Cairo,  "
@@ -53,11 +53,30 @@ TEST_F(ClockTickTest, LongDayNamesAreCutAtTheLimit) {
   text::IntlSettingsRecord settings = text::BuiltinIntlSettings();
   for (auto& name : settings.DayNames) name = "Fifteen letters";
   text::SetIntlSettings(settings);
-  WalkCities(nullptr);
+  RefreshTickerText();
   EXPECT_EQ(std::strlen(TickerText()), kTickerTextLimit);
-  WalkCities(nullptr);  // a second tick starts again from one blank
+  RefreshTickerText();  // a second tick in the same minute: the same text
   EXPECT_EQ(std::strlen(TickerText()), kTickerTextLimit);
   EXPECT_EQ(std::string(TickerText()).rfind(" Beijing,  Fifteen letters 6:07AM", 0), 0u);
+}
+
+TEST_F(ClockTickTest, TextsFollowTheMinuteAndTheLocalZone) {
+  const CityTexts& texts = RefreshTickerText();
+  EXPECT_EQ(Item("Tokyo"), "Tokyo,  Saturday 7:07AM");
+  SetClock(5, 3, 1993, 14, 7, 59);
+  RefreshTickerText();
+  EXPECT_EQ(Item("Tokyo"), "Tokyo,  Saturday 7:07AM");
+  SetClock(5, 3, 1993, 14, 8, 0);
+  RefreshTickerText();
+  EXPECT_EQ(Item("Tokyo"), "Tokyo,  Saturday 7:08AM");
+  // Tokyo is the last city of the walk, and labelled.
+  EXPECT_STREQ(texts.times[data::TheCityTable().CityCount() - 1].data(), "7:08AM");
+  core::ClockState& clock = core::TheClockState();
+  clock.LocalZone = -5;  // the same local time is Greenwich 09:08
+  clock.GmtTime = core::HmsToTimeOfDay(9, 8, 0);
+  RefreshTickerText();
+  EXPECT_EQ(Item("Tokyo"), "Tokyo,  Friday 6:08PM");
+  EXPECT_EQ(Item("Seattle"), "Seattle,  Friday 1:08AM");
 }
 
 class CityLabelTest : public app_test::AppTest {

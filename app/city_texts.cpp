@@ -1,0 +1,45 @@
+// The one minute's texts and what they were made from.
+#include "app/city_texts.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "app/clock_tick.h"
+#include "core/clock_state.h"
+#include "data/cities.h"
+#include "text/intl_settings.h"
+
+namespace {
+
+// Compared byte for byte, which needs a record without padding.
+static_assert(std::has_unique_object_representations_v<text::IntlSettingsRecord>);
+
+struct MadeFrom {
+  core::DayNumber gmtDate = core::kNoDayNumber;
+  core::TimeOfDay gmtMinute = core::kNoTime;
+  text::IntlSettingsRecord intl;
+};
+
+}  // namespace
+
+const CityTexts& CurrentCityTexts() {
+  static CityTexts texts;
+  static MadeFrom madeFrom;
+  const core::ClockState& clock = core::TheClockState();
+  const text::IntlSettingsRecord& intl = text::IntlSettings();
+  if (madeFrom.gmtDate == clock.GmtDate && madeFrom.gmtMinute == clock.GmtTime / 60 &&
+      std::memcmp(&madeFrom.intl, &intl, sizeof intl) == 0) {
+    return texts;
+  }
+  ResetTickerText();
+  std::size_t index = 0;
+  for (const data::CityRecord& city : data::TheCityTable()) {
+    char timeText[kTimeTextSize];
+    UpdateCityItem(city, timeText);
+    if (index < kMaxCityLabels) std::memcpy(texts.times[index].data(), timeText, kTimeTextSize);
+    ++index;
+  }
+  std::memcpy(texts.ticker.data(), TickerText(), std::strlen(TickerText()) + 1);
+  madeFrom = MadeFrom{clock.GmtDate, clock.GmtTime / 60, intl};
+  return texts;
+}

@@ -1,0 +1,174 @@
+// The main window's costs: one clock tick's texts (caption, ticker text,
+// the 22 city times) against glibc making the same texts with localtime_r
+// and strftime; one tick with its nine labels drawn on a 1920 x 1080
+// client; and start-up from the application object to the first paint of
+// the map.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "app/clock_app.h"
+#include "app/clock_tick.h"
+#include "app/main_window_handle.h"
+#include "app/map_ready.h"
+#include "app/ticker_text.h"
+#include "core/clock_state.h"
+#include "data/cities.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/kernel/machine.h"
+#include "platform/user/window_system.h"
+#include "res/program_resources.h"
+#include "text/picture_format.h"
+
+namespace {
+
+constexpr kernel::LocalDateTime kStart{1993, 3, 5, 14, 7, 9, 0};
+
+// A machine whose program directory holds the map of the source tree and
+// whose drive lies in a temporary directory, with a headless screen.
+class BenchMachine {
+ public:
+  BenchMachine(int width, int height) : m_host(kStart, width, height) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "telra-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    m_root = pattern;
+    kernel::MachineConfig config;
+    config.root = m_root;
+    config.programDirectory = std::filesystem::path(TELRA_SOURCE_DIR) / "res";
+    kernel::StartMachine(config);
+    user::AttachHost(m_host);
+    RegisterProgramResources();
+  }
+  ~BenchMachine() {
+    user::Shutdown();
+    kernel::StopMachine();
+    std::error_code error;
+    std::filesystem::remove_all(m_root, error);
+  }
+  host::HeadlessHost& Host() { return m_host; }
+
+ private:
+  host::HeadlessHost m_host;
+  std::filesystem::path m_root;
+};
+
+// Handles what is waiting now, until `done` holds or nothing is left.
+template <class Done>
+void PumpUntil(Done done) {
+  MSG message;
+  while (!done() && PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+}
+
+// What a tick does without drawing, with the clock moving `step` ms per
+// tick: 1000 is the running clock (a new minute every 60th tick), 60000 a
+// new minute at every tick, so every city is formatted again.
+void ClockTickTexts(benchmark::State& state, std::uint32_t step) {
+  kernel::ManualClockSource clock(kStart);
+  const kernel::ScopedClock installed(clock);
+  core::InitialiseClockState();
+  for (auto _ : state) {
+    clock.Advance(step);
+    ResetTickerText();
+    core::UpdateClockState();
+    char timeText[text::kMaxPictureLength + 1];
+    text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, 0);
+    char caption[kCaptionSize];
+    BuildCaption(caption, timeText);
+    RefreshTickerText();
+    benchmark::DoNotOptimize(caption);
+    benchmark::DoNotOptimize(TickerText());
+  }
+}
+
+void BM_ClockTickTexts(benchmark::State& state) { ClockTickTexts(state, 1000); }
+BENCHMARK(BM_ClockTickTexts);
+
+void BM_ClockTickTextsNewMinute(benchmark::State& state) { ClockTickTexts(state, 60000); }
+BENCHMARK(BM_ClockTickTextsNewMinute);
+
+// The same texts the glibc way: the local time, then per city its zone's
+// broken-down time (localtime_r of the shifted moment, TZ=UTC) and its
+// weekday and time through strftime.
+void BM_LocaltimeStrftimeTexts(benchmark::State& state) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  std::time_t now = 731340429;  // 1993-03-05 14:07:09 as UTC
+  const data::CityTable& cities = data::TheCityTable();
+  for (auto _ : state) {
+    ++now;
+    std::tm local{};
+    localtime_r(&now, &local);
+    char caption[kCaptionSize];
+    std::strftime(caption, sizeof caption, "Kestrane Telra Clock - %A, %m/%d/%y %I:%M:%S%p", &local);
+    char ticker[kTickerTextLimit + 1] = " ";
+    std::size_t length = 1;
+    for (const data::CityRecord& city : cities) {
+      const std::time_t there = now + 8 * 3600 + city.UtcOffset() * 3600;
+      std::tm parts{};
+      localtime_r(&there, &parts);
+      length += std::strlen(std::strcpy(ticker + length, city.Name()));
+      length += std::strftime(ticker + length, sizeof ticker - length, "%A %I:%M%p............  ", &parts);
+    }
+    benchmark::DoNotOptimize(caption);
+    benchmark::DoNotOptimize(ticker);
+  }
+}
+BENCHMARK(BM_LocaltimeStrftimeTexts);
+
+LRESULT PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+void BM_ClockTickWithLabels1920(benchmark::State& state) {
+  BenchMachine machine(1920, 1100);
+  WNDCLASS windowClass{};
+  windowClass.lpfnWndProc = PlainWindowProc;
+  windowClass.lpszClassName = "BenchMap";
+  RegisterClass(&windowClass);
+  const HWND window = CreateWindow("BenchMap", "Bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, HWND(),
+                                   HMENU(), HINSTANCE(), nullptr);
+  ShowWindow(window, SW_SHOWMAXIMIZED);
+  PumpUntil([] { return false; });
+  RECT client;
+  GetClientRect(window, &client);
+  state.counters["client_width"] = client.right;
+  state.counters["client_height"] = client.bottom;
+  SetMainWindowHandle(window);
+  core::InitialiseClockState();
+  for (auto _ : state) {
+    machine.Host().ManualClock().Advance(1000);
+    ClockTick(HWND(), 0, 0, 0);
+  }
+  SetMainWindowHandle(HWND());
+  DestroyWindow(window);
+}
+BENCHMARK(BM_ClockTickWithLabels1920)->Unit(benchmark::kMicrosecond);
+
+void BM_StartUpToFirstMapPaint(benchmark::State& state) {
+  BenchMachine machine(640, 480);
+  for (auto _ : state) {
+    SetMapReady(false);
+    auto application = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+    application->Initialize();
+    PumpUntil([] { return MapReady(); });
+    state.PauseTiming();
+    if (!MapReady()) state.SkipWithError("the map was not painted");
+    // The application object's end frees the main window, which writes the
+    // settings file: not part of the start-up.
+    application.reset();
+    SetMainWindowHandle(HWND());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUpToFirstMapPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
