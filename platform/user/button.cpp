@@ -37,6 +37,34 @@ bool IsCheckBox(DWORD type) {
          type == BS_AUTO3STATE;
 }
 
+bool IsRadioButton(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
+
+// The radio button's ring, 12 x 12: '#' the ring, 'o' its inside.
+constexpr const char* kRadioRing[] = {
+    "....####....", "..##oooo##..", ".#oooooooo#.", ".#oooooooo#.", "#oooooooooo#", "#oooooooooo#",
+    "#oooooooooo#", "#oooooooooo#", ".#oooooooo#.", ".#oooooooo#.", "..##oooo##..", "....####....",
+};
+// The dot of a checked one, over the same 12 x 12.
+constexpr int kRadioDotFrom = 4;
+constexpr int kRadioDotTo = 8;
+
+void PaintRadioMark(HDC dc, POINT at, bool pressed, bool checked) {
+  const COLORREF ring = GetSysColor(COLOR_WINDOWFRAME);
+  const COLORREF inside = GetSysColor(pressed ? COLOR_BTNSHADOW : COLOR_WINDOW);
+  const COLORREF dot = GetSysColor(COLOR_WINDOWTEXT);
+  for (int y = 0; y < kCheckBoxSize; ++y) {
+    for (int x = 0; x < kCheckBoxSize; ++x) {
+      const char cell = kRadioRing[y][x];
+      if (cell == '.') continue;
+      const bool inDot = checked && x >= kRadioDotFrom && x < kRadioDotTo && y >= kRadioDotFrom &&
+                         y < kRadioDotTo &&
+                         !((x == kRadioDotFrom || x == kRadioDotTo - 1) &&
+                           (y == kRadioDotFrom || y == kRadioDotTo - 1));
+      SetPixel(dc, at.x + x, at.y + y, cell == '#' ? ring : inDot ? dot : inside);
+    }
+  }
+}
+
 void Redraw(HWND window) { InvalidateRect(window, nullptr, FALSE); }
 
 void SetHighlighted(HWND window, ButtonState& state, bool highlighted) {
@@ -81,11 +109,8 @@ void PaintPushButton(HWND window, HDC dc, const RECT& client, const ButtonState&
   }
 }
 
-void PaintCheckBox(HWND window, HDC dc, const RECT& client, const ButtonState& state) {
-  FillSysColor(dc, client, COLOR_WINDOW);
-  const int size = std::min(kCheckBoxSize, client.bottom - client.top);
-  const int top = client.top + (client.bottom - client.top - size) / 2;
-  const RECT box{client.left, top, client.left + size, top + size};
+// The box of a check box: empty, crossed, or grey for the third state.
+void PaintCheckMark(HDC dc, const RECT& box, const ButtonState& state) {
   FrameSysColor(dc, box, COLOR_WINDOWFRAME);
   const RECT inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
   FillSysColor(dc, inside, state.highlighted ? COLOR_BTNSHADOW : COLOR_WINDOW);
@@ -100,6 +125,19 @@ void PaintCheckBox(HWND window, HDC dc, const RECT& client, const ButtonState& s
   } else if (state.check > BST_CHECKED) {
     FillSysColor(dc, RECT{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1},
                  COLOR_BTNSHADOW);
+  }
+}
+
+// Check boxes and radio buttons: the mark, then the text beside it.
+void PaintCheckBox(HWND window, HDC dc, const RECT& client, const ButtonState& state) {
+  FillSysColor(dc, client, COLOR_WINDOW);
+  const int size = std::min(kCheckBoxSize, client.bottom - client.top);
+  const int top = client.top + (client.bottom - client.top - size) / 2;
+  const RECT box{client.left, top, client.left + size, top + size};
+  if (IsRadioButton(TypeOf(window))) {
+    PaintRadioMark(dc, POINT{box.left, box.top}, state.highlighted, state.check == BST_CHECKED);
+  } else {
+    PaintCheckMark(dc, box, state);
   }
   const MnemonicText text = StripMnemonic(TextOf(window));
   const RECT textArea{box.right + kCheckBoxTextGap, client.top, client.right, client.bottom};
@@ -135,7 +173,7 @@ void Paint(HWND window) {
   const DWORD type = TypeOf(window);
   if (type == BS_GROUPBOX) {
     PaintGroupBox(window, dc, client);
-  } else if (IsCheckBox(type)) {
+  } else if (IsCheckBox(type) || IsRadioButton(type)) {
     PaintCheckBox(window, dc, client, state);
   } else {
     PaintPushButton(window, dc, client, state);
@@ -160,6 +198,16 @@ void ClickButton(HWND window) {
   } else if (type == BS_AUTO3STATE) {
     state.check = static_cast<UINT>((state.check + 1) % 3);
     Redraw(window);
+  } else if (type == BS_AUTORADIOBUTTON) {
+    // One checked in its group: the others of the group let go.
+    const HWND dialog = GetParent(window);
+    for (HWND other = GetNextDlgGroupItem(dialog, window, FALSE); other && other != window;
+         other = GetNextDlgGroupItem(dialog, other, FALSE)) {
+      if ((SendMessage(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0) {
+        SendMessage(other, BM_SETCHECK, BST_UNCHECKED, 0);
+      }
+    }
+    SendMessage(window, BM_SETCHECK, BST_CHECKED, 0);
   }
   NotifyParent(window, BN_CLICKED);
 }
@@ -178,6 +226,7 @@ LRESULT DialogCode(HWND window) {
   if (type == BS_GROUPBOX) return DLGC_STATIC;
   if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
   if (type == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+  if (IsRadioButton(type)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
   return DLGC_BUTTON;
 }
 

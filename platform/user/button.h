@@ -1,6 +1,8 @@
 // The BUTTON window class: push buttons and default push buttons (the
 // pressed look while held, BN_CLICKED on release inside), check boxes
-// (BS_CHECKBOX, BS_AUTOCHECKBOX, the three-state kinds) and group boxes.
+// (BS_CHECKBOX, BS_AUTOCHECKBOX, the three-state kinds), radio buttons
+// (BS_RADIOBUTTON, BS_AUTORADIOBUTTON: one checked in its group) and group
+// boxes.
 #pragma once
 
 #include "platform/user/user.h"

@@ -135,7 +135,13 @@ BOOL IsDialogMessage(HWND dialog, MSG* message) {
         if ((code & DLGC_WANTARROWS) == 0 && focus) {
           const bool previous = message->wParam == VK_LEFT || message->wParam == VK_UP;
           const HWND next = GetNextDlgGroupItem(dialog, focus, previous);
-          if (next && next != focus) SetFocus(next);
+          if (next && next != focus) {
+            SetFocus(next);
+            // A radio button reached by the arrows is chosen too.
+            if ((SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0) {
+              user::ClickButton(next);
+            }
+          }
           handled = true;
         }
         break;

@@ -1,10 +1,10 @@
 // A program for the dialog scenarios: a main window with a running timer
 // whose system menu opens a dialog with one control of every kind (150),
 // a message box (160), and shows a popup with a sorted list box whose every
-// change of selection opens a message box owned by the popup (170). The dialog prints every notification and scroll
-// code it gets, and the program prints what DialogBox and MessageBox
-// return and how many timer ticks ran meanwhile. Run with the host options
-// of telra (--headless --script ...).
+// change of selection opens a message box owned by the popup (170). The dialog prints every
+// notification and scroll code it gets, and the program prints what DialogBox and MessageBox return
+// and how many timer ticks ran meanwhile. Run with the host options of telra (--headless --script
+// ...).
 #include <iostream>
 #include <string>
 #include <variant>
@@ -24,6 +24,8 @@ constexpr int kCityList = 101;
 constexpr int kSpeedBar = 9;
 constexpr int kCheck = 12;
 constexpr int kCombo = 14;
+constexpr int kSlow = 15;
+constexpr int kFast = 16;
 constexpr int kZoneName = 1016;
 constexpr int kZoneList = 1017;
 
@@ -53,6 +55,9 @@ void RegisterDemoDialog() {
        BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
       {ControlKind::ComboBox, kCombo, "", 160, 30, 60, 60,
        CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Button, kSlow, "Sl&ow", 160, 100, 60, 12,
+       BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Button, kFast, "&Fast", 160, 114, 60, 12, BS_AUTORADIOBUTTON},
       {ControlKind::Button, IDOK, "OK", 45, 145, 59, 12, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
   };
   user::RegisterDialogTemplate("EVERYCONTROL", std::move(dialog));
@@ -109,6 +114,7 @@ BOOL DemoDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         SendDlgItemMessage(dialog, kCombo, CB_ADDSTRING, 0, LParamFromPointer(size));
       }
       SendDlgItemMessage(dialog, kCombo, CB_SETCURSEL, 1, 0);
+      CheckDlgButton(dialog, kFast, BST_CHECKED);
       SetScrollRange(GetDlgItem(dialog, kSpeedBar), SB_CTL, 0, 20, FALSE);
       SetScrollPos(GetDlgItem(dialog, kSpeedBar), SB_CTL, 10, TRUE);
       SetDlgItemText(dialog, kZoneName, "GMT+8 China");
@@ -162,12 +168,13 @@ LRESULT CityListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND MakeCityList(HWND main) {
   RegisterDemoClass("DialogDemoCities", CityListProcedure);
-  const HWND popup = CreateWindow("DialogDemoCities", "City List", WS_POPUP | WS_CAPTION, 0, 0,
-                                  120, 100, main, HMENU(), HINSTANCE(), nullptr);
-  const HWND list = CreateWindow(
-      "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER | WS_VSCROLL |
-                          LBS_NOTIFY | LBS_SORT,
-      0, 0, 119, 80, popup, HMENU(static_cast<WORD>(kCityList)), HINSTANCE(), nullptr);
+  const HWND popup = CreateWindow("DialogDemoCities", "City List", WS_POPUP | WS_CAPTION, 0, 0, 120,
+                                  100, main, HMENU(), HINSTANCE(), nullptr);
+  const HWND list =
+      CreateWindow("LISTBOX", "",
+                   WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | WS_BORDER | WS_VSCROLL |
+                       LBS_NOTIFY | LBS_SORT,
+                   0, 0, 119, 80, popup, HMENU(static_cast<WORD>(kCityList)), HINSTANCE(), nullptr);
   for (const char* city : {"Seattle", "Denver", "Los Angeles", "Vancouver"}) {
     SendMessage(list, LB_ADDSTRING, 0, LParamFromPointer(city));
   }

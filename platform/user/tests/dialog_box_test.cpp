@@ -539,6 +539,47 @@ TEST(DialogBoxControls, SimpleComboAndListBoxesOfWholeRows) {
   EXPECT_EQ(DialogBox(HINSTANCE(), "SIZES", HWND(), RecordingProc), IDCANCEL);
 }
 
+TEST(DialogBoxControls, AutoRadioButtonsKeepOneCheckedInTheirGroup) {
+  DialogMachine machine;
+  DialogTemplate dialog;
+  dialog.caption = "Speeds";
+  dialog.width = 120;
+  dialog.height = 80;
+  dialog.controls = {
+      {ControlKind::Button, 21, "&Slow", 4, 4, 60, 12, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+      {ControlKind::Button, 22, "&Medium", 4, 18, 60, 12, BS_AUTORADIOBUTTON},
+      {ControlKind::Button, 23, "&Fast", 4, 32, 60, 12, BS_AUTORADIOBUTTON},
+      {ControlKind::Button, IDOK, "OK", 70, 4, 40, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+  };
+  RegisterDialogTemplate("SPEEDS", std::move(dialog));
+  Record().clear();
+  const auto checks = [] {
+    std::string marks;
+    for (int id = 21; id <= 23; ++id) marks += IsDlgButtonChecked(Active(), id) ? 'x' : '-';
+    return marks;
+  };
+  machine.ClickAt([] { return InControl(22, 0.05); });
+  machine.Then([&] {
+    EXPECT_EQ(checks(), "-x-");
+    EXPECT_EQ(GetFocus(), Item(22));
+  });
+  machine.KeyPress(VK_DOWN);  // the arrows move round the group and choose
+  machine.Then([&] {
+    EXPECT_EQ(checks(), "--x");
+    EXPECT_EQ(GetFocus(), Item(23));
+  });
+  machine.KeyPress(VK_DOWN);
+  machine.Then([&] { EXPECT_EQ(checks(), "x--"); });
+  machine.Then(
+      [] { CheckDlgButton(Active(), 22, BST_CHECKED); });  // the program's own: no others change
+  machine.Then([&] {
+    EXPECT_EQ(checks(), "xx-");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 22 0", "COMMAND 23 0", "COMMAND 21 0"}));
+  });
+  machine.KeyPress(VK_RETURN);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "SPEEDS", HWND(), RecordingProc), IDOK);
+}
+
 BOOL EndAtOnceProc(HWND dialog, UINT message, WPARAM, LPARAM param) {
   if (message != WM_INITDIALOG) return FALSE;
   EndDialog(dialog, static_cast<int>(param));
