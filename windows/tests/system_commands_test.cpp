@@ -108,6 +108,24 @@ class SystemCommandsTest : public program_test::ProgramMachineTest {
     return box;
   }
 
+  // The next wait of a modal loop notes the active box and presses Enter.
+  void AnswerBox(Box& seen) {
+    Then([&seen, this] {
+      seen = ActiveBox();
+      Key(VK_RETURN);
+    });
+  }
+
+  static HWND CityListPopup() {
+    for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+      char caption[32] = {};
+      GetWindowText(window, caption, sizeof caption);
+      if (std::string(caption) == "City List") return window;
+    }
+    return HWND();
+  }
+
   std::unique_ptr<MainStandIn> m_main;
 };
 
@@ -174,10 +192,7 @@ TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
 TEST_F(SystemCommandsTest, WithoutAChooserTheFontCommandIsRefusedInABoxWithoutOwner) {
   SetChooseFontEntry(nullptr);
   Box seen;
-  Then([&] {
-    seen = ActiveBox();
-    Key(VK_RETURN);
-  });
+  AnswerBox(seen);
   EXPECT_TRUE(Command(system_menu::kTickerFont));
   EXPECT_EQ(seen.caption, "Kestrane Telra Clock...");
   EXPECT_FALSE(seen.owner);
@@ -198,10 +213,7 @@ TEST_F(SystemCommandsTest, AlwaysOnTopTwiceAndItsRefusalOnWindows30) {
 
   SetIsWindows31(false);
   Box seen;
-  Then([&] {
-    seen = ActiveBox();
-    Key(VK_RETURN);
-  });
+  AnswerBox(seen);
   EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
   EXPECT_EQ(seen.caption, "Always On Top...");
   EXPECT_FALSE(seen.owner);
@@ -223,13 +235,7 @@ TEST_F(SystemCommandsTest, OtherCommandsAreLeftToDefaultProcessing) {
 
 TEST_F(SystemCommandsTest, TheCommandsLeaveAFreedCityListAlone) {
   CreateCityListWindow(*m_main);
-  HWND popup;
-  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
-       window = GetWindow(window, GW_HWNDNEXT)) {
-    char caption[32] = {};
-    GetWindowText(window, caption, sizeof caption);
-    if (std::string(caption) == "City List") popup = window;
-  }
+  const HWND popup = CityListPopup();
   ASSERT_TRUE(popup);
   EXPECT_FALSE(IsWindowVisible(popup));
   EXPECT_TRUE(Command(system_menu::kCityList));
@@ -254,23 +260,14 @@ TEST_F(SystemCommandsTest, TheReportUsesTheSelectedBandNotTheCitysOwnOffset) {
   data::TheZoneSelection().SelectedBand = 17;
   data::TheZoneSelection().SelectedBandOffset = -1;
   RefreshCityList();
-  HWND popup;
-  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
-       window = GetWindow(window, GW_HWNDNEXT)) {
-    char caption[32] = {};
-    GetWindowText(window, caption, sizeof caption);
-    if (std::string(caption) == "City List") popup = window;
-  }
+  const HWND popup = CityListPopup();
   const HWND list = GetDlgItem(popup, kCityListBoxId);
   char entry[32] = {};
   SendMessage(list, LB_GETTEXT, 3, LParamFromPointer(entry));
   ASSERT_STREQ(entry, "London,  ");
   SendMessage(list, LB_SETCURSEL, 3, 0);
   Box seen;
-  Then([&] {
-    seen = ActiveBox();
-    Key(VK_RETURN);
-  });
+  AnswerBox(seen);
   SendMessage(popup, WM_COMMAND, kCityListBoxId, MAKELPARAM(LOWORD(list.value), LBN_SELCHANGE));
   EXPECT_EQ(seen.caption, "London,  ");
   EXPECT_EQ(seen.owner, popup);
