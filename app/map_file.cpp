@@ -14,35 +14,25 @@ bool ReadAt(HFILE file, LONG offset, void* buffer, UINT count) {
   return _llseek(file, offset, 0) == offset && _lread(file, buffer, count) == count;
 }
 
-// The image block, locked for its life and freed at the end.
-class ImageBlock {
+// A handle that the loader obtains and gives back before it returns: the
+// image block (GlobalFree) and the display context (DeleteDC).
+template <class Handle, auto Release>
+class Borrowed {
  public:
-  explicit ImageBlock(DWORD size) : m_handle(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size)) {}
-  ~ImageBlock() {
-    if (m_handle) GlobalFree(m_handle);
+  explicit Borrowed(Handle handle) : m_handle(handle) {}
+  ~Borrowed() {
+    if (m_handle) Release(m_handle);
   }
-  ImageBlock(const ImageBlock&) = delete;
-  ImageBlock& operator=(const ImageBlock&) = delete;
-  HGLOBAL Handle() const { return m_handle; }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  Handle Get() const { return m_handle; }
 
  private:
-  HGLOBAL m_handle;
+  Handle m_handle;
 };
 
-// The display context of the bitmap's creation, deleted with this object.
-class DisplayContext {
- public:
-  DisplayContext() : m_dc(CreateDC("Display", nullptr, nullptr, nullptr)) {}
-  ~DisplayContext() {
-    if (m_dc) DeleteDC(m_dc);
-  }
-  DisplayContext(const DisplayContext&) = delete;
-  DisplayContext& operator=(const DisplayContext&) = delete;
-  HDC Get() const { return m_dc; }
-
- private:
-  HDC m_dc;
-};
+using ImageBlock = Borrowed<HGLOBAL, GlobalFree>;
+using DisplayContext = Borrowed<HDC, DeleteDC>;
 
 }  // namespace
 
@@ -85,20 +75,20 @@ std::optional<MapPicture> CreateMapFromFile(HFILE file) {
   std::memcpy(header.data(), &info, sizeof info);
 
   GlobalCompact(0xFFFFFFFFu);
-  const ImageBlock image(imageSize);
-  if (!image.Handle()) return std::nullopt;
-  ReadImageBits(file, image.Handle(), imageSize);
+  const ImageBlock image(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, imageSize));
+  if (!image.Get()) return std::nullopt;
+  ReadImageBits(file, image.Get(), imageSize);
 
   HBITMAP bitmap;
   {
-    const DisplayContext display;
-    const void* bits = GlobalLock(image.Handle());
+    const DisplayContext display(CreateDC("Display", nullptr, nullptr, nullptr));
+    const void* bits = GlobalLock(image.Get());
     if (display.Get() && bits != nullptr) {
       bitmap = CreateDIBitmap(display.Get(), &info, CBM_INIT, bits,
                               reinterpret_cast<const BITMAPINFO*>(header.data()), DIB_RGB_COLORS,
                               imageSize, headerSize);
     }
-    if (bits != nullptr) GlobalUnlock(image.Handle());
+    if (bits != nullptr) GlobalUnlock(image.Get());
   }
   if (!bitmap) return std::nullopt;
   return MapPicture{bitmap, width, height};

@@ -545,4 +545,28 @@ TEST_F(AppScenario, WithoutAMapTheReportIsOfBandZeroBeforeAnySelection) {
             Quoted("GMT+6 Central Asia/ Bangladesh time zone. \r\nSaturday, 3/6/93  4:07AM"));
 }
 
+TEST_F(AppScenario, StartsAt20By20WithItsSystemMenuOnWindows31Only) {
+  const std::string script = "print windows\nprint menu @main\n";
+  const RunResult run = Run(script, "");
+  ASSERT_EQ(run.prints.size(), 2u) << run.output;
+  EXPECT_TRUE(HasWindow(run.prints[0], "\"Kestrane Telra Clock \" 20 20 100 100 ")) << run.output;
+  // The program's items follow the system's own, in their order; only the
+  // ticker carries a check mark.
+  const std::vector<std::string> items(run.prints[1].end() - 11, run.prints[1].end());
+  const std::vector<std::string> expected = {
+      "separator",          "150 \"T&elra Clock Setup...\"", "separator",
+      "180 \"&About\"",     "separator",                    "190 \"A&lways on Top\"",
+      "220 \"&Ticker\" checked", "210 \"&Help\"",           "separator",
+      "160 \"&City List\"", "170 \"Ticker &Font...\""};
+  EXPECT_EQ(items, expected);
+
+  // Windows 3.0 leaves the window where the system put it.
+  std::error_code error;
+  fs::remove_all(Root(), error);
+  const RunResult old = Run(script, "--windows-version 3.0");
+  ASSERT_EQ(old.prints.size(), 2u) << old.output;
+  EXPECT_FALSE(HasWindow(old.prints[0], "\"Kestrane Telra Clock \" 20 20 100 100 ")) << old.output;
+  EXPECT_TRUE(HasWindow(old.prints[0], "\"Kestrane Telra Clock \"")) << old.output;
+}
+
 }  // namespace
