@@ -120,9 +120,16 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS: {
       DialogState* state = DialogStates().Find(dialog);
       HWND target = state != nullptr ? state->lastFocus : HWND();
-      if (!IsWindow(target) || !IsChild(dialog, target))
+      if (!IsWindow(target) || !IsChild(dialog, target)) {
         target = GetNextDlgTabItem(dialog, HWND(), FALSE);
-      if (target) SetFocus(target);
+      }
+      // With no control to take it, the dialog keeps the focus itself, so
+      // Enter and Escape still reach it.
+      if (target) {
+        SetFocus(target);
+      } else if (message == WM_ACTIVATE) {
+        SetFocus(dialog);
+      }
       return 0;
     }
     case WM_NEXTDLGCTL: {
