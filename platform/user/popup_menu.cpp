@@ -325,6 +325,12 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
           case VK_DOWN:
             select(NextSelectable(*current, open.selected, 1));
             break;
+          case VK_HOME:
+            select(NextSelectable(*current, -1, 1));
+            break;
+          case VK_END:
+            select(NextSelectable(*current, 0, -1));
+            break;
           case VK_RETURN:
             choose(open.selected);
             break;

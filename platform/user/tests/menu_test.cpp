@@ -120,6 +120,22 @@ TEST_F(SystemMenu, KeyboardChoosesAnItemAndTimersRunMeanwhile) {
   EXPECT_FALSE(MenuIsOpen());
 }
 
+TEST_F(SystemMenu, HomeAndEndGoToTheFirstAndLastItems) {
+  AppendMenu(GetSystemMenu(window, FALSE), MF_STRING, 150, "&Setup...");
+  Log().clear();
+  AltSpace();
+  machine.Press(VK_END);
+  machine.Press(VK_RETURN);
+  AltSpace();
+  machine.Press(VK_END);
+  machine.Press(VK_HOME);
+  machine.Press(VK_DOWN);
+  machine.Press(VK_RETURN);  // Move, then Escape leaves the move
+  machine.Press(VK_ESCAPE);
+  machine.Pump();
+  EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU, 150, SC_KEYMENU, SC_MOVE}));
+}
+
 TEST_F(SystemMenu, EscapeAndGreyedItemsChooseNothing) {
   AltSpace();
   machine.Press(VK_RETURN);  // Restore is greyed
