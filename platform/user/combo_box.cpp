@@ -130,6 +130,11 @@ void Create(HWND window) {
   if (DropsDown(window)) {
     const RECT rect = RectInParent(window);
     MoveWindow(window, rect.left, rect.top, rect.right - rect.left, state.fieldHeight, FALSE);
+    // The hidden popup waits where it will show.
+    RECT field;
+    GetWindowRect(window, &field);
+    SetWindowPos(state.list, HWND(), field.left, field.bottom - 1, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
