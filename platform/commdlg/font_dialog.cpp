@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/commdlg/color_swatches.h"
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/commdlg/font_sample.h"
 #include "platform/commdlg/standard_colors.h"
@@ -34,6 +35,7 @@ class FontDialogSession {
       AddItem(kColorListId, std::string(kStandardColors[i].name), static_cast<DWORD>(i));
     }
     Select(kColorListId, static_cast<int>(m_choice.color));
+    AddColorSwatches(dialog, GetDlgItem(dialog, kColorListId));
     CheckDlgButton(dialog, kStrikeOutId, m_choice.strikeOut ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, kUnderlineId, m_choice.underline ? BST_CHECKED : BST_UNCHECKED);
     if (!m_options.effects) {

@@ -69,16 +69,18 @@ Shown ShownNow() {
                IsDlgButtonChecked(Chooser(), kStrikeOutId) == BST_CHECKED};
 }
 
-// The colours the screen shows inside the sample.
-std::set<std::uint32_t> SampleColours() {
+// The colours the screen shows inside a window.
+std::set<std::uint32_t> ColoursIn(HWND window) {
   RECT rect;
-  GetWindowRect(GetDlgItem(Chooser(), kSampleId), &rect);
+  GetWindowRect(window, &rect);
   std::set<std::uint32_t> colours;
   for (int y = rect.top; y < rect.bottom; ++y) {
     for (int x = rect.left; x < rect.right; ++x) colours.insert(gdi::Screen().Pixel(x, y));
   }
   return colours;
 }
+
+std::set<std::uint32_t> SampleColours() { return ColoursIn(GetDlgItem(Chooser(), kSampleId)); }
 
 // The screen's pixel for a COLORREF.
 std::uint32_t PixelOf(COLORREF color) {
@@ -186,6 +188,8 @@ TEST_F(ChooseFontTest, OpensModalOnTheLogFontAndColourGivenAndCancelChangesNothi
     EXPECT_EQ(ShownNow(), (Shown{"DejaVu Serif", "Bold Italic", "14", "Teal", true, false}));
     EXPECT_EQ(GetFocus(), GetDlgItem(Chooser(), kFaceListId));
     EXPECT_TRUE(SampleColours().contains(PixelOf(kTeal)));
+    // The colour's swatch stands before its name in the field.
+    EXPECT_TRUE(ColoursIn(GetDlgItem(Chooser(), kColorListId)).contains(PixelOf(kTeal)));
   });
   Steps().ClickAt([] { return InControl(kStrikeOutId, 0.1); });
   Steps().ClickAt([] { return InControl(IDCANCEL); });
@@ -221,6 +225,11 @@ TEST_F(ChooseFontTest, ChoosingByMouseAndKeyboardThenOkFillsTheRequest) {
   AltKey('K');
   // The colour from the dropped list.
   Steps().ClickAt([] { return InControl(kColorListId, 0.95); });
+  Steps().Then([] {
+    const std::set<std::uint32_t> shown = ColoursIn(testing::ListOf(kColorListId));
+    EXPECT_TRUE(shown.contains(PixelOf(RGB(255, 0, 0))));
+    EXPECT_TRUE(shown.contains(PixelOf(RGB(255, 255, 0))));
+  });
   Steps().ClickAt([] { return RowOf(kColorListId, IndexOf(kColorListId, "Red")); });
   Steps().Then([] {
     EXPECT_EQ(ShownNow(), (Shown{"DejaVu Serif", "Italic", "48", "Red", true, true}));
