@@ -83,6 +83,7 @@ bool Release(HDC dc) {
 struct Shown {
   gdi::Region whole;
   POINT clientOrigin;
+  HWND parent;  // for a child: what it leaves behind is the parent's to paint
 };
 
 struct ExposeState {
@@ -149,7 +150,9 @@ ExposeScope::ExposeScope() {
   for (const HWND handle : WindowsInZOrder()) {
     const Window* window = LookUp(handle);
     if (window != nullptr && IsShown(*window)) {
-      state.before.emplace(handle.value, Shown{VisibleRegion(*window, Area::Whole), ClientOrigin(*window)});
+      state.before.emplace(handle.value,
+                           Shown{VisibleRegion(*window, Area::Whole), ClientOrigin(*window),
+                                 IsTopLevel(*window) ? HWND() : window->parent->handle});
     }
   }
   state.desktopBefore = VisibleDesktop();
@@ -173,6 +176,25 @@ ExposeScope::~ExposeScope() {
       now.Subtract(it->second.whole);
     }
     RepairWindow(*window, now);
+  }
+  // Children do not clip their parent, so what a child no longer covers
+  // (hidden, destroyed, moved or made smaller) shows no change in the
+  // parent's visible region: the parent is told to repaint it.
+  for (const auto& [value, shown] : state.before) {
+    Window* parent = LookUp(shown.parent);
+    if (parent == nullptr || !IsShown(*parent)) {
+      continue;
+    }
+    gdi::Region lost = shown.whole;
+    if (const Window* child = LookUp(HWND(value)); child != nullptr && IsShown(*child)) {
+      lost.Subtract(VisibleRegion(*child, Area::Whole));
+    }
+    lost.Intersect(VisibleRegion(*parent, Area::Client));
+    if (!lost.Empty()) {
+      const POINT origin = ClientOrigin(*parent);
+      lost.Offset(-origin.x, -origin.y);
+      InvalidateClient(*parent, lost, true);
+    }
   }
   gdi::Region desktop = VisibleDesktop();
   desktop.Subtract(state.desktopBefore);

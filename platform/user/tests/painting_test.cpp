@@ -94,6 +94,20 @@ TEST_F(Painting, ChildrenClipToTheirParentsClientArea) {
   EXPECT_EQ(origin.y, -10);
 }
 
+TEST_F(Painting, AChildThatGoesLeavesItsAreaToTheParent) {
+  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, 20, 20, 50, 50, back, HMENU(1),
+                                  HINSTANCE(), nullptr);
+  machine.Pump();
+  EXPECT_EQ(machine.Pixel(40, 40), kGrey);
+  MoveWindow(child, 100, 20, 50, 50, TRUE);
+  machine.Pump();
+  EXPECT_EQ(machine.Pixel(40, 40), kWhite);
+  EXPECT_EQ(machine.Pixel(120, 40), kGrey);
+  DestroyWindow(child);
+  machine.Pump();
+  EXPECT_EQ(machine.Pixel(120, 40), kWhite);
+}
+
 TEST_F(Painting, HeldDCsFollowTheirWindow) {
   const HDC dc = GetDC(back);
   SetWindowPos(back, HWND(), 200, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
