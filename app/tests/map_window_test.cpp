@@ -1,0 +1,79 @@
+// The main window in-process on a headless machine: what its set-up puts
+// in place (windows, timers, the map, the library) and that its end gives
+// back every window, drawing object, device context, window timer and the
+// library, keeping only the clock timer, which lives as long as the
+// program, and writing the settings file.
+#include "app/map_window.h"
+
+#include <memory>
+
+#include "app/clock_app.h"
+#include "app/main_window_handle.h"
+#include "app/map_ready.h"
+#include "app/tests/app_fixture.h"
+#include "platform/gdi/screen.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/kernel/module_registry.h"
+#include "platform/user/window_system.h"
+#include "res/program_resources.h"
+
+namespace {
+
+class MapWindowTest : public app_test::AppTest {
+ protected:
+  MapWindowTest() : m_host(kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0}, 640, 480) {
+    WriteProgramFile("TELRAVGA.BMP", app_test::MakeBitmapFile({.width = 96, .height = 48}));
+    user::AttachHost(m_host);
+    RegisterProgramResources();
+  }
+  ~MapWindowTest() override { user::Shutdown(); }
+
+  // Handles what is waiting now, without letting time pass.
+  static void Pump() {
+    MSG message;
+    while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessage(&message);
+    }
+  }
+
+  host::HeadlessHost m_host;
+};
+
+TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
+  const std::size_t objects = gdi::LiveObjectCount();
+  const std::size_t dcs = gdi::LiveDCCount();
+  const std::size_t windows = user::LiveWindowCount();
+  const std::size_t timers = user::LiveTimerCount();
+  const std::size_t modules = kernel::LoadedModuleCount();
+
+  auto application = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+  application->Initialize();
+  Pump();
+  auto* window = dynamic_cast<MapWindow*>(application->MainWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(MainWindowHandle(), window->HWnd());
+  EXPECT_TRUE(window->MapBitmapHandle());
+  EXPECT_TRUE(MapReady()) << "painted with a map";
+  EXPECT_GT(user::LiveWindowCount(), windows + 1) << "the main window and the hidden city list";
+  EXPECT_EQ(user::LiveTimerCount(), timers + 4) << "three ticker timers and the clock timer";
+  EXPECT_GE(gdi::LiveObjectCount(), objects + 2) << "the map and its miniature";
+
+  ShowWindow(window->HWnd(), SW_MINIMIZE);
+  Pump();
+  EXPECT_TRUE(window->HasMiniature());
+  char caption[64];
+  GetWindowText(window->HWnd(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Kestrane Telra Clock ");
+
+  application.reset();
+  Pump();
+  EXPECT_EQ(gdi::LiveObjectCount(), objects);
+  EXPECT_EQ(gdi::LiveDCCount(), dcs);
+  EXPECT_EQ(user::LiveWindowCount(), windows);
+  EXPECT_EQ(user::LiveTimerCount(), timers + 1) << "only the clock timer is left";
+  EXPECT_EQ(kernel::LoadedModuleCount(), modules);
+  EXPECT_TRUE(std::filesystem::exists(m_config.root / "WINDOWS" / "TELRA.INI"));
+}
+
+}  // namespace
