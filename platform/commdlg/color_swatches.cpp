@@ -82,7 +82,7 @@ void PaintRows(HWND list) {
     const int right = bar && IsWindowVisible(bar)
                           ? client.right - GetSystemMetrics(SM_CXVSCROLL) + 1
                           : client.right;
-    const int height = std::max(1, TextHeight(dc));
+    const int height = RowHeightOf(list);
     const int count = SendMessage(list, LB_GETCOUNT, 0, 0);
     const int selected = SendMessage(list, LB_GETCURSEL, 0, 0);
     for (int index = SendMessage(list, LB_GETTOPINDEX, 0, 0), y = 0;
@@ -131,6 +131,12 @@ HWND DroppedListOf(HWND dialog) {
 }
 
 }  // namespace
+
+int RowHeightOf(HWND list) {
+  int height = 1;
+  PaintOver(list, [&height](HDC dc, const RECT&) { height = std::max(1, TextHeight(dc)); });
+  return height;
+}
 
 void AddColorSwatches(HWND dialog, HWND combo) {
   Subclass(combo);

@@ -12,4 +12,7 @@ namespace commdlg {
 // into kStandardColors as their item data.
 void AddColorSwatches(HWND dialog, HWND combo);
 
+// How high a list box's rows are: its font's cell, as the list draws them.
+int RowHeightOf(HWND list);
+
 }  // namespace commdlg

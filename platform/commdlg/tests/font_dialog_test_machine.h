@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/commdlg/color_swatches.h"
 #include "platform/commdlg/commdlg.h"
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/user/tests/dialog_test_machine.h"
@@ -73,18 +74,12 @@ inline HWND ListOf(int id) {
 // The middle of row `index` of a list that shows, counted from its top row.
 inline POINT RowOf(int id, int index) {
   const HWND list = ListOf(id);
-  const HDC dc = GetDC(list);
-  const HGDIOBJ previous =
-      SelectObject(dc, HGDIOBJ(static_cast<DWORD>(SendMessage(list, WM_GETFONT, 0, 0))));
-  TEXTMETRIC metrics;
-  GetTextMetrics(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(list, dc);
+  const int height = RowHeightOf(list);
   RECT rect;
   GetWindowRect(list, &rect);
   const int top = SendMessage(list, LB_GETTOPINDEX, 0, 0);
-  return POINT{rect.left + 20,
-               rect.top + 1 + (index - top) * metrics.tmHeight + metrics.tmHeight / 2};
+  // Inside the list's border, clear of the colour swatches.
+  return POINT{rect.left + 40, rect.top + 1 + (index - top) * height + height / 2};
 }
 
 }  // namespace commdlg::testing
