@@ -61,8 +61,11 @@ MapWindow::MapWindow(framework::Window* parent, std::string title)
   SetIsWindows31(VersionIsWindows31());
   MapBitmap = HBITMAP();
   SetCityListShown(false);
+  // Now, Today and GmtDate from the clock; LocalZone gets its default below
+  // and then the stored value.
   core::InitialiseClockState();
-  data::TheCityTable();
+  data::TheCityTable();  // built by this first call
+  // Compatible with the display: with no focus, GetDC gives the screen's.
   const HWND focus = GetFocus();
   const HDC dc = GetDC(focus);
   Miniature = CreateCompatibleBitmap(dc, kMiniatureSize, kMiniatureSize);
