@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "data/zone_selection.h"
+#include "platform/commdlg/choose_font.h"
+#include "platform/commdlg/common_dialog_module.h"
+#include "platform/commdlg/font_dialog_template.h"
 #include "platform/gdi/screen.h"
 #include "ticker/ticker_strip.h"
 #include "ticker/tests/support/program_machine.h"
@@ -24,6 +27,7 @@ namespace {
 class MainStandIn : public framework::Window {
  public:
   MainStandIn() : Window(nullptr, "Stand-in Clock") {
+    Attributes().style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
     Attributes().x = 20;
     Attributes().y = 20;
     Attributes().width = 300;
@@ -175,6 +179,81 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   EXPECT_EQ(g_chooser.startFonts[1].lfHeight, 30);
   EXPECT_EQ(g_chooser.requests[1].rgbColors, RGB(255, 0, 0));
   EXPECT_EQ(m_main->color, RGB(0, 128, 0));
+  DeleteObject(m_main->font);
+}
+
+// What a combo box of the chooser shows as chosen.
+std::string ChooserSelection(int id) {
+  char text[64] = {};
+  GetWindowText(GetDlgItem(GetActiveWindow(), id), text, sizeof text);
+  return text;
+}
+
+TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOnIt) {
+  commdlg::RegisterCommonDialogModule();
+  SetChooseFontEntry(reinterpret_cast<FARPROC>(&commdlg::ChooseFont));
+  const char* text = " Cairo,  Saturday 12:07AM............  ";
+  auto stripWidth = [&] {
+    const HDC dc = GetDC(m_main->HWnd());
+    const HGDIOBJ previous = m_main->font ? SelectObject(dc, m_main->font) : HGDIOBJ();
+    const int width = LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
+    if (previous) SelectObject(dc, previous);
+    ReleaseDC(m_main->HWnd(), dc);
+    return width;
+  };
+  const int systemWidth = stripWidth();
+
+  std::string shownSize;
+  // The first face and its largest size through the labels' mnemonics; red,
+  // three above blue, in the colour list through its mnemonic.
+  Then([&] {
+    EXPECT_EQ(ChooserSelection(commdlg::kFaceListId), "System");
+    EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Blue");
+    AltKey('F');
+    Key(VK_HOME);
+    AltKey('S');
+    Key(VK_END);
+    AltKey('C');
+    Key(VK_UP);
+    Key(VK_UP);
+    Key(VK_UP);
+  });
+  Then([&] {
+    shownSize = ChooserSelection(commdlg::kSizeListId);
+    EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Red");
+    Key(VK_RETURN);
+  });
+  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
+  ASSERT_TRUE(m_main->font);
+  EXPECT_STRNE(m_main->logFont.lfFaceName, "System");
+  EXPECT_LT(m_main->logFont.lfHeight, -16) << "size " << shownSize;
+  EXPECT_GT(stripWidth(), systemWidth);
+
+  // The next step draws in it: red ink below the System font's cell.
+  DrawTickerStep(m_main->HWnd(), m_main->font, m_main->color, text);
+  RECT client;
+  GetClientRect(m_main->HWnd(), &client);
+  const HDC dc = GetDC(m_main->HWnd());
+  bool redLow = false;
+  for (int y = 20; y < client.bottom && !redLow; ++y) {
+    for (int x = 0; x < client.right && !redLow; ++x) redLow = GetPixel(dc, x, y) == RGB(255, 0, 0);
+  }
+  ReleaseDC(m_main->HWnd(), dc);
+  EXPECT_TRUE(redLow);
+
+  // Reopened on the last choice; Escape keeps everything as it is.
+  const HFONT chosen = m_main->font;
+  Then([&] {
+    EXPECT_EQ(ChooserSelection(commdlg::kSizeListId), shownSize);
+    EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Red");
+    AltKey('C');
+    Key(VK_DOWN);
+    Key(VK_ESCAPE);
+  });
+  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_EQ(m_main->font, chosen);
+  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
   DeleteObject(m_main->font);
 }
 

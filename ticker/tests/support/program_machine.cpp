@@ -117,6 +117,12 @@ void ProgramMachineTest::Key(WORD virtualKey) {
   m_host.Push({host::InputKind::KeyUp, 0, 0, host::MouseButton::Left, virtualKey, 0});
 }
 
+void ProgramMachineTest::AltKey(WORD virtualKey) {
+  m_host.Push({host::InputKind::KeyDown, 0, 0, host::MouseButton::Left, VK_MENU, 0});
+  Key(virtualKey);
+  m_host.Push({host::InputKind::KeyUp, 0, 0, host::MouseButton::Left, VK_MENU, 0});
+}
+
 void ProgramMachineTest::Wait(std::uint32_t milliseconds) { m_host.WaitFor(milliseconds); }
 
 }  // namespace program_test

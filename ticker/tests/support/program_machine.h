@@ -38,6 +38,8 @@ class ProgramMachineTest : public testing::Test {
   void MoveTo(HWND window, int x, int y);
   void Release(HWND window, int x, int y);
   void Key(WORD virtualKey);
+  // The key with Alt held, as for a mnemonic.
+  void AltKey(WORD virtualKey);
   void Wait(std::uint32_t milliseconds);
 
   host::HeadlessHost m_host;
