@@ -16,6 +16,10 @@
 #include "platform/kernel/module_registry.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "ticker/local_zone_name.h"
+#include "windows/always_on_top.h"
+#include "windows/city_list_window.h"
+#include "windows/windows_version.h"
 
 namespace {
 
@@ -55,6 +59,10 @@ TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
   EXPECT_EQ(MainWindowHandle(), window->HWnd());
   EXPECT_TRUE(window->MapBitmapHandle());
   EXPECT_TRUE(MapReady()) << "painted with a map";
+  EXPECT_STREQ(LocalZoneName(), "GMT-8 U.S. Pacific ") << "no settings file: LocalZone 8";
+  EXPECT_TRUE(IsWindows31());
+  EXPECT_FALSE(CityListShown());
+  EXPECT_FALSE(AlwaysOnTop());
   EXPECT_GT(user::LiveWindowCount(), windows + 1) << "the main window and the hidden city list";
   EXPECT_EQ(user::LiveTimerCount(), timers + 4) << "three ticker timers and the clock timer";
   EXPECT_GE(gdi::LiveObjectCount(), objects + 2) << "the map and its miniature";
