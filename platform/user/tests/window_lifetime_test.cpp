@@ -2,6 +2,7 @@
 // handles they leave behind, and owned and child windows going with them.
 #include <gtest/gtest.h>
 
+#include "platform/gdi/screen.h"
 #include "platform/user/tests/user_test_machine.h"
 
 namespace user::testing {
@@ -122,6 +123,28 @@ TEST_F(WindowLifetime, TheHostFollowsTheMainWindowAndItsCloseButtonClosesIt) {
   EXPECT_EQ(MessagesOf(main, {WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
             (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
   EXPECT_FALSE(IsWindow(main));
+}
+
+TEST_F(WindowLifetime, NoDeviceContextOrObjectOutlivesItsUse) {
+  Overlapped("Warm-up");  // the system colour brushes are made once, on first use
+  machine.Pump();
+  const std::size_t dcs = gdi::LiveDCCount();
+  const std::size_t objects = gdi::LiveObjectCount();
+  const HWND window = Overlapped("Leaks");
+  machine.Pump();
+  ReleaseDC(window, GetDC(window));
+  ReleaseDC(HWND(), GetWindowDC(HWND()));
+  ShowWindow(window, SW_SHOWMINIMIZED);
+  machine.Pump();
+  ShowWindow(window, SW_RESTORE);
+  machine.Key(host::InputKind::KeyDown, VK_MENU);
+  machine.Press(VK_SPACE);
+  machine.Key(host::InputKind::KeyUp, VK_MENU);
+  machine.Press(VK_ESCAPE);
+  machine.Pump();
+  DestroyWindow(window);
+  EXPECT_EQ(gdi::LiveDCCount(), dcs);
+  EXPECT_EQ(gdi::LiveObjectCount(), objects);
 }
 
 TEST_F(WindowLifetime, SubclassingAndExtraData) {
