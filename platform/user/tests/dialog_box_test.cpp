@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/screen.h"
 #include "platform/user/resources.h"
 #include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/tests/dialog_test_machine.h"
@@ -578,6 +579,43 @@ TEST(DialogBoxControls, AutoRadioButtonsKeepOneCheckedInTheirGroup) {
   });
   machine.KeyPress(VK_RETURN);
   EXPECT_EQ(DialogBox(HINSTANCE(), "SPEEDS", HWND(), RecordingProc), IDOK);
+}
+
+// Sets the speed bar to 0..20 at 10 and ignores every scroll code.
+BOOL IgnoringProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    SetScrollRange(GetDlgItem(dialog, kHorizontalBar), SB_CTL, 0, 20, FALSE);
+    SetScrollPos(GetDlgItem(dialog, kHorizontalBar), SB_CTL, 10, TRUE);
+    return TRUE;
+  }
+  if (message == WM_HSCROLL) {
+    Record().push_back(ScrollName(wParam));
+    return TRUE;
+  }
+  if (message == WM_COMMAND && wParam == IDCANCEL) EndDialog(dialog, IDCANCEL);
+  return message == WM_COMMAND;
+}
+
+TEST_F(DialogBoxTest, TheBarLeavesItsThumbToItsOwner) {
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 245, 8); });
+  m_machine.ClickAt([] { return AtPixel(kHorizontalBar, 220, 8); });
+  // Dragged and let go: the thumb goes back where the owner keeps it.
+  m_machine.PressAt([] { return AtPixel(kHorizontalBar, 125, 8); });
+  m_machine.MoveTo([] { return AtPixel(kHorizontalBar, 200, 8); });
+  m_machine.ReleaseAt([] { return AtPixel(kHorizontalBar, 200, 8); });
+  m_machine.Then([] {
+    EXPECT_EQ(GetScrollPos(Item(kHorizontalBar), SB_CTL), 10);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"LINEDOWN", "ENDSCROLL", "PAGEDOWN", "ENDSCROLL",
+                                                "THUMBTRACK", "THUMBPOSITION", "ENDSCROLL"}));
+    // Drawn at 10 again (its edge at pixel 116), not where it was let go
+    // (its edge would be at 191).
+    RECT bar;
+    GetWindowRect(Item(kHorizontalBar), &bar);
+    EXPECT_EQ(gdi::Screen().Pixel(bar.left + 116, bar.top + 8) & 0xFFFFFF, 0u);
+    EXPECT_EQ(gdi::Screen().Pixel(bar.left + 191, bar.top + 8) & 0xFFFFFF, 0xC0C0C0u);
+  });
+  m_machine.KeyPress(VK_ESCAPE);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "CONTROLTEST", m_owner, IgnoringProc), IDCANCEL);
 }
 
 BOOL EndAtOnceProc(HWND dialog, UINT message, WPARAM, LPARAM param) {
