@@ -232,4 +232,4 @@ BOOL DestroyWindow(HWND handle) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND handle) { return user::LookUp(handle) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND handle) { return user::LookUp(handle, true) != nullptr ? TRUE : FALSE; }

@@ -90,17 +90,24 @@ TEST_F(WindowLifetime, StaleZeroAndWrongHandlesAreRefused) {
   // A new window may take the old slot; the old handle still finds nothing.
   const HWND next = Overlapped("Next");
   ASSERT_NE(next, window);
-  for (const HWND bad : {window, HWND(), HWND(0x1234), GetDesktopWindow()}) {
+  for (const HWND bad : {window, HWND(0x1234), HWND(0x10000)}) {
     SCOPED_TRACE(bad.value);
-    EXPECT_FALSE(IsWindow(bad) && bad != GetDesktopWindow());
+    EXPECT_FALSE(IsWindow(bad));
     EXPECT_FALSE(DestroyWindow(bad));
     EXPECT_EQ(SendMessage(bad, WM_GETTEXTLENGTH, 0, 0), 0);
-    EXPECT_FALSE(PostMessage(bad == HWND() ? HWND(0x1234) : bad, WM_USER, 0, 0));
+    EXPECT_FALSE(PostMessage(bad, WM_USER, 0, 0));
     EXPECT_EQ(GetWindowLong(bad, GWL_STYLE), 0);
-    EXPECT_EQ(SetTimer(bad == HWND() ? HWND(0x1234) : bad, 1, 10, nullptr), 0);
+    EXPECT_EQ(SetTimer(bad, 1, 10, nullptr), 0);
     EXPECT_FALSE(ShowWindow(bad, SW_SHOW));
-    EXPECT_FALSE(GetDC(bad == HWND() ? HWND(0x1234) : bad));
+    EXPECT_FALSE(GetDC(bad));
+    EXPECT_FALSE(SetFocus(bad));
   }
+  // The null window and the desktop are no program windows either.
+  EXPECT_FALSE(IsWindow(HWND()));
+  EXPECT_FALSE(DestroyWindow(HWND()));
+  EXPECT_TRUE(IsWindow(GetDesktopWindow()));
+  EXPECT_FALSE(DestroyWindow(GetDesktopWindow()));
+  EXPECT_FALSE(ShowWindow(GetDesktopWindow(), SW_HIDE));
   EXPECT_FALSE(KillTimer(window, 1));
   EXPECT_EQ(LiveWindowCount(), 1u);
   DestroyWindow(next);
