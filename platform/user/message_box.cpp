@@ -38,10 +38,6 @@ BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return FALSE;
   }
-  if (message == WM_NCDESTROY) {
-    OpenBoxes().erase(box.value);
-    return FALSE;
-  }
   if (message != WM_COMMAND) return FALSE;
   const auto found = OpenBoxes().find(box.value);
   if (found == OpenBoxes().end()) return FALSE;
@@ -100,6 +96,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
       CreateDialogFromLayout(layout, owner, MessageBoxProc, LParamFromPointer(&answers));
   if (!box) return 0;
   const int result = RunModalDialog(box, owner);
+  OpenBoxes().erase(box.value);
   if (IsWindow(previousFocus)) SetFocus(previousFocus);
   return result < 0 ? 0 : result;
 }
