@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/clock_program.h"
+#include "platform/commdlg/common_dialog_module.h"
 #include "platform/host/headless/run_headless.h"
 #include "platform/host/options.h"
 #include "platform/host/sdl/sdl_host.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   // A root that cannot be made still gives a machine: the program starts,
   // and what it cannot write it reports or does without.
   kernel::StartMachine(MachineConfigOf(options, argv[0]));
+  commdlg::RegisterCommonDialogModule();
 
   if (options.headless) {
     return host::RunHeadless(options, [&] { return RunProgram(options); });
