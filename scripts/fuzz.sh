@@ -4,6 +4,7 @@
 # for the given seconds (default 60) on its corpus in fuzz-out/NAME/, and
 # prints per target the executions per second and the findings, which
 # libFuzzer leaves in fuzz-out/NAME/findings/.
+# Exits 1 when a target does not build or any run finds something.
 # Usage: scripts/fuzz.sh [seconds-per-target] [target...]   (JOBS: build jobs, default 8)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,11 +20,13 @@ if ((${#targets[@]} == 0)); then
 fi
 
 summary=()
+failed=0
 for target in "${targets[@]}"; do
   # One target that does not build does not keep the others from running.
   if ! cmake --build build-fuzz -j"${JOBS:-8}" --target "$target" >"build-fuzz/$target.build.log" 2>&1; then
     tail -n 20 "build-fuzz/$target.build.log"
     summary+=("$(printf '%-16s does not build: see build-fuzz/%s.build.log' "$target" "$target")")
+    failed=1
     continue
   fi
   out="fuzz-out/$target"
@@ -40,6 +43,9 @@ for target in "${targets[@]}"; do
   findings=$(find "$out/findings" -type f | wc -l)
   summary+=("$(printf '%-16s %12s runs %9s exec/s  findings: %s  (exit %s)' "$target" "$runs" "$rate" "$findings" "$status")")
   if ((status != 0)); then tail -n 30 "$log"; fi
+  if ((status != 0 || findings != 0)); then failed=1; fi
 done
 echo
 printf '%s\n' "${summary[@]}"
+# A target that does not build, crashes or leaves a finding fails the run.
+exit "$failed"
