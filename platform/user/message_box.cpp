@@ -51,6 +51,18 @@ BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
+// MB_TASKMODAL: every enabled top-level window of the program is disabled
+// while the box is up, not only its owner. The ones disabled here.
+std::vector<HWND> DisableTopLevelWindows() {
+  std::vector<HWND> disabled;
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    if (IsWindowEnabled(window)) disabled.push_back(window);
+  }
+  for (const HWND window : disabled) EnableWindow(window, FALSE);
+  return disabled;
+}
+
 }  // namespace
 
 }  // namespace user
@@ -92,11 +104,15 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   }
 
   const HWND previousFocus = GetFocus();
+  const std::vector<HWND> disabled =
+      (type & MB_TASKMODAL) != 0 ? DisableTopLevelWindows() : std::vector<HWND>();
   const HWND box =
       CreateDialogFromLayout(layout, owner, MessageBoxProc, LParamFromPointer(&answers));
-  if (!box) return 0;
-  const int result = RunModalDialog(box, owner);
+  const int result = box ? RunModalDialog(box, owner) : 0;
   OpenBoxes().erase(box.value);
+  for (const HWND window : disabled) {
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+  }
   if (IsWindow(previousFocus)) SetFocus(previousFocus);
   return result < 0 ? 0 : result;
 }

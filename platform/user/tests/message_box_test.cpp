@@ -148,6 +148,18 @@ TEST_F(MessageBoxTest, AnswersOfTheKeysAndButtons) {
   EXPECT_EQ(MessageBox(m_owner, "Closed", "Box", MB_OK), IDOK);
 }
 
+TEST_F(MessageBoxTest, TaskModalDisablesEveryWindowOfTheProgramMeanwhile) {
+  m_machine.Then([this] {
+    EXPECT_FALSE(IsWindowEnabled(m_owner));
+    EXPECT_FALSE(IsWindowEnabled(m_other));
+    EXPECT_TRUE(IsWindowEnabled(GetActiveWindow()));
+  });
+  m_machine.KeyPress(VK_RETURN);
+  EXPECT_EQ(MessageBox(HWND(), "Stop.", "All", MB_OK | MB_TASKMODAL), IDOK);
+  EXPECT_TRUE(IsWindowEnabled(m_owner));
+  EXPECT_TRUE(IsWindowEnabled(m_other));
+}
+
 TEST_F(MessageBoxTest, WithoutOwnerNoWindowIsDisabled) {
   m_machine.Then([this] {
     EXPECT_TRUE(IsWindowEnabled(m_owner));
