@@ -29,11 +29,11 @@ struct TimerMachine {
     windowClass.lpszClassName = "BenchTimer";
     RegisterClass(&windowClass);
     for (int i = 0; i < extraWindows; ++i) {
-      CreateWindow("BenchTimer", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10 * i, 10 * i, 200, 150, HWND(),
-                   HMENU(), HINSTANCE(), nullptr);
+      CreateWindow("BenchTimer", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10 * i, 10 * i, 200,
+                   150, HWND(), HMENU(), HINSTANCE(), nullptr);
     }
-    window = CreateWindow("BenchTimer", "Timer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100, HWND(),
-                          HMENU(), HINSTANCE(), nullptr);
+    window = CreateWindow("BenchTimer", "Timer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100,
+                          HWND(), HMENU(), HINSTANCE(), nullptr);
     SetTimer(window, 1, 1, nullptr);
     MSG message;
     while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {

@@ -142,7 +142,8 @@ std::string OptionsHelp() {
          "  --screen WxH              size of the emulated screen in pixels\n"
          "  --scale N                 SDL only: whole-number pixel scaling of the screen\n"
          "  --windows-version V       3.0 or 3.1 (default 3.1)\n"
-         "  --root DIR                the emulated machine's root; DIR/WINDOWS is the Windows directory\n"
+         "  --root DIR                the emulated machine's root; DIR/WINDOWS is the Windows "
+         "directory\n"
          "  --time \"YYYY-MM-DD HH:MM:SS\"  headless only: local date and time at start\n"
          "  --show MODE               normal, minimized or maximized\n"
          "  --help, --version         print and exit\n";

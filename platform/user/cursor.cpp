@@ -17,9 +17,8 @@ struct SystemCursor {
 };
 
 constexpr SystemCursor kSystemCursors[] = {
-    {32512, "arrow"},    {32513, "ibeam"},    {32514, "wait"},   {32515, "cross"},
-    {32640, "size"},     {32642, "sizenwse"}, {32643, "sizenesw"}, {32644, "sizewe"},
-    {32645, "sizens"},
+    {32512, "arrow"},    {32513, "ibeam"},    {32514, "wait"},   {32515, "cross"},  {32640, "size"},
+    {32642, "sizenwse"}, {32643, "sizenesw"}, {32644, "sizewe"}, {32645, "sizens"},
 };
 
 constexpr DWORD kFirstProgramCursor = 0x9000;

@@ -215,8 +215,8 @@ void DrawTextIn(HDC dc, const RECT& box, const std::string& text, int color) {
 
 void PaintIconTitle(const Window& window) {
   const RECT title = IconTitleRect(window);
-  const HDC dc = gdi::CreateWindowDC(HWND(), POINT{title.left, title.top},
-                                     VisibleRegion(window, Area::Frame));
+  const HDC dc =
+      gdi::CreateWindowDC(HWND(), POINT{title.left, title.top}, VisibleRegion(window, Area::Frame));
   DrawIconTitle(dc, window);
   DeleteDC(dc);
 }

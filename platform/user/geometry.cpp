@@ -106,7 +106,8 @@ gdi::Region VisibleRegion(const Window& window, Area area) {
   if (!IsShown(window)) {
     return gdi::Region();
   }
-  gdi::Region region = area == Area::Client ? gdi::Region(ScreenClientRect(window)) : Covered(window);
+  gdi::Region region =
+      area == Area::Client ? gdi::Region(ScreenClientRect(window)) : Covered(window);
   if (area == Area::Frame) {
     region.Subtract(ScreenClientRect(window));
   }

@@ -172,9 +172,9 @@ void HandleMouse(const host::InputEvent& event) {
   UINT posted = message;
   if (press) {
     if (ActiveWindow() != &top && !IsSystemWindow(top)) {
-      const LRESULT answer = SendMessage(handle, WM_MOUSEACTIVATE,
-                                         static_cast<WPARAM>(top.handle.value),
-                                         MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
+      const LRESULT answer =
+          SendMessage(handle, WM_MOUSEACTIVATE, static_cast<WPARAM>(top.handle.value),
+                      MAKELPARAM(static_cast<WORD>(hit), static_cast<WORD>(message)));
       if (answer != MA_NOACTIVATE && LookUp(top.handle) != nullptr) {
         Activate(&top, WA_CLICKACTIVE);
       }
@@ -230,7 +230,8 @@ void HandleKey(const host::InputEvent& event) {
     target = active->handle;
     system = true;
   }
-  const UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+  const UINT message =
+      system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
   Post(target, message, key, lParam);
 }
 
@@ -314,8 +315,7 @@ BOOL GetCursorPos(POINT* point) {
 }
 
 BOOL TranslateMessage(const MSG* message) {
-  if (message == nullptr ||
-      (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN)) {
+  if (message == nullptr || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN)) {
     return FALSE;
   }
   const WORD key = message->wParam;

@@ -48,8 +48,9 @@ MenuItem* ItemOf(Menu& menu, UINT item, UINT flags) {
   if ((flags & MF_BYPOSITION) != 0) {
     return item < menu.items.size() ? &menu.items[item] : nullptr;
   }
-  const auto it = std::find_if(menu.items.begin(), menu.items.end(),
-                               [item](const MenuItem& m) { return !m.Separator() && m.id == item; });
+  const auto it = std::find_if(menu.items.begin(), menu.items.end(), [item](const MenuItem& m) {
+    return !m.Separator() && m.id == item;
+  });
   return it == menu.items.end() ? nullptr : &*it;
 }
 
@@ -122,8 +123,9 @@ BOOL InsertMenu(HMENU handle, UINT position, UINT flags, UINT idNewItem, LPCSTR 
       at = menu->items.begin() + position;
     }
   } else if (position != 0xFFFF) {
-    at = std::find_if(menu->items.begin(), menu->items.end(),
-                      [position](const user::MenuItem& m) { return !m.Separator() && m.id == position; });
+    at = std::find_if(menu->items.begin(), menu->items.end(), [position](const user::MenuItem& m) {
+      return !m.Separator() && m.id == position;
+    });
   }
   menu->items.insert(at, item);
   return TRUE;
@@ -153,7 +155,8 @@ int CheckMenuItem(HMENU handle, UINT itemRef, UINT check) {
     return -1;
   }
   const int previous = (item->flags & MF_CHECKED) != 0 ? MF_CHECKED : MF_UNCHECKED;
-  item->flags = (check & MF_CHECKED) != 0 ? (item->flags | MF_CHECKED) : (item->flags & ~MF_CHECKED);
+  item->flags =
+      (check & MF_CHECKED) != 0 ? (item->flags | MF_CHECKED) : (item->flags & ~MF_CHECKED);
   return previous;
 }
 

@@ -7,8 +7,8 @@
 
 #include "platform/kernel/clock_source.h"
 #include "platform/user/input.h"
-#include "platform/user/timers.h"
 #include "platform/user/painting.h"
+#include "platform/user/timers.h"
 #include "platform/user/window.h"
 #include "platform/user/window_system.h"
 
@@ -197,8 +197,7 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return target->procedure(window, message, wParam, lParam);
 }
 
-LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                       LPARAM lParam) {
+LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return procedure != nullptr ? procedure(window, message, wParam, lParam) : 0;
 }
 

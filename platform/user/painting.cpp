@@ -70,7 +70,8 @@ HDC Hold(HeldDC held) {
 
 bool Release(HDC dc) {
   auto& held = HeldDCs();
-  const auto it = std::find_if(held.begin(), held.end(), [dc](const HeldDC& h) { return h.dc == dc; });
+  const auto it =
+      std::find_if(held.begin(), held.end(), [dc](const HeldDC& h) { return h.dc == dc; });
   if (it == held.end()) {
     return false;
   }

@@ -98,8 +98,8 @@ void PlaceWindow(Window& window, const RECT& rect) {
   const bool moved = window.client.left != oldClient.left || window.client.top != oldClient.top;
   const int width = window.client.right - window.client.left;
   const int height = window.client.bottom - window.client.top;
-  const bool sized = width != oldClient.right - oldClient.left ||
-                     height != oldClient.bottom - oldClient.top;
+  const bool sized =
+      width != oldClient.right - oldClient.left || height != oldClient.bottom - oldClient.top;
   if (sized) {
     // The update region stays in client coordinates; only what still lies
     // in the client area matters.
@@ -111,8 +111,9 @@ void PlaceWindow(Window& window, const RECT& rect) {
   }
   const HWND handle = window.handle;
   if (moved) {
-    SendMessage(handle, WM_MOVE, 0,
-                MAKELPARAM(static_cast<WORD>(window.client.left), static_cast<WORD>(window.client.top)));
+    SendMessage(
+        handle, WM_MOVE, 0,
+        MAKELPARAM(static_cast<WORD>(window.client.left), static_cast<WORD>(window.client.top)));
   }
   if (sized && LookUp(handle) != nullptr) {
     SendMessage(handle, WM_SIZE, SizeKind(window), ClientSizeParam(window));

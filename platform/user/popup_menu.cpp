@@ -38,7 +38,7 @@ OpenMenu*& Current() {
 }
 
 struct ItemText {
-  std::string label;   // without the '&'
+  std::string label;    // without the '&'
   int mnemonicAt = -1;  // index in label of the underlined character
   std::string shortcut;
 };
@@ -112,14 +112,16 @@ void PaintItem(HDC dc, const OpenMenu& open, const Menu& menu, std::size_t index
     FillRect(dc, &line, SysColorBrush(COLOR_MENUTEXT));
     return;
   }
-  const int color = item.Grayed() ? COLOR_GRAYTEXT : (selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+  const int color =
+      item.Grayed() ? COLOR_GRAYTEXT : (selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
   const ItemText text = Split(item.text);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(color));
   const int y = box.top + kItemPadding;
   TextOut(dc, box.left + kCheckColumn, y, text.label.c_str(), static_cast<int>(text.label.size()));
   if (text.mnemonicAt >= 0) {
-    const int x = box.left + kCheckColumn + TextWidth(dc, text.label.substr(0, static_cast<std::size_t>(text.mnemonicAt)));
+    const int x = box.left + kCheckColumn +
+                  TextWidth(dc, text.label.substr(0, static_cast<std::size_t>(text.mnemonicAt)));
     const int w = TextWidth(dc, text.label.substr(static_cast<std::size_t>(text.mnemonicAt), 1));
     const int lineY = box.bottom - kItemPadding - 2;
     const RECT underline{x, lineY, x + w, lineY + 1};
@@ -146,7 +148,8 @@ void PaintMenu(HWND handle) {
   if (menu == nullptr || window == nullptr) {
     return;
   }
-  const HDC dc = gdi::CreateWindowDC(HWND(), ClientOrigin(*window), VisibleRegion(*window, Area::Client));
+  const HDC dc =
+      gdi::CreateWindowDC(HWND(), ClientOrigin(*window), VisibleRegion(*window, Area::Client));
   RECT client;
   GetClientRect(handle, &client);
   FrameRect(dc, &client, SysColorBrush(COLOR_WINDOWFRAME));
@@ -183,7 +186,8 @@ RECT Layout(OpenMenu& open, const Menu& menu, const Window& owner) {
     }
   }
   ReleaseDC(HWND(), dc);
-  open.width = 2 + kCheckColumn + labels + (shortcuts > 0 ? kShortcutGap + shortcuts : 0) + kRightMargin;
+  open.width =
+      2 + kCheckColumn + labels + (shortcuts > 0 ? kShortcutGap + shortcuts : 0) + kRightMargin;
   const RECT outer = ScreenWindowRect(owner);
   POINT at{outer.left, outer.top};
   if (owner.Iconic()) {
@@ -214,7 +218,8 @@ int MnemonicItem(const Menu& menu, WORD key) {
   for (std::size_t i = 0; i < menu.items.size(); ++i) {
     const ItemText text = Split(menu.items[i].text);
     if (!menu.items[i].Separator() && text.mnemonicAt >= 0 &&
-        std::toupper(static_cast<unsigned char>(text.label[static_cast<std::size_t>(text.mnemonicAt)])) == key) {
+        std::toupper(static_cast<unsigned char>(
+            text.label[static_cast<std::size_t>(text.mnemonicAt)])) == key) {
       return static_cast<int>(i);
     }
   }
@@ -305,7 +310,8 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
           ReleaseCapture();
           host::InputEvent again;
           again.kind = host::InputKind::ButtonDown;
-          again.button = message.message == WM_LBUTTONDOWN ? host::MouseButton::Left : host::MouseButton::Right;
+          again.button = message.message == WM_LBUTTONDOWN ? host::MouseButton::Left
+                                                           : host::MouseButton::Right;
           again.x = CursorPoint().x;
           again.y = CursorPoint().y;
           HandleHostEvent(again);

@@ -81,7 +81,9 @@ IconImage ApplicationIcon() {
     for (int x = 0; x < 32; ++x) {
       const bool edge = x == 0 || y == 0 || x == 31 || y == 31;
       const bool caption = y > 0 && y < 7;
-      icon.pixels[static_cast<std::size_t>(y * 32 + x)] = edge ? 0x000000 : caption ? 0x000080 : 0xFFFFFF;
+      icon.pixels[static_cast<std::size_t>(y * 32 + x)] = edge      ? 0x000000
+                                                          : caption ? 0x000080
+                                                                    : 0xFFFFFF;
     }
   }
   return icon;
@@ -93,7 +95,9 @@ void RegisterDialogTemplate(const std::string& name, DialogTemplate dialog) {
   Dialogs().Register(name, std::move(dialog));
 }
 
-void RegisterIcon(const std::string& name, IconImage icon) { Icons().Register(name, std::move(icon)); }
+void RegisterIcon(const std::string& name, IconImage icon) {
+  Icons().Register(name, std::move(icon));
+}
 
 void RegisterAccelerators(const std::string& name, std::vector<ACCEL> table) {
   AcceleratorTables().Register(name, std::move(table));
@@ -141,7 +145,8 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON handle) {
       }
       const std::uint32_t pixel = index < icon->pixels.size() ? icon->pixels[index] : 0;
       SetPixel(dc, x + column, y + row,
-               RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel)));
+               RGB(static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8),
+                   static_cast<BYTE>(pixel)));
     }
   }
   return TRUE;

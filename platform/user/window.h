@@ -23,15 +23,15 @@ struct Window {
   DWORD style = 0;
   DWORD exStyle = 0;
   std::string text;
-  Window* parent = nullptr;  // the desktop for top-level windows; null for the desktop
-  Window* owner = nullptr;   // top-level windows only; not owned
+  Window* parent = nullptr;       // the desktop for top-level windows; null for the desktop
+  Window* owner = nullptr;        // top-level windows only; not owned
   std::vector<Window*> children;  // z-order, topmost first; not owned
-  RECT rect;    // in the parent's client coordinates (screen for top-level)
-  RECT client;  // the client area, in the same coordinates
-  RECT normalRect;  // where a minimised or maximised window goes back to
+  RECT rect;                      // in the parent's client coordinates (screen for top-level)
+  RECT client;                    // the client area, in the same coordinates
+  RECT normalRect;                // where a minimised or maximised window goes back to
   bool normalRectValid = false;
-  bool restoreMaximized = false;  // minimised from the maximised state
-  int iconSlot = -1;  // the place in the row of icons while minimised
+  bool restoreMaximized = false;            // minimised from the maximised state
+  int iconSlot = -1;                        // the place in the row of icons while minimised
   std::vector<std::string> iconTitleLines;  // the caption wrapped under the icon
   SIZE iconTitleSize;
   WORD id = 0;

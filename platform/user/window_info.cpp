@@ -35,7 +35,8 @@ LONG LongFromProcedure(WNDPROC procedure) {
     procedures.push_back(procedure);
     it = procedures.end() - 1;
   }
-  return static_cast<LONG>(user::kProcedureTag | static_cast<std::uint32_t>(it - procedures.begin() + 1));
+  return static_cast<LONG>(user::kProcedureTag |
+                           static_cast<std::uint32_t>(it - procedures.begin() + 1));
 }
 
 WNDPROC ProcedureFromLong(LONG value) {
@@ -262,8 +263,8 @@ int GetWindowText(HWND handle, LPSTR buffer, int size) {
     return 0;
   }
   buffer[0] = '\0';
-  return static_cast<int>(
-      SendMessage(handle, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)), LParamFromPointer(buffer)));
+  return static_cast<int>(SendMessage(
+      handle, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)), LParamFromPointer(buffer)));
 }
 
 int GetWindowTextLength(HWND handle) {

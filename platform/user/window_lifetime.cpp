@@ -131,8 +131,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     width = width == CW_USEDEFAULT ? 0 : width;
     height = height == CW_USEDEFAULT ? 0 : height;
   }
-  window->rect = DefaultPlace(x, y, std::max(width, 0), std::max(height, 0), defaultPosition,
-                              defaultSize);
+  window->rect =
+      DefaultPlace(x, y, std::max(width, 0), std::max(height, 0), defaultPosition, defaultSize);
   Window& created = *window;
   created.client = ClientFromWindowRect(created, created.rect);
   const HWND handle = AddWindow(std::move(window));
@@ -166,7 +166,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     return HWND();
   }
-  if (LookUp(handle) == nullptr || SendMessage(handle, WM_CREATE, 0, LParamFromPointer(&create)) == -1) {
+  if (LookUp(handle) == nullptr ||
+      SendMessage(handle, WM_CREATE, 0, LParamFromPointer(&create)) == -1) {
     DestroyWindow(handle);
     return HWND();
   }
@@ -175,8 +176,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     return HWND();
   }
   SendMessage(handle, WM_SIZE, SIZE_RESTORED, ClientSizeParam(*live));
-  SendMessage(handle, WM_MOVE, 0,
-              MAKELPARAM(static_cast<WORD>(live->client.left), static_cast<WORD>(live->client.top)));
+  SendMessage(
+      handle, WM_MOVE, 0,
+      MAKELPARAM(static_cast<WORD>(live->client.left), static_cast<WORD>(live->client.top)));
   if ((wanted & WS_MINIMIZE) != 0) {
     ShowWindow(handle, (wanted & WS_VISIBLE) != 0 ? SW_SHOWMINNOACTIVE : SW_MINIMIZE);
   } else if ((wanted & WS_MAXIMIZE) != 0) {

@@ -1,7 +1,6 @@
 // The table of windows and the desktop at its root.
-#include "platform/user/window.h"
-
 #include "platform/user/handle_table.h"
+#include "platform/user/window.h"
 
 namespace user {
 namespace {
@@ -41,7 +40,9 @@ Window& Desktop() {
 
 bool IsDesktop(const Window& window) { return window.parent == nullptr; }
 
-bool IsTopLevel(const Window& window) { return window.parent != nullptr && IsDesktop(*window.parent); }
+bool IsTopLevel(const Window& window) {
+  return window.parent != nullptr && IsDesktop(*window.parent);
+}
 
 Window& TopLevelOf(Window& window) {
   Window* top = &window;
@@ -62,9 +63,7 @@ HWND AddWindow(std::unique_ptr<Window> window) {
 
 void RemoveWindow(HWND handle) { Table().table.Remove(handle); }
 
-std::size_t WindowCount() {
-  return Table().table.Count() - (Table().desktop ? 1 : 0);
-}
+std::size_t WindowCount() { return Table().table.Count() - (Table().desktop ? 1 : 0); }
 
 std::vector<HWND> WindowsInZOrder() {
   std::vector<HWND> order;

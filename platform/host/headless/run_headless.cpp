@@ -69,11 +69,12 @@ int RunHeadless(const HostOptions& options, const std::function<int()>& program)
   }
   HeadlessHost host(options.time.value_or(LocalTimeNow()), options.screenWidth.value_or(640),
                     options.screenHeight.value_or(480));
-  ScriptRunner runner(host, std::move(commands), std::cout, [] { EndProcess(0); },
-                      [](const std::string& message) {
-                        std::cerr << "telra: " << message << '\n';
-                        EndProcess(2);
-                      });
+  ScriptRunner runner(
+      host, std::move(commands), std::cout, [] { EndProcess(0); },
+      [](const std::string& message) {
+        std::cerr << "telra: " << message << '\n';
+        EndProcess(2);
+      });
   host.SetFeeder([&runner] { return runner.Feed(); });
   user::AttachHost(host);
   const int code = program();

@@ -118,7 +118,8 @@ class LineParser {
       }
     } else if (verb == "keydown" || verb == "keyup" || verb == "key") {
       command.kind = verb == "key" ? Kind::Key : verb == "keydown" ? Kind::KeyDown : Kind::KeyUp;
-      if (m_next >= m_words.size() || !Chord(m_words[m_next++].text, command.chord, verb == "key")) {
+      if (m_next >= m_words.size() ||
+          !Chord(m_words[m_next++].text, command.chord, verb == "key")) {
         return Fail(verb + " wants a key name");
       }
     } else if (verb == "menu") {
@@ -184,7 +185,8 @@ class LineParser {
   }
 
   bool Point(ScriptPoint& out) {
-    if (m_next < m_words.size() && !m_words[m_next].text.empty() && m_words[m_next].text[0] == '@') {
+    if (m_next < m_words.size() && !m_words[m_next].text.empty() &&
+        m_words[m_next].text[0] == '@') {
       WindowName name;
       if (!Window(name)) return false;
       out.window = name;
@@ -236,10 +238,12 @@ std::optional<unsigned> KeyCodeOf(const std::string& name) {
     unsigned code;
   };
   static constexpr Named kNames[] = {
-      {"shift", vk::kShift},  {"ctrl", vk::kControl}, {"alt", vk::kMenu},      {"enter", vk::kReturn},
-      {"escape", vk::kEscape}, {"tab", vk::kTab},     {"space", vk::kSpace},   {"up", vk::kUp},
-      {"down", vk::kDown},    {"left", vk::kLeft},    {"right", vk::kRight},   {"home", vk::kHome},
-      {"end", vk::kEnd},      {"pageup", vk::kPrior}, {"pagedown", vk::kNext}, {"backspace", vk::kBack},
+      {"shift", vk::kShift},    {"ctrl", vk::kControl},  {"alt", vk::kMenu},
+      {"enter", vk::kReturn},   {"escape", vk::kEscape}, {"tab", vk::kTab},
+      {"space", vk::kSpace},    {"up", vk::kUp},         {"down", vk::kDown},
+      {"left", vk::kLeft},      {"right", vk::kRight},   {"home", vk::kHome},
+      {"end", vk::kEnd},        {"pageup", vk::kPrior},  {"pagedown", vk::kNext},
+      {"backspace", vk::kBack},
   };
   for (const Named& named : kNames) {
     if (key == named.name) return named.code;

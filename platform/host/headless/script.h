@@ -32,8 +32,25 @@ struct KeyChord {
 
 struct ScriptCommand {
   enum class Kind {
-    Wait, Move, Press, Release, Click, DoubleClick, KeyDown, KeyUp, Key, Menu, Close,
-    PrintWindows, PrintMenu, PrintControls, PrintText, PrintPixel, PrintCursor, PrintFile, Snapshot
+    Wait,
+    Move,
+    Press,
+    Release,
+    Click,
+    DoubleClick,
+    KeyDown,
+    KeyUp,
+    Key,
+    Menu,
+    Close,
+    PrintWindows,
+    PrintMenu,
+    PrintControls,
+    PrintText,
+    PrintPixel,
+    PrintCursor,
+    PrintFile,
+    Snapshot
   } kind = Kind::Wait;
   int line = 0;
   unsigned number = 0;  // wait MS, menu N

@@ -104,8 +104,8 @@ std::string ControlKind(HWND control) {
   if (name == "BUTTON") {
     const DWORD kind = style & 0x0F;
     if (kind == BS_GROUPBOX) return "group";
-    if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE ||
-        kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
+    if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE ||
+        kind == BS_AUTO3STATE || kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON) {
       return "check";
     }
     return "button";
@@ -119,14 +119,16 @@ std::string ControlKind(HWND control) {
 }
 
 void PrintControls(std::ostream& out, HWND window) {
-  for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+  for (HWND control = GetWindow(window, GW_CHILD); control;
+       control = GetWindow(control, GW_HWNDNEXT)) {
     RECT rect;
     GetWindowRect(control, &rect);
     POINT corner{rect.left, rect.top};
     ScreenToClient(window, &corner);
     const std::string kind = ControlKind(control);
     out << GetDlgCtrlID(control) << ' ' << kind << ' ' << corner.x << ' ' << corner.y << ' '
-        << rect.right - rect.left << ' ' << rect.bottom - rect.top << ' ' << QuoteText(TextOf(control));
+        << rect.right - rect.left << ' ' << rect.bottom - rect.top << ' '
+        << QuoteText(TextOf(control));
     if (kind == "check" && SendMessage(control, BM_GETCHECK, 0, 0) != 0) {
       out << " checked";
     } else if (kind == "scrollbar") {
@@ -155,8 +157,9 @@ void PrintWindows(std::ostream& out) {
     RECT client;
     GetWindowRect(w, &rect);
     GetClientRect(w, &client);
-    out << QuoteText(TextOf(w)) << ' ' << rect.left << ' ' << rect.top << ' ' << rect.right - rect.left
-        << ' ' << rect.bottom - rect.top << ' ' << client.right << ' ' << client.bottom;
+    out << QuoteText(TextOf(w)) << ' ' << rect.left << ' ' << rect.top << ' '
+        << rect.right - rect.left << ' ' << rect.bottom - rect.top << ' ' << client.right << ' '
+        << client.bottom;
     if (IsWindowVisible(w)) out << " visible";
     if (IsIconic(w)) out << " iconic";
     if (IsZoomed(w)) out << " zoomed";
@@ -228,8 +231,9 @@ std::string QuoteText(const std::string& text) {
   return quoted + "\"";
 }
 
-ScriptRunner::ScriptRunner(HeadlessHost& host, std::vector<ScriptCommand> commands, std::ostream& out,
-                           std::function<void()> onEnd, std::function<void(const std::string&)> onError)
+ScriptRunner::ScriptRunner(HeadlessHost& host, std::vector<ScriptCommand> commands,
+                           std::ostream& out, std::function<void()> onEnd,
+                           std::function<void(const std::string&)> onError)
     : m_host(host),
       m_commands(std::move(commands)),
       m_out(out),
@@ -281,13 +285,17 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
       const auto at = point();
       if (!at) return false;
       m_host.Push(Mouse(InputKind::MouseMove, *at));
-      const int clicks = command.kind == Kind::DoubleClick ? 2 : command.kind == Kind::Click ? 1 : 0;
+      const int clicks = command.kind == Kind::DoubleClick ? 2
+                         : command.kind == Kind::Click     ? 1
+                                                           : 0;
       for (int i = 0; i < clicks; ++i) {
         m_host.Push(Mouse(InputKind::ButtonDown, *at));
         m_host.Push(Mouse(InputKind::ButtonUp, *at));
       }
-      if (command.kind == Kind::Press) m_host.Push(Mouse(InputKind::ButtonDown, *at, command.right));
-      if (command.kind == Kind::Release) m_host.Push(Mouse(InputKind::ButtonUp, *at, command.right));
+      if (command.kind == Kind::Press)
+        m_host.Push(Mouse(InputKind::ButtonDown, *at, command.right));
+      if (command.kind == Kind::Release)
+        m_host.Push(Mouse(InputKind::ButtonUp, *at, command.right));
       return true;
     }
     case Kind::KeyDown:
@@ -320,7 +328,8 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
         ++items;
       }
       if (steps < 0) {
-        Fail(command, "no item " + std::to_string(command.number) + " in the system menu of the active window");
+        Fail(command, "no item " + std::to_string(command.number) +
+                          " in the system menu of the active window");
         return false;
       }
       PushKey(m_host, KeyChord{{VK_MENU}, VK_SPACE});

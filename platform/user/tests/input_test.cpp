@@ -40,7 +40,8 @@ TEST_F(Input, DoubleClicksOnlyForClassesThatAskForThem) {
   machine.Click(400, 100);
   machine.Click(401, 101);  // within the 4 x 4 rectangle
   machine.Pump();
-  EXPECT_EQ(Buttons(plain), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  EXPECT_EQ(Buttons(plain),
+            (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
   EXPECT_EQ(Buttons(doubles),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
 }
@@ -53,7 +54,8 @@ TEST_F(Input, DoubleClickNeedsTheTimeAndThePlace) {
     std::uint32_t pause;
     bool isDouble;
   };
-  for (const Case& c : {Case{0, 452, true}, Case{0, 453, false}, Case{2, 0, true}, Case{3, 0, false}}) {
+  for (const Case& c :
+       {Case{0, 452, true}, Case{0, 453, false}, Case{2, 0, true}, Case{3, 0, false}}) {
     SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " pause " << c.pause);
     Log().clear();
     machine.Click(100, 100);
@@ -125,8 +127,10 @@ TEST_F(Input, ClickActivatesAndRaises) {
   EXPECT_EQ(GetActiveWindow(), back);
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), back);
   EXPECT_EQ(GetFocus(), back);
-  const auto activation = MessagesOf(back, {WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
-  EXPECT_EQ(activation, (std::vector<UINT>{WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}));
+  const auto activation =
+      MessagesOf(back, {WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN});
+  EXPECT_EQ(activation,
+            (std::vector<UINT>{WM_MOUSEACTIVATE, WM_NCACTIVATE, WM_ACTIVATE, WM_LBUTTONDOWN}));
 }
 
 TEST_F(Input, ClickOnADisabledOwnerActivatesItsPopup) {
@@ -156,12 +160,16 @@ TEST_F(Input, KeysGoToTheFocusAndTranslateToCharacters) {
   machine.Pump();
   std::vector<std::pair<UINT, WPARAM>> seen;
   for (const Received& r : Log()) {
-    if (r.window == window && (r.message == WM_CHAR || r.message == WM_SYSCHAR || r.message == WM_SYSKEYDOWN)) {
+    if (r.window == window &&
+        (r.message == WM_CHAR || r.message == WM_SYSCHAR || r.message == WM_SYSKEYDOWN)) {
       seen.emplace_back(r.message, r.wParam);
     }
   }
-  const std::vector<std::pair<UINT, WPARAM>> expected{
-      {WM_CHAR, 'a'}, {WM_CHAR, 'B'}, {WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, 'X'}, {WM_SYSCHAR, 'x'}};
+  const std::vector<std::pair<UINT, WPARAM>> expected{{WM_CHAR, 'a'},
+                                                      {WM_CHAR, 'B'},
+                                                      {WM_SYSKEYDOWN, VK_MENU},
+                                                      {WM_SYSKEYDOWN, 'X'},
+                                                      {WM_SYSCHAR, 'x'}};
   EXPECT_EQ(seen, expected);
 }
 
@@ -194,8 +202,9 @@ TEST_F(Input, CharactersTheHostSendsWinOverTheGuessedOnes) {
 
 TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
   const HWND window = Make("Plain", 10);
-  RegisterAccelerators("TestKeys", {ACCEL{FVIRTKEY, VK_F1, 300}, ACCEL{FVIRTKEY | FALT, 'O', 100},
-                                    ACCEL{FVIRTKEY | FCONTROL, 'M', static_cast<WORD>(SC_MINIMIZE)}});
+  RegisterAccelerators("TestKeys",
+                       {ACCEL{FVIRTKEY, VK_F1, 300}, ACCEL{FVIRTKEY | FALT, 'O', 100},
+                        ACCEL{FVIRTKEY | FCONTROL, 'M', static_cast<WORD>(SC_MINIMIZE)}});
   const HACCEL table = LoadAccelerators(HINSTANCE(), "testkeys");
   ASSERT_TRUE(table);
   machine.Pump();

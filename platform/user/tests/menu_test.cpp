@@ -31,8 +31,8 @@ class SystemMenu : public ::testing::Test {
   void SetUp() override {
     Log().clear();
     RegisterLoggingClass("MenuTest");
-    window = CreateWindow("MenuTest", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, HWND(),
-                          HMENU(), HINSTANCE(), nullptr);
+    window = CreateWindow("MenuTest", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
+                          HWND(), HMENU(), HINSTANCE(), nullptr);
     machine.Pump();
   }
   std::vector<WPARAM> SystemCommands() {
@@ -53,21 +53,27 @@ class SystemMenu : public ::testing::Test {
 
 TEST_F(SystemMenu, StandardItemsFollowTheWindowsState) {
   const HMENU menu = GetSystemMenu(window, FALSE);
-  const std::vector<std::string> normal{
-      "&Restore (grey)", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "-", "&Close\tAlt+F4", "-",
-      "S&witch To...\tCtrl+Esc"};
+  const std::vector<std::string> normal{"&Restore (grey)", "&Move",     "&Size",
+                                        "Mi&nimize",       "Ma&ximize", "-",
+                                        "&Close\tAlt+F4",  "-",         "S&witch To...\tCtrl+Esc"};
   EXPECT_EQ(Items(menu), normal);
   ShowWindow(window, SW_SHOWMAXIMIZED);
-  const std::vector<std::string> zoomed{"&Restore",        "&Move (grey)", "&Size (grey)", "Mi&nimize",
-                                        "Ma&ximize (grey)", "-",           "&Close\tAlt+F4", "-",
+  const std::vector<std::string> zoomed{"&Restore",
+                                        "&Move (grey)",
+                                        "&Size (grey)",
+                                        "Mi&nimize",
+                                        "Ma&ximize (grey)",
+                                        "-",
+                                        "&Close\tAlt+F4",
+                                        "-",
                                         "S&witch To...\tCtrl+Esc"};
   EXPECT_EQ(Items(GetSystemMenu(window, FALSE)), zoomed);
-  const HWND popup = CreateWindow("MenuTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 80,
-                                  window, HMENU(), HINSTANCE(), nullptr);
+  const HWND popup = CreateWindow("MenuTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100,
+                                  80, window, HMENU(), HINSTANCE(), nullptr);
   EXPECT_EQ(Items(GetSystemMenu(popup, FALSE)),
             (std::vector<std::string>{"&Move", "&Close\tAlt+F4", "-", "S&witch To...\tCtrl+Esc"}));
-  const HWND bare = CreateWindow("MenuTest", "Bare", WS_POPUP | WS_CAPTION, 0, 0, 100, 80, window, HMENU(),
-                                 HINSTANCE(), nullptr);
+  const HWND bare = CreateWindow("MenuTest", "Bare", WS_POPUP | WS_CAPTION, 0, 0, 100, 80, window,
+                                 HMENU(), HINSTANCE(), nullptr);
   EXPECT_FALSE(GetSystemMenu(bare, FALSE));
 }
 
@@ -172,9 +178,12 @@ TEST_F(SystemMenu, MouseOnTheControlBoxOpensItAndADoubleClickCloses) {
   machine.Pump();
   EXPECT_TRUE(IsZoomed(window));
   GetWindowRect(window, &outer);
-  machine.Host().SetFeeder([]() -> bool { throw std::runtime_error("the menu should have closed"); });
-  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5, outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
-  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5, outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
+  machine.Host().SetFeeder(
+      []() -> bool { throw std::runtime_error("the menu should have closed"); });
+  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,
+                outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
+  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,
+                outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
   machine.Pump();
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(LiveWindowCount(), 0u);

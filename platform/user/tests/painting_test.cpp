@@ -25,8 +25,8 @@ class Painting : public ::testing::Test {
     machine.Pump();
   }
   HWND Make(const char* className, int x, int y) {
-    return CreateWindow(className, className, WS_POPUP | WS_VISIBLE, x, y, 300, 200, HWND(), HMENU(),
-                        HINSTANCE(), nullptr);
+    return CreateWindow(className, className, WS_POPUP | WS_VISIBLE, x, y, 300, 200, HWND(),
+                        HMENU(), HINSTANCE(), nullptr);
   }
   void FillClient(HWND window, int color) {
     const HDC dc = GetDC(window);
@@ -82,8 +82,8 @@ TEST_F(Painting, HidingAndDestroyingExposeToo) {
 }
 
 TEST_F(Painting, ChildrenClipToTheirParentsClientArea) {
-  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, -20, -20, 100, 100, back, HMENU(1),
-                                  HINSTANCE(), nullptr);
+  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, -20, -20, 100, 100, back,
+                                  HMENU(1), HINSTANCE(), nullptr);
   machine.Pump();
   FillClient(child, BLACK_BRUSH);
   EXPECT_EQ(machine.Pixel(10 + 40, 10 + 40), kBlack);
@@ -95,8 +95,8 @@ TEST_F(Painting, ChildrenClipToTheirParentsClientArea) {
 }
 
 TEST_F(Painting, AChildThatGoesLeavesItsAreaToTheParent) {
-  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, 20, 20, 50, 50, back, HMENU(1),
-                                  HINSTANCE(), nullptr);
+  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, 20, 20, 50, 50, back,
+                                  HMENU(1), HINSTANCE(), nullptr);
   machine.Pump();
   EXPECT_EQ(machine.Pixel(40, 40), kGrey);
   MoveWindow(child, 100, 20, 50, 50, TRUE);

@@ -13,10 +13,10 @@ class Placement : public ::testing::Test {
   void SetUp() override {
     Log().clear();
     RegisterLoggingClass("PlaceTest");
-    owner = CreateWindow("PlaceTest", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100, HWND(),
-                         HMENU(), HINSTANCE(), nullptr);
-    popup = CreateWindow("PlaceTest", "City List", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 50, 120, 100,
-                         owner, HMENU(), HINSTANCE(), nullptr);
+    owner = CreateWindow("PlaceTest", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100,
+                         HWND(), HMENU(), HINSTANCE(), nullptr);
+    popup = CreateWindow("PlaceTest", "City List", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 50, 120,
+                         100, owner, HMENU(), HINSTANCE(), nullptr);
     machine.Pump();
   }
   std::vector<std::pair<WPARAM, LPARAM>> Sizes(HWND window) {
@@ -42,7 +42,8 @@ TEST_F(Placement, MinimisingTheOwnerHidesItsPopupUntilRestored) {
   // In the bottom row, with room below for a title of three lines.
   EXPECT_GT(icon.top, 480 - 100);
   EXPECT_LE(icon.bottom + 2 + 3 * 16, 480);
-  EXPECT_EQ(Sizes(owner), (std::vector<std::pair<WPARAM, LPARAM>>{{SIZE_MINIMIZED, MAKELPARAM(32, 32)}}));
+  EXPECT_EQ(Sizes(owner),
+            (std::vector<std::pair<WPARAM, LPARAM>>{{SIZE_MINIMIZED, MAKELPARAM(32, 32)}}));
   machine.Pump();
   EXPECT_EQ(MessagesOf(owner, {WM_PAINT}).size(), 1u);  // the program draws its own icon
   Log().clear();
@@ -106,8 +107,8 @@ TEST_F(Placement, MaximiseAndRestore) {
 }
 
 TEST_F(Placement, OwnedPopupsStayAboveTheirOwner) {
-  const HWND other = CreateWindow("PlaceTest", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50, 50, HWND(),
-                                  HMENU(), HINSTANCE(), nullptr);
+  const HWND other = CreateWindow("PlaceTest", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50,
+                                  50, HWND(), HMENU(), HINSTANCE(), nullptr);
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), other);
   SetActiveWindow(owner);
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
@@ -117,8 +118,8 @@ TEST_F(Placement, OwnedPopupsStayAboveTheirOwner) {
 
 TEST_F(Placement, DefaultPositionsCascade) {
   const auto make = [] {
-    return CreateWindow("PlaceTest", "Cascade", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, HWND(),
-                        HMENU(), HINSTANCE(), nullptr);
+    return CreateWindow("PlaceTest", "Cascade", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
+                        CW_USEDEFAULT, 0, HWND(), HMENU(), HINSTANCE(), nullptr);
   };
   RECT first;
   RECT second;

@@ -42,8 +42,8 @@ class Timers : public ::testing::Test {
     timerClass.lpfnWndProc = TimerWindow;
     timerClass.lpszClassName = "TimerTest";
     RegisterClass(&timerClass);
-    window = CreateWindow("TimerTest", "Timers", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, HWND(), HMENU(),
-                          HINSTANCE(), nullptr);
+    window = CreateWindow("TimerTest", "Timers", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, HWND(),
+                          HMENU(), HINSTANCE(), nullptr);
   }
   UserMachine machine;
   HWND window;
@@ -94,8 +94,10 @@ TEST_F(Timers, ProceduresWithoutAWindowGetSystemIds) {
   const std::uint32_t start = machine.Now();
   machine.RunFor(1000);
   const auto tag = [](UINT id) { return static_cast<UINT>(id + 1000); };
-  const std::vector<Fired> expected{{tag(second), start + 250}, {tag(second), start + 500},
-                                    {tag(second), start + 750}, {tag(first), start + 1000},
+  const std::vector<Fired> expected{{tag(second), start + 250},
+                                    {tag(second), start + 500},
+                                    {tag(second), start + 750},
+                                    {tag(first), start + 1000},
                                     {tag(second), start + 1000}};
   EXPECT_EQ(Firings(), expected);
   EXPECT_TRUE(KillTimer(HWND(), first));

@@ -31,7 +31,8 @@ void RegisterLoggingClass(const char* name, UINT style, int background) {
 std::vector<UINT> MessagesOf(HWND window, std::initializer_list<UINT> kinds) {
   std::vector<UINT> found;
   for (const Received& received : Log()) {
-    if (received.window == window && std::find(kinds.begin(), kinds.end(), received.message) != kinds.end()) {
+    if (received.window == window &&
+        std::find(kinds.begin(), kinds.end(), received.message) != kinds.end()) {
       found.push_back(received.message);
     }
   }

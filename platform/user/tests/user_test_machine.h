@@ -19,7 +19,8 @@ class UserMachine {
   explicit UserMachine(std::uint32_t startMilliseconds = 1000)
       : m_host(kernel::LocalDateTime{2024, 1, 1, 12, 0, 0, 0}, 640, 480, startMilliseconds) {
     // A modal loop that waits with nothing queued would wait forever.
-    m_host.SetFeeder([]() -> bool { throw std::runtime_error("a loop waited for input and none was queued"); });
+    m_host.SetFeeder(
+        []() -> bool { throw std::runtime_error("a loop waited for input and none was queued"); });
     AttachHost(m_host);
   }
   ~UserMachine() { Shutdown(); }
@@ -56,7 +57,8 @@ class UserMachine {
     }
   }
 
-  void Mouse(host::InputKind kind, int x, int y, host::MouseButton button = host::MouseButton::Left) {
+  void Mouse(host::InputKind kind, int x, int y,
+             host::MouseButton button = host::MouseButton::Left) {
     host::InputEvent event;
     event.kind = kind;
     event.x = x;

@@ -15,8 +15,8 @@ class WindowLifetime : public ::testing::Test {
     RegisterLoggingClass("LifeTest");
   }
   HWND Overlapped(const char* caption, HWND owner = HWND()) {
-    return CreateWindow("LifeTest", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150, owner,
-                        HMENU(), HINSTANCE(), nullptr);
+    return CreateWindow("LifeTest", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150,
+                        owner, HMENU(), HINSTANCE(), nullptr);
   }
   UserMachine machine;
 };
@@ -29,7 +29,8 @@ TEST_F(WindowLifetime, CreationSendsCreateThenSizeAndMove) {
   // WM_SIZE reports the client area: the frame and caption taken off.
   for (const Received& received : Log()) {
     if (received.window == window && received.message == WM_SIZE) {
-      EXPECT_EQ(LOWORD(static_cast<DWORD>(received.lParam)), 200 - 2 * GetSystemMetrics(SM_CXFRAME));
+      EXPECT_EQ(LOWORD(static_cast<DWORD>(received.lParam)),
+                200 - 2 * GetSystemMetrics(SM_CXFRAME));
       EXPECT_EQ(HIWORD(static_cast<DWORD>(received.lParam)),
                 150 - 2 * GetSystemMetrics(SM_CYFRAME) - GetSystemMetrics(SM_CYCAPTION));
     }
@@ -48,19 +49,21 @@ TEST_F(WindowLifetime, ProcedureRefusingCreateLeavesNoWindow) {
   };
   refusing.lpszClassName = "Refusing";
   ASSERT_TRUE(RegisterClass(&refusing));
-  EXPECT_FALSE(CreateWindow("Refusing", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr));
-  EXPECT_FALSE(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr));
+  EXPECT_FALSE(
+      CreateWindow("Refusing", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr));
+  EXPECT_FALSE(CreateWindow("NoSuchClass", "", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(),
+                            nullptr));
   EXPECT_EQ(LiveWindowCount(), 0u);
 }
 
 TEST_F(WindowLifetime, DestroyTakesChildrenAndOwnedWindowsInWindowsOrder) {
   const HWND owner = Overlapped("Owner");
-  const HWND child = CreateWindow("LifeTest", "", WS_CHILD | WS_VISIBLE, 5, 5, 50, 50, owner, HMENU(7),
-                                  HINSTANCE(), nullptr);
+  const HWND child = CreateWindow("LifeTest", "", WS_CHILD | WS_VISIBLE, 5, 5, 50, 50, owner,
+                                  HMENU(7), HINSTANCE(), nullptr);
   const HWND grandchild = CreateWindow("LifeTest", "", WS_CHILD | WS_VISIBLE, 1, 1, 10, 10, child,
                                        HMENU(8), HINSTANCE(), nullptr);
-  const HWND popup = CreateWindow("LifeTest", "Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50, 80, 60,
-                                  owner, HMENU(), HINSTANCE(), nullptr);
+  const HWND popup = CreateWindow("LifeTest", "Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 50, 50,
+                                  80, 60, owner, HMENU(), HINSTANCE(), nullptr);
   EXPECT_EQ(GetDlgCtrlID(child), 7);
   EXPECT_EQ(GetParent(grandchild), child);
   EXPECT_EQ(GetWindow(popup, GW_OWNER), owner);
@@ -75,9 +78,9 @@ TEST_F(WindowLifetime, DestroyTakesChildrenAndOwnedWindowsInWindowsOrder) {
   }
   // The owned popup goes first; then WM_DESTROY down the tree and WM_NCDESTROY back up.
   const std::vector<std::pair<HWND, UINT>> expected{
-      {popup, WM_DESTROY},      {popup, WM_NCDESTROY},      {owner, WM_DESTROY},
-      {child, WM_DESTROY},      {grandchild, WM_DESTROY},   {grandchild, WM_NCDESTROY},
-      {child, WM_NCDESTROY},    {owner, WM_NCDESTROY}};
+      {popup, WM_DESTROY},   {popup, WM_NCDESTROY},    {owner, WM_DESTROY},
+      {child, WM_DESTROY},   {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY},
+      {child, WM_NCDESTROY}, {owner, WM_NCDESTROY}};
   EXPECT_EQ(order, expected);
   EXPECT_EQ(LiveWindowCount(), 0u);
   EXPECT_FALSE(MainWindow());
@@ -159,9 +162,10 @@ TEST_F(WindowLifetime, SubclassingAndExtraData) {
   static WNDPROC original = nullptr;
   original = ProcedureFromLong(GetWindowLong(window, GWL_WNDPROC));
   ASSERT_NE(original, nullptr);
-  const WNDPROC replaced = SubclassWindow(window, [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
-    return m == WM_USER ? 42 : CallWindowProc(original, w, m, wp, lp);
-  });
+  const WNDPROC replaced =
+      SubclassWindow(window, [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        return m == WM_USER ? 42 : CallWindowProc(original, w, m, wp, lp);
+      });
   EXPECT_EQ(replaced, original);
   EXPECT_EQ(SendMessage(window, WM_USER, 0, 0), 42);
   EXPECT_EQ(SendMessage(window, WM_GETTEXTLENGTH, 0, 0), 3);

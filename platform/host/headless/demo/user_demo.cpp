@@ -23,7 +23,8 @@ LRESULT MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDBLCLK: {
       const HDC dc = GetDC(window);
-      TextOut(dc, LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)), "double", 6);
+      TextOut(dc, LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)), "double",
+              6);
       ReleaseDC(window, dc);
       return 0;
     }

@@ -87,10 +87,17 @@ TEST(Script, CommandsWindowsPointsAndKeys) {
 
 TEST(Script, BadLinesAreNamed) {
   const std::vector<std::pair<std::string, int>> bad{
-      {"wait\n", 1},          {"wait soon\n", 1},          {"print windows\nclick 10\n", 2},
-      {"key Hyper\n", 1},     {"key F4+Alt\n", 1},         {"close main\n", 1},
-      {"print nothing\n", 1}, {"dance\n", 1},              {"move 1 2 3\n", 1},
-      {"click @\"open 1 2\n", 1}, {"keydown Alt+F4\n", 1},
+      {"wait\n", 1},
+      {"wait soon\n", 1},
+      {"print windows\nclick 10\n", 2},
+      {"key Hyper\n", 1},
+      {"key F4+Alt\n", 1},
+      {"close main\n", 1},
+      {"print nothing\n", 1},
+      {"dance\n", 1},
+      {"move 1 2 3\n", 1},
+      {"click @\"open 1 2\n", 1},
+      {"keydown Alt+F4\n", 1},
   };
   for (const auto& [source, line] : bad) {
     SCOPED_TRACE(source);
