@@ -23,12 +23,12 @@ LRESULT PlainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 
 // A line as the clock tick builds it: 22 items of name, weekday and time.
 std::string FullTickerText() {
-  const char* cities[] = {"Beijing,  ",       "Brisbane,  ", "Buenos Aires,  ", "Cairo,  ",
-                          "Casablanca,  ",    "Chicago,  ",  "Denver,  ",       "Greenwich,  ",
-                          "Hong Kong,  ",     "Honolulu,  ", "Jerusalem,  ",    "Johannesburg,  ",
-                          "London,  ",        "Los Angeles,  ", "Mecca,  ",     "Moscow,  ",
-                          "New York,  ",      "Paris,  ",    "Rio de Janeiro, ", "San Francisco,  ",
-                          "Seattle,  ",       "Tokyo,  "};
+  const char* cities[] = {"Beijing,  ",    "Brisbane,  ",    "Buenos Aires,  ",  "Cairo,  ",
+                          "Casablanca,  ", "Chicago,  ",     "Denver,  ",        "Greenwich,  ",
+                          "Hong Kong,  ",  "Honolulu,  ",    "Jerusalem,  ",     "Johannesburg,  ",
+                          "London,  ",     "Los Angeles,  ", "Mecca,  ",         "Moscow,  ",
+                          "New York,  ",   "Paris,  ",       "Rio de Janeiro, ", "San Francisco,  ",
+                          "Seattle,  ",    "Tokyo,  "};
   std::string text = " ";
   for (const char* city : cities) text += std::string(city) + "Saturday 12:07AM............  ";
   return text;

@@ -18,8 +18,7 @@ constexpr int kSetupDialogResult = 0;
 
 }  // namespace
 
-SetupDialog::SetupDialog(framework::Window* mainWindow)
-    : Dialog(mainWindow, kSetupDialogResource) {
+SetupDialog::SetupDialog(framework::Window* mainWindow) : Dialog(mainWindow, kSetupDialogResource) {
   m_zones = MakeChild<framework::ListBox>(kZoneListId);
 }
 
@@ -73,7 +72,8 @@ void SetupDialog::ApplySelectedZone() {
   char name[kLocalZoneNameSize] = {};
   if (m_zones->GetSelString(name, sizeof name) == LB_ERR) return;
   SetLocalZoneName(name);
-  if (const auto localZone = data::LocalZoneOfZone(zone)) core::TheClockState().LocalZone = *localZone;
+  if (const auto localZone = data::LocalZoneOfZone(zone))
+    core::TheClockState().LocalZone = *localZone;
 }
 
 void OpenSetupDialog(framework::Window& mainWindow) {

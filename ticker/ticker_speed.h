@@ -22,8 +22,8 @@ std::uint16_t& SpeedPosition();
 std::uint16_t ScrolledSpeedPosition(std::uint16_t position, WPARAM code, WORD thumb);
 
 struct TickerSpeed {
-  std::int16_t baseInterval;   // TickerBaseInterval
-  std::uint16_t stepPixels;    // TickerStepPixels
+  std::int16_t baseInterval;  // TickerBaseInterval
+  std::uint16_t stepPixels;   // TickerStepPixels
   friend constexpr bool operator==(const TickerSpeed&, const TickerSpeed&) = default;
 };
 

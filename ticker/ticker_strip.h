@@ -11,12 +11,12 @@
 #include "platform/user/user.h"
 
 struct TickerState {
-  std::int32_t TickerX = 0;             // left edge of the first copy, client pixels
-  std::uint16_t TickerStepPixels = 1;   // pixels per step, 1 to 20
+  std::int32_t TickerX = 0;               // left edge of the first copy, client pixels
+  std::uint16_t TickerStepPixels = 1;     // pixels per step, 1 to 20
   std::int16_t TickerBaseInterval = 120;  // ms; the timers run at a third, two and three thirds
-  bool TickerPaused = false;            // standing still after mouse movement
-  std::int32_t TickerPauseStamp = 0;    // GetCurrentTime at the last movement
-  bool TickerOff = false;               // switched off from the system menu
+  bool TickerPaused = false;              // standing still after mouse movement
+  std::int32_t TickerPauseStamp = 0;      // GetCurrentTime at the last movement
+  bool TickerOff = false;                 // switched off from the system menu
 };
 
 // The one ticker state of the run.

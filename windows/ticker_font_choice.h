@@ -7,9 +7,9 @@
 #include "platform/gdi/gdi.h"
 
 struct TickerFontChoice {
-  LOGFONT& TickerLogFont;     // what the chooser starts from and fills in
-  CHOOSEFONT& FontRequest;    // filled anew for every choice
-  HFONT& TickerFont;          // 0: the DC's default font
+  LOGFONT& TickerLogFont;   // what the chooser starts from and fills in
+  CHOOSEFONT& FontRequest;  // filled anew for every choice
+  HFONT& TickerFont;        // 0: the DC's default font
   COLORREF& TickerColor;
 };
 

@@ -17,10 +17,10 @@
 #include "platform/user/scroll_bar_geometry.h"
 #include "res/setup_dialog_template.h"
 #include "ticker/local_zone_name.h"
-#include "ticker/ticker_speed.h"
-#include "ticker/ticker_strip.h"
 #include "ticker/tests/support/program_machine.h"
 #include "ticker/tests/support/strip_window.h"
+#include "ticker/ticker_speed.h"
+#include "ticker/ticker_strip.h"
 
 namespace {
 
@@ -66,7 +66,9 @@ class SetupDialogTest : public program_test::ProgramMachineTest {
     GetClientRect(SpeedBar(), &client);
     return user::ScrollBarGeometry(client, false);
   }
-  static user::ScrollRange BarRange() { return {0, SpeedScaleMax, GetScrollPos(SpeedBar(), SB_CTL)}; }
+  static user::ScrollRange BarRange() {
+    return {0, SpeedScaleMax, GetScrollPos(SpeedBar(), SB_CTL)};
+  }
 
   void ClickBar(int along) {
     const POINT point = OnBar(along);
@@ -100,8 +102,11 @@ class SetupDialogTest : public program_test::ProgramMachineTest {
   SpeedSeen Seen() {
     std::map<UINT, std::vector<std::uint32_t>> times;
     for (const program_test::TimerTick& tick : m_window->ticks) times[tick.id].push_back(tick.time);
-    SpeedSeen seen{SpeedPosition(), TheTickerState().TickerBaseInterval,
-                   TheTickerState().TickerStepPixels, {}, GetScrollPos(SpeedBar(), SB_CTL)};
+    SpeedSeen seen{SpeedPosition(),
+                   TheTickerState().TickerBaseInterval,
+                   TheTickerState().TickerStepPixels,
+                   {},
+                   GetScrollPos(SpeedBar(), SB_CTL)};
     for (const UINT id : kTickerTimerIds) {
       const std::vector<std::uint32_t>& at = times[id];
       seen.intervals.push_back(at.size() >= 2 ? at[1] - at[0] : 0);
@@ -119,26 +124,26 @@ class SetupDialogTest : public program_test::ProgramMachineTest {
 };
 
 TEST_F(SetupDialogTest, EveryRowOfTheSpeedTableByMouseAndKeyboardSetsItsTimers) {
-  const int arrow = 4;                  // inside the left arrow
+  const int arrow = 4;  // inside the left arrow
   auto rightArrow = [] { return BarGeometry().Length() - 4; };
   auto shaftRightOfThumb = [] { return BarGeometry().ThumbRect(BarRange()).right + 2; };
   auto shaftLeftOfThumb = [] { return BarGeometry().ThumbRect(BarRange()).left - 2; };
 
   ThenMeasure([] {});                                   // as opened: 10
-  ThenMeasure([&] { ClickBar(rightArrow()); });          // 11
-  ThenMeasure([&] { ClickBar(shaftRightOfThumb()); });   // 15
-  ThenMeasure([&] { Key(VK_END); });                     // 20
-  ThenMeasure([&] { ClickBar(shaftRightOfThumb()); });   // 20: page right at the end
-  ThenMeasure([&] { Key(VK_HOME); });                    // 0
-  ThenMeasure([&] { ClickBar(arrow); });                 // 0: nothing lower
-  ThenMeasure([&] { Key(VK_RIGHT); });                   // 1
-  ThenMeasure([&] { Key(VK_NEXT); });                    // 5
-  ThenMeasure([&] { DragThumbTo(9); });                  // 9
-  ThenMeasure([&] { ClickBar(rightArrow()); });          // 10
-  ThenMeasure([&] { DragThumbTo(20); });                 // 20
-  ThenMeasure([&] { ClickBar(shaftLeftOfThumb()); });    // 16
-  ThenMeasure([&] { Key(VK_LEFT); });                    // 15
-  ThenMeasure([&] { Key(VK_PRIOR); });                   // 11
+  ThenMeasure([&] { ClickBar(rightArrow()); });         // 11
+  ThenMeasure([&] { ClickBar(shaftRightOfThumb()); });  // 15
+  ThenMeasure([&] { Key(VK_END); });                    // 20
+  ThenMeasure([&] { ClickBar(shaftRightOfThumb()); });  // 20: page right at the end
+  ThenMeasure([&] { Key(VK_HOME); });                   // 0
+  ThenMeasure([&] { ClickBar(arrow); });                // 0: nothing lower
+  ThenMeasure([&] { Key(VK_RIGHT); });                  // 1
+  ThenMeasure([&] { Key(VK_NEXT); });                   // 5
+  ThenMeasure([&] { DragThumbTo(9); });                 // 9
+  ThenMeasure([&] { ClickBar(rightArrow()); });         // 10
+  ThenMeasure([&] { DragThumbTo(20); });                // 20
+  ThenMeasure([&] { ClickBar(shaftLeftOfThumb()); });   // 16
+  ThenMeasure([&] { Key(VK_LEFT); });                   // 15
+  ThenMeasure([&] { Key(VK_PRIOR); });                  // 11
   Then([this] { Key(VK_RETURN); });
 
   const std::int32_t before = TheTickerState().TickerX;
@@ -150,7 +155,8 @@ TEST_F(SetupDialogTest, EveryRowOfTheSpeedTableByMouseAndKeyboardSetsItsTimers) 
       Row(10, 120, 1), Row(20, 120, 20), Row(16, 120, 12), Row(15, 120, 10), Row(11, 120, 2),
   };
   ASSERT_EQ(m_seen.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(m_seen[i], expected[i]) << "row " << i;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(m_seen[i], expected[i]) << "row " << i;
   // The strip went on moving behind the dialog.
   EXPECT_LT(TheTickerState().TickerX, before);
   // The speed stays for the next opening.

@@ -14,15 +14,19 @@ TEST(TickerSpeedTest, ScrollCodesMoveThePositionWithinTheScale) {
     std::uint16_t to;
   };
   const Case cases[] = {
-      {SB_LINEUP, 10, 0, 9},       {SB_LINEUP, 1, 0, 0},         {SB_LINEUP, 0, 0, 0},
-      {SB_LINEDOWN, 10, 0, 11},    {SB_LINEDOWN, 19, 0, 20},     {SB_LINEDOWN, 20, 0, 20},
-      {SB_PAGEUP, 10, 0, 6},       {SB_PAGEUP, 4, 0, 0},         {SB_PAGEUP, 3, 0, 3},
-      {SB_PAGEUP, 2, 0, 2},        {SB_PAGEUP, 1, 0, 1},         {SB_PAGEUP, 0, 0, 0},
-      {SB_PAGEDOWN, 10, 0, 14},    {SB_PAGEDOWN, 16, 0, 20},     {SB_PAGEDOWN, 17, 0, 17},
-      {SB_PAGEDOWN, 18, 0, 18},    {SB_PAGEDOWN, 19, 0, 19},     {SB_PAGEDOWN, 20, 0, 20},
-      {SB_THUMBTRACK, 10, 3, 3},   {SB_THUMBTRACK, 0, 20, 20},   {SB_THUMBTRACK, 5, 25, 20},
-      {SB_TOP, 13, 0, 0},          {SB_BOTTOM, 2, 0, 20},        {SB_THUMBPOSITION, 7, 15, 7},
-      {SB_ENDSCROLL, 7, 15, 7},    {9, 7, 15, 7},
+      {SB_LINEUP, 10, 0, 9},      {SB_LINEUP, 1, 0, 0},
+      {SB_LINEUP, 0, 0, 0},       {SB_LINEDOWN, 10, 0, 11},
+      {SB_LINEDOWN, 19, 0, 20},   {SB_LINEDOWN, 20, 0, 20},
+      {SB_PAGEUP, 10, 0, 6},      {SB_PAGEUP, 4, 0, 0},
+      {SB_PAGEUP, 3, 0, 3},       {SB_PAGEUP, 2, 0, 2},
+      {SB_PAGEUP, 1, 0, 1},       {SB_PAGEUP, 0, 0, 0},
+      {SB_PAGEDOWN, 10, 0, 14},   {SB_PAGEDOWN, 16, 0, 20},
+      {SB_PAGEDOWN, 17, 0, 17},   {SB_PAGEDOWN, 18, 0, 18},
+      {SB_PAGEDOWN, 19, 0, 19},   {SB_PAGEDOWN, 20, 0, 20},
+      {SB_THUMBTRACK, 10, 3, 3},  {SB_THUMBTRACK, 0, 20, 20},
+      {SB_THUMBTRACK, 5, 25, 20}, {SB_TOP, 13, 0, 0},
+      {SB_BOTTOM, 2, 0, 20},      {SB_THUMBPOSITION, 7, 15, 7},
+      {SB_ENDSCROLL, 7, 15, 7},   {9, 7, 15, 7},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScrolledSpeedPosition(c.from, c.code, c.thumb), c.to)

@@ -38,7 +38,8 @@ class TickerStripTest : public program_test::ProgramMachineTest {
 
   std::int32_t TextWidth(const std::string& text) {
     const HDC dc = GetDC(m_window->HWnd());
-    const std::int32_t width = LOWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())));
+    const std::int32_t width =
+        LOWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size())));
     ReleaseDC(m_window->HWnd(), dc);
     return width;
   }
@@ -281,7 +282,8 @@ TEST_F(TickerStripTest, NoTimerLeftShowsTheErrorAndEndsWithExitCodeOne) {
           char caption[32] = {};
           GetWindowText(box, caption, sizeof caption);
           std::fprintf(stderr, "caption=%s", caption);
-          for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+          for (HWND child = GetWindow(box, GW_CHILD); child;
+               child = GetWindow(child, GW_HWNDNEXT)) {
             char text[64] = {};
             GetWindowText(child, text, sizeof text);
             std::fprintf(stderr, " [%s]", text);

@@ -18,8 +18,8 @@
 #include "platform/commdlg/common_dialog_module.h"
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/gdi/screen.h"
-#include "ticker/ticker_strip.h"
 #include "ticker/tests/support/program_machine.h"
+#include "ticker/ticker_strip.h"
 
 namespace {
 
@@ -275,8 +275,9 @@ TEST_F(SystemCommandsTest, WithoutAChooserTheFontCommandIsRefusedInABoxWithoutOw
   EXPECT_TRUE(Command(system_menu::kTickerFont));
   EXPECT_EQ(seen.caption, "Kestrane Telra Clock...");
   EXPECT_FALSE(seen.owner);
-  EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(), "Fonts require Windows 3.1 or greater."),
-            seen.texts.end());
+  EXPECT_NE(
+      std::find(seen.texts.begin(), seen.texts.end(), "Fonts require Windows 3.1 or greater."),
+      seen.texts.end());
   EXPECT_EQ(m_main->color, RGB(0, 0, 255));
 }
 

@@ -32,7 +32,8 @@ void ProgramMachineTest::SetUp() {
   m_host.SetFeeder([this] { return Feed(); });
   user::AttachHost(m_host);
   RegisterProgramResources();
-  m_application = std::make_unique<framework::Application>("Test Clock ", HINSTANCE(), SW_SHOWNORMAL);
+  m_application =
+      std::make_unique<framework::Application>("Test Clock ", HINSTANCE(), SW_SHOWNORMAL);
   core::InitialiseClockState();
   core::UpdateClockState();
   // What every run starts with.
@@ -66,9 +67,7 @@ void ProgramMachineTest::Advance(std::uint32_t milliseconds) {
   Pump();
 }
 
-std::uint32_t ProgramMachineTest::Now() {
-  return m_host.ManualClock().Milliseconds();
-}
+std::uint32_t ProgramMachineTest::Now() { return m_host.ManualClock().Milliseconds(); }
 
 void ProgramMachineTest::Then(std::function<void()> step) { m_steps.push_back(std::move(step)); }
 

@@ -32,7 +32,7 @@ class ProgramMachineTest : public testing::Test {
   // queue input (Click, Key) or let time pass (Wait). A loop that waits
   // after the last step fails the test.
   void Then(std::function<void()> step);
-  void Click(HWND window, int x, int y);     // client coordinates of window
+  void Click(HWND window, int x, int y);  // client coordinates of window
   void DoubleClick(HWND window, int x, int y);
   void Press(HWND window, int x, int y);
   void MoveTo(HWND window, int x, int y);

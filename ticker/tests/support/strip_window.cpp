@@ -28,8 +28,7 @@ void StripWindow::SetupWindow() {
 }
 
 framework::ResponseTable StripWindow::Responses() const {
-  static const framework::Response kTable[] = {
-      framework::OnMessage(WM_TIMER, &StripWindow::Timer)};
+  static const framework::Response kTable[] = {framework::OnMessage(WM_TIMER, &StripWindow::Timer)};
   return kTable;
 }
 
