@@ -120,6 +120,17 @@ class SystemCommandsTest : public program_test::ProgramMachineTest {
     });
   }
 
+  // The command answers with a box of that caption and text, owned by no
+  // window.
+  void ExpectRefusal(WPARAM command, const char* caption, const char* text) {
+    Box seen;
+    AnswerBox(seen);
+    EXPECT_TRUE(Command(command));
+    EXPECT_EQ(seen.caption, caption);
+    EXPECT_FALSE(seen.owner);
+    EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(), text), seen.texts.end());
+  }
+
   static HWND CityListPopup() {
     for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
          window = GetWindow(window, GW_HWNDNEXT)) {
@@ -270,14 +281,8 @@ TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
 
 TEST_F(SystemCommandsTest, WithoutAChooserTheFontCommandIsRefusedInABoxWithoutOwner) {
   SetChooseFontEntry(nullptr);
-  Box seen;
-  AnswerBox(seen);
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
-  EXPECT_EQ(seen.caption, "Kestrane Telra Clock...");
-  EXPECT_FALSE(seen.owner);
-  EXPECT_NE(
-      std::find(seen.texts.begin(), seen.texts.end(), "Fonts require Windows 3.1 or greater."),
-      seen.texts.end());
+  ExpectRefusal(system_menu::kTickerFont, "Kestrane Telra Clock...",
+                "Fonts require Windows 3.1 or greater.");
   EXPECT_EQ(m_main->color, RGB(0, 0, 255));
 }
 
@@ -292,13 +297,7 @@ TEST_F(SystemCommandsTest, AlwaysOnTopTwiceAndItsRefusalOnWindows30) {
   EXPECT_FALSE(m_main->Checked(system_menu::kAlwaysOnTop));
 
   SetIsWindows31(false);
-  Box seen;
-  AnswerBox(seen);
-  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
-  EXPECT_EQ(seen.caption, "Always On Top...");
-  EXPECT_FALSE(seen.owner);
-  EXPECT_NE(std::find(seen.texts.begin(), seen.texts.end(), "Requires Windows 3.1 or greater."),
-            seen.texts.end());
+  ExpectRefusal(system_menu::kAlwaysOnTop, "Always On Top...", "Requires Windows 3.1 or greater.");
   EXPECT_FALSE(AlwaysOnTop());
   EXPECT_FALSE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
