@@ -53,7 +53,7 @@ void AppTest::SetClock(int day, int month, int year, int hour, int minute, int s
   clock.GmtDate = gmt.date;
 }
 
-std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileSpec& spec) {
+std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileLayout& layout) {
   std::vector<std::uint8_t> file;
   const auto put16 = [&](std::uint32_t value) {
     file.push_back(static_cast<std::uint8_t>(value));
@@ -63,23 +63,23 @@ std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileSpec& spec) {
     put16(value & 0xFFFFu);
     put16(value >> 16);
   };
-  const std::uint32_t colours = spec.bitCount <= 8 ? 1u << spec.bitCount : 0u;
-  const std::uint32_t row = (static_cast<std::uint32_t>(spec.width) * spec.bitCount + 31) / 32 * 4;
-  const std::uint64_t image = static_cast<std::uint64_t>(row) * static_cast<std::uint32_t>(spec.height);
+  const std::uint32_t colours = layout.bitCount <= 8 ? 1u << layout.bitCount : 0u;
+  const std::uint32_t row = (static_cast<std::uint32_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
+  const std::uint64_t image = static_cast<std::uint64_t>(row) * static_cast<std::uint32_t>(layout.height);
   put16('B' | 'M' << 8);
   put32(0);
   put32(0);
   put32(54 + 4 * colours);
-  put32(spec.headerSize);
-  put32(static_cast<std::uint32_t>(spec.width));
-  put32(static_cast<std::uint32_t>(spec.height));
+  put32(layout.headerSize);
+  put32(static_cast<std::uint32_t>(layout.width));
+  put32(static_cast<std::uint32_t>(layout.height));
   put16(1);
-  put16(spec.bitCount);
+  put16(layout.bitCount);
   put32(0);
   put32(0);
   put32(2835);
   put32(2835);
-  put32(spec.clrUsed);
+  put32(layout.clrUsed);
   put32(0);
   // Entry i: red i * 16, green 255 - i, blue 7.
   for (std::uint32_t i = 0; i < colours; ++i) {
@@ -88,7 +88,7 @@ std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileSpec& spec) {
     file.push_back(static_cast<std::uint8_t>(i * 16));
     file.push_back(0);
   }
-  const std::uint64_t written = spec.imageBytes < 0 ? image : static_cast<std::uint64_t>(spec.imageBytes);
+  const std::uint64_t written = layout.imageBytes < 0 ? image : static_cast<std::uint64_t>(layout.imageBytes);
   for (std::uint64_t i = 0; i < written; ++i) file.push_back(static_cast<std::uint8_t>(0x11 * (1 + i % 3)));
   return file;
 }

@@ -37,7 +37,7 @@ class AppTest : public testing::Test {
 // A device-independent bitmap file: 14-byte file header, 40-byte info
 // header, a colour table of 2^bitCount entries and `imageSize` image bytes
 // (the rows, each pixel index i % colours), with its fields as given.
-struct BitmapFileSpec {
+struct BitmapFileLayout {
   std::uint32_t headerSize = 40;
   std::int32_t width = 16;
   std::int32_t height = 8;
@@ -46,6 +46,6 @@ struct BitmapFileSpec {
   // Bytes of the image actually written; -1: the whole image.
   long imageBytes = -1;
 };
-std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileSpec& spec);
+std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileLayout& layout);
 
 }  // namespace app_test

@@ -9,7 +9,7 @@
 
 namespace {
 
-using app_test::BitmapFileSpec;
+using app_test::BitmapFileLayout;
 using app_test::MakeBitmapFile;
 
 // The colour of table entry i in MakeBitmapFile's pictures.
@@ -85,7 +85,7 @@ TEST_F(MapFileTest, HeaderSizeAsStoredOrNothingForAShortFile) {
 TEST_F(MapFileTest, UnusablePicturesAreRefused) {
   struct Case {
     const char* what;
-    BitmapFileSpec spec;
+    BitmapFileLayout layout;
   };
   const Case cases[] = {
       {"24 bits per pixel", {.bitCount = 24}},
@@ -98,7 +98,7 @@ TEST_F(MapFileTest, UnusablePicturesAreRefused) {
       {"no pixels", {.width = 0, .height = 10, .bitCount = 4}},
   };
   for (const Case& c : cases) {
-    const HFILE file = Open(MakeBitmapFile(c.spec));
+    const HFILE file = Open(MakeBitmapFile(c.layout));
     EXPECT_FALSE(CreateMapFromFile(file).has_value()) << c.what;
     _lclose(file);
     m_file = HFILE_ERROR;

@@ -114,7 +114,7 @@ struct FontFace::Face {
   }
 };
 
-struct FontFace::Spec {
+struct FontFace::FaceSetup {
   FontFile file;
   int pixelHeight = 0;
   int pixelWidth = 0;
@@ -150,61 +150,61 @@ std::shared_ptr<FontFace> FontFace::Realize(const LOGFONT& font) {
   }
   const VerticalExtent extent = ExtentOf(face->face);
   const int unitsPerEm = std::max<int>(1, face->face->units_per_EM);
-  Spec spec{*file};
-  spec.font = &font;
-  spec.embolden = bold && !file->bold;
-  spec.slant = italic && !file->italic;
-  spec.system = system;
+  FaceSetup setup{*file};
+  setup.font = &font;
+  setup.embolden = bold && !file->bold;
+  setup.slant = italic && !file->italic;
+  setup.system = system;
   if (font.lfHeight < 0) {
-    spec.pixelHeight = -font.lfHeight;
+    setup.pixelHeight = -font.lfHeight;
   } else {
     // 0 asks for the default size, the System font's cell.
-    spec.cellHeight = font.lfHeight > 0 ? font.lfHeight : kSystemFontHeight;
-    spec.pixelHeight = EmForCell(extent, unitsPerEm, spec.cellHeight);
+    setup.cellHeight = font.lfHeight > 0 ? font.lfHeight : kSystemFontHeight;
+    setup.pixelHeight = EmForCell(extent, unitsPerEm, setup.cellHeight);
   }
-  spec.pixelWidth = spec.pixelHeight;
+  setup.pixelWidth = setup.pixelHeight;
   if (system && font.lfHeight == 0) {
-    spec.pixelWidth = SystemPixelWidth(face->face, spec.pixelHeight);
+    setup.pixelWidth = SystemPixelWidth(face->face, setup.pixelHeight);
   } else if (font.lfWidth > 0 && extent.averageWidth > 0) {
-    spec.pixelWidth = std::max(1, Round(1.0 * font.lfWidth * unitsPerEm / extent.averageWidth));
+    setup.pixelWidth = std::max(1, Round(1.0 * font.lfWidth * unitsPerEm / extent.averageWidth));
   }
 
   static std::map<std::string, std::weak_ptr<FontFace>> cache;
-  const std::string key = spec.Key();
+  const std::string key = setup.Key();
   if (std::shared_ptr<FontFace> shared = cache[key].lock()) {
     return shared;
   }
-  if (FT_Set_Pixel_Sizes(face->face, static_cast<FT_UInt>(spec.pixelWidth),
-                         static_cast<FT_UInt>(spec.pixelHeight)) != 0) {
+  if (FT_Set_Pixel_Sizes(face->face, static_cast<FT_UInt>(setup.pixelWidth),
+                         static_cast<FT_UInt>(setup.pixelHeight)) != 0) {
     return nullptr;
   }
-  auto realized = std::make_shared<FontFace>(std::move(face), spec);
+  auto realized = std::make_shared<FontFace>(std::move(face), setup);
   std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
   cache[key] = realized;
   return realized;
 }
 
-FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
+FontFace::FontFace(std::unique_ptr<Face> face, const FaceSetup& setup)
     : m_face(std::move(face)),
-      m_embolden(spec.embolden),
-      m_slant(spec.slant),
-      m_system(spec.system) {
+      m_embolden(setup.embolden),
+      m_slant(setup.slant),
+      m_system(setup.system) {
   const FT_Face ft = m_face->face;
   const VerticalExtent extent = ExtentOf(ft);
   const double unitsPerEm = std::max<int>(1, ft->units_per_EM);
-  const double yScale = spec.pixelHeight / unitsPerEm;
-  const double xScale = spec.pixelWidth / unitsPerEm;
+  const double yScale = setup.pixelHeight / unitsPerEm;
+  const double xScale = setup.pixelWidth / unitsPerEm;
   const int ascent = Round(extent.ascent * yScale);
   const int descent = Round(extent.descent * yScale);
   // Padding above makes the cell as tall as asked.
-  const int extraAscent = std::max(0, spec.cellHeight - ascent - descent);
+  const int extraAscent = std::max(0, setup.cellHeight - ascent - descent);
   const int bolder = m_embolden ? 1 : 0;
 
   TEXTMETRIC& metrics = m_metrics;
   metrics.tmAscent = ascent + extraAscent;
   metrics.tmDescent = descent;
   metrics.tmHeight = metrics.tmAscent + descent;
-  metrics.tmInternalLeading = std::max(0, metrics.tmHeight - spec.pixelHeight);
+  metrics.tmInternalLeading = std::max(0, metrics.tmHeight - setup.pixelHeight);
   metrics.tmExternalLeading =
       std::max(0, Round((ft->height - extent.ascent - extent.descent) * yScale));
   metrics.tmAveCharWidth = extent.averageWidth > 0 && !m_system
@@ -215,10 +215,10 @@ FontFace::FontFace(std::unique_ptr<Face> face, const Spec& spec)
     metrics.tmMaxCharWidth =
         std::max(metrics.tmMaxCharWidth, Advance(static_cast<std::uint8_t>(character)));
   }
-  metrics.tmWeight = spec.font->lfWeight != 0 ? spec.font->lfWeight : FW_NORMAL;
-  metrics.tmItalic = spec.font->lfItalic != 0 ? 1 : 0;
-  metrics.tmUnderlined = spec.font->lfUnderline != 0 ? 1 : 0;
-  metrics.tmStruckOut = spec.font->lfStrikeOut != 0 ? 1 : 0;
+  metrics.tmWeight = setup.font->lfWeight != 0 ? setup.font->lfWeight : FW_NORMAL;
+  metrics.tmItalic = setup.font->lfItalic != 0 ? 1 : 0;
+  metrics.tmUnderlined = setup.font->lfUnderline != 0 ? 1 : 0;
+  metrics.tmStruckOut = setup.font->lfStrikeOut != 0 ? 1 : 0;
 
   m_lineThickness = std::max(1, Round(ft->underline_thickness * yScale));
   m_underlineTop = std::clamp(

@@ -44,10 +44,10 @@ class FontFace {
   int StrikeOutTop() const { return m_strikeOutTop; }
   int LineThickness() const { return m_lineThickness; }
 
-  struct Spec;
+  struct FaceSetup;
   struct Face;
   // Made only by Realize (Face is private to it).
-  FontFace(std::unique_ptr<Face> face, const Spec& spec);
+  FontFace(std::unique_ptr<Face> face, const FaceSetup& setup);
 
  private:
   void LoadGlyph(std::uint8_t character);
