@@ -83,6 +83,7 @@ bool Release(HDC dc) {
 // What the screen showed of each window before a change.
 struct Shown {
   gdi::Region whole;
+  RECT windowRect;  // screen coordinates
   POINT clientOrigin;
   HWND parent;  // for a child: what it leaves behind is the parent's to paint
 };
@@ -115,6 +116,58 @@ void RepairWindow(Window& window, const gdi::Region& exposed) {
     window.update.Union(client);
     window.eraseBackground = true;
   }
+}
+
+POINT Difference(POINT a, POINT b) { return POINT{a.x - b.x, a.y - b.y}; }
+
+// A top-level window moved without changing size takes its pixels along, as
+// Windows copies them: what the program drew outside painting moves with
+// it. All blocks are read before any is written, so windows that moved over
+// each other's old places copy what was there before. Returns how far each
+// copied window moved.
+std::map<DWORD, POINT> CopyMovedWindows(const std::map<DWORD, Shown>& before) {
+  struct Block {
+    RECT to;
+    POINT delta;
+    std::vector<std::uint32_t> pixels;
+  };
+  host::Surface& screen = gdi::Screen();
+  std::map<DWORD, POINT> shifts;
+  std::vector<Block> blocks;
+  for (const Window* top : Desktop().children) {
+    const auto it = before.find(top->handle.value);
+    if (it == before.end() || !IsShown(*top)) {
+      continue;
+    }
+    const POINT delta = Difference(ClientOrigin(*top), it->second.clientOrigin);
+    const RECT now = ScreenWindowRect(*top);
+    const RECT was = it->second.windowRect;
+    if (delta == POINT{} || now.right - now.left != was.right - was.left ||
+        now.bottom - now.top != was.bottom - was.top) {
+      continue;
+    }
+    shifts.emplace(top->handle.value, delta);
+    gdi::Region carried = it->second.whole;
+    carried.Offset(delta.x, delta.y);
+    carried.Intersect(VisibleRegion(*top, Area::Whole));
+    for (const RECT& to : carried.Rects()) {
+      Block block{to, delta, {}};
+      for (int y = to.top; y < to.bottom; ++y) {
+        const std::uint32_t* row = screen.Row(y - delta.y);
+        block.pixels.insert(block.pixels.end(), row + to.left - delta.x, row + to.right - delta.x);
+      }
+      blocks.push_back(std::move(block));
+    }
+  }
+  for (const Block& block : blocks) {
+    const int width = block.to.right - block.to.left;
+    for (int y = block.to.top; y < block.to.bottom; ++y) {
+      const auto from = block.pixels.begin() + (y - block.to.top) * width;
+      std::copy(from, from + width, screen.Row(y) + block.to.left);
+    }
+    screen.MarkDirty(host::PixelRect{block.to.left, block.to.top, block.to.right, block.to.bottom});
+  }
+  return shifts;
 }
 
 }  // namespace
@@ -152,7 +205,8 @@ ExposeScope::ExposeScope() {
     const Window* window = LookUp(handle);
     if (window != nullptr && IsShown(*window)) {
       state.before.emplace(handle.value,
-                           Shown{VisibleRegion(*window, Area::Whole), ClientOrigin(*window),
+                           Shown{VisibleRegion(*window, Area::Whole), ScreenWindowRect(*window),
+                                 ClientOrigin(*window),
                                  IsTopLevel(*window) ? HWND() : window->parent->handle});
     }
   }
@@ -164,6 +218,7 @@ ExposeScope::~ExposeScope() {
   if (--state.depth > 0) {
     return;
   }
+  const std::map<DWORD, POINT> shifts = CopyMovedWindows(state.before);
   for (const HWND handle : WindowsInZOrder()) {
     Window* window = LookUp(handle);
     if (window == nullptr || !IsShown(*window)) {
@@ -171,22 +226,37 @@ ExposeScope::~ExposeScope() {
     }
     gdi::Region now = VisibleRegion(*window, Area::Whole);
     const auto it = state.before.find(handle.value);
-    const POINT origin = ClientOrigin(*window);
-    // A window that moved shows new pixels everywhere: there are no bits to copy.
-    if (it != state.before.end() && it->second.clientOrigin == origin) {
-      now.Subtract(it->second.whole);
+    bool carried = false;
+    if (it != state.before.end()) {
+      const POINT delta = Difference(ClientOrigin(*window), it->second.clientOrigin);
+      const auto shift = shifts.find(TopLevelOf(*window).handle.value);
+      const POINT copied = shift != shifts.end() ? shift->second : POINT{};
+      // What was on the screen is still there, or was carried along.
+      if (delta == copied) {
+        gdi::Region before = it->second.whole;
+        before.Offset(delta.x, delta.y);
+        now.Subtract(before);
+        carried = delta != POINT{};
+      }
     }
     RepairWindow(*window, now);
+    // A carried frame may show the state it had before (active or not).
+    if (carried) {
+      PaintFrame(*window);
+    }
   }
   // Children do not clip their parent, so what a child no longer covers
   // (hidden, destroyed, moved or made smaller) shows no change in the
   // parent's visible region: the parent is told to repaint it.
   for (const auto& [value, shown] : state.before) {
     Window* parent = LookUp(shown.parent);
-    if (parent == nullptr || !IsShown(*parent)) {
+    const auto parentBefore = state.before.find(shown.parent.value);
+    if (parent == nullptr || !IsShown(*parent) || parentBefore == state.before.end()) {
       continue;
     }
     gdi::Region lost = shown.whole;
+    const POINT parentDelta = Difference(ClientOrigin(*parent), parentBefore->second.clientOrigin);
+    lost.Offset(parentDelta.x, parentDelta.y);
     if (const Window* child = LookUp(HWND(value)); child != nullptr && IsShown(*child)) {
       lost.Subtract(VisibleRegion(*child, Area::Whole));
     }

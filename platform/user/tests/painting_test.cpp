@@ -67,6 +67,31 @@ TEST_F(Painting, MovingAWindowAwayExposesAndRepaintsWhatWasUnder) {
   EXPECT_EQ(machine.Pixel(340, 270), kGrey);
 }
 
+TEST_F(Painting, AMovedWindowTakesWhatWasDrawnOnItAlong) {
+  ShowWindow(front, SW_HIDE);
+  machine.Pump();
+  FillClient(back, BLACK_BRUSH);  // drawn outside painting: no paint would bring it back
+  Log().clear();
+  SetWindowPos(back, HWND(), 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(machine.Pixel(250, 200), kBlack);
+  EXPECT_EQ(machine.Pixel(50, 50), kDesktop);
+  machine.Pump();
+  EXPECT_EQ(Paints(back), 0u);
+  EXPECT_EQ(machine.Pixel(250, 200), kBlack);
+  // What was covered or off the screen before the move has nothing to carry: it is painted.
+  ShowWindow(front, SW_SHOWNA);
+  SetWindowPos(front, HWND_TOP, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  machine.Pump();
+  Log().clear();
+  SetWindowPos(front, HWND(), 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  machine.Pump();
+  EXPECT_EQ(Paints(back), 1u);
+  EXPECT_EQ(Paints(front), 1u);
+  EXPECT_EQ(machine.Pixel(450, 320), kWhite);
+  EXPECT_EQ(machine.Pixel(250, 200), kGrey);
+  EXPECT_EQ(machine.Pixel(300, 200), kGrey);
+}
+
 TEST_F(Painting, HidingAndDestroyingExposeToo) {
   ShowWindow(front, SW_HIDE);
   EXPECT_EQ(machine.Pixel(350, 240), kDesktop);
