@@ -93,7 +93,6 @@ void CreateScrollBar(HWND window, ListBoxState& state) {
   state.scrollBar =
       CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT, client.right - kScrollBar + 1, -1,
                    kScrollBar, client.bottom + 2, window, HMENU(), HINSTANCE(), nullptr);
-  AttachWindowScrollBar(window, SB_VERT, state.scrollBar);
 }
 
 bool Notifies(HWND window) { return (StyleOf(window) & LBS_NOTIFY) != 0; }
@@ -362,6 +361,8 @@ void Create(HWND window) {
   state.model = ListBoxModel((style & LBS_SORT) != 0);
   state.redraw = (style & LBS_NOREDRAW) == 0;
   if ((style & WS_VSCROLL) != 0) CreateScrollBar(window, state);
+  // Bar or none, so that no bar of a window gone before with this handle stays named.
+  AttachWindowScrollBar(window, SB_VERT, state.scrollBar);
   if ((style & LBS_NOINTEGRALHEIGHT) == 0) FitWholeRows(window, state);
   UpdateScrolling(window, state);
 }
