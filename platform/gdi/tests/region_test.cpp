@@ -69,10 +69,18 @@ TEST(SurfaceTest, DirtyRectanglesAreClippedAndMerged) {
   surface.MarkDirty({5, 5, 25, 6});
   EXPECT_EQ(surface.TakeDirty(), (std::vector<host::PixelRect>{{0, 0, 30, 10}}));
 
-  // Touching edges do not overlap.
+  // Pieces of one line side by side, or one column one above the other,
+  // make up their hull exactly and merge; touching corners or offset rows
+  // would grow the hull past what changed, so they stay apart.
+  for (int x = 0; x < 100; x += 4) surface.MarkDirty({x, 1, x + 4, 17});
+  EXPECT_EQ(surface.TakeDirty(), (std::vector<host::PixelRect>{{0, 1, 100, 17}}));
   surface.MarkDirty({0, 0, 10, 10});
-  surface.MarkDirty({10, 0, 20, 10});
-  EXPECT_EQ(surface.TakeDirty().size(), 2u);
+  surface.MarkDirty({0, 10, 10, 20});
+  EXPECT_EQ(surface.TakeDirty(), (std::vector<host::PixelRect>{{0, 0, 10, 20}}));
+  surface.MarkDirty({0, 0, 10, 10});
+  surface.MarkDirty({10, 5, 20, 15});
+  surface.MarkDirty({20, 0, 30, 10});
+  EXPECT_EQ(surface.TakeDirty().size(), 3u);
 }
 
 }  // namespace
