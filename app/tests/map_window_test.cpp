@@ -5,6 +5,7 @@
 // program, and writing the settings file.
 #include "app/map_window.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/clock_app.h"
@@ -82,6 +83,30 @@ TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
   EXPECT_EQ(user::LiveTimerCount(), timers + 1) << "only the clock timer is left";
   EXPECT_EQ(kernel::LoadedModuleCount(), modules);
   EXPECT_TRUE(std::filesystem::exists(m_config.root / "WINDOWS" / "TELRA.INI"));
+}
+
+// The miniature is the one slow drawing: the pointer shows the hourglass
+// while the first minimisation makes it, and never again for the same map.
+TEST_F(MapWindowTest, FirstMinimisationAloneShowsTheHourglass) {
+  auto application = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+  application->Initialize();
+  Pump();
+  const HWND window = application->MainWindow()->HWnd();
+  const auto waits = [this] {
+    const auto& shapes = m_host.CursorShapes();
+    return std::count(shapes.begin(), shapes.end(), "wait");
+  };
+
+  ShowWindow(window, SW_MINIMIZE);
+  Pump();
+  EXPECT_EQ(waits(), 1);
+  EXPECT_EQ(m_host.CursorShapes().back(), "arrow") << "the pointer it replaced comes back";
+
+  ShowWindow(window, SW_RESTORE);
+  Pump();
+  ShowWindow(window, SW_MINIMIZE);
+  Pump();
+  EXPECT_EQ(waits(), 1) << "the miniature is made once per map";
 }
 
 }  // namespace

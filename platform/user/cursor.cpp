@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/user/text_compare.h"
+#include "platform/user/window_system.h"
 
 namespace user {
 namespace {
@@ -99,6 +100,8 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
 
 HCURSOR SetCursor(HCURSOR cursor) {
   const HCURSOR previous = user::State().current;
+  if (cursor == previous) return previous;
   user::State().current = cursor;
+  if (host::Host* host = user::AttachedHost()) host->ShowCursorShape(user::CurrentCursorName());
   return previous;
 }

@@ -7,6 +7,8 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/kernel/clock_source.h"
@@ -31,6 +33,8 @@ class HeadlessHost final : public Host {
     m_iconHeight = height;
   }
 
+  void ShowCursorShape(const std::string& name) override { m_cursorShapes.push_back(name); }
+
   void Push(const InputEvent& event) { m_input.push_back(event); }
   // Lets `milliseconds` pass before more input is taken.
   void WaitFor(std::uint32_t milliseconds);
@@ -39,6 +43,8 @@ class HeadlessHost final : public Host {
   // Queues more input or starts a wait; false when nothing more will come.
   void SetFeeder(std::function<bool()> feeder) { m_feeder = std::move(feeder); }
   const std::string& Title() const { return m_title; }
+  // Every shape the pointer took, in order: what a user would have seen.
+  const std::vector<std::string>& CursorShapes() const { return m_cursorShapes; }
   int IconWidth() const { return m_iconWidth; }
 
  private:
@@ -48,6 +54,7 @@ class HeadlessHost final : public Host {
   std::optional<std::uint32_t> m_waitUntil;
   std::function<bool()> m_feeder;
   std::string m_title;
+  std::vector<std::string> m_cursorShapes;
   int m_iconWidth = 0;
   int m_iconHeight = 0;
 };

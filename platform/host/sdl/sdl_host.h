@@ -20,6 +20,7 @@
 #include "platform/host/host.h"
 #include "platform/host/sdl/input_translator.h"
 #include "platform/host/sdl/screen_layout.h"
+#include "platform/host/sdl/system_cursors.h"
 #include "platform/kernel/clock_source.h"
 
 struct SDL_Window;
@@ -46,6 +47,7 @@ class SdlHost final : public Host {
   std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
   void SetTitle(const std::string& title) override;
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
+  void ShowCursorShape(const std::string& name) override { m_cursors.Show(name); }
 
   ScreenLayout Layout() const { return m_layout; }
   // The SDL window itself, for tests that read back what was presented.
@@ -68,6 +70,7 @@ class SdlHost final : public Host {
   std::unique_ptr<Session> m_session;
   ScreenLayout m_layout;
   WindowHandle m_window;
+  SystemCursors m_cursors;  // freed before the window and SDL itself
   Surface m_screen;
   kernel::SystemClockSource m_clock;
   InputTranslator m_input;
