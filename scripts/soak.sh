@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The long soak: builds telra_soak with the address and leak sanitizers in
+# build-soak-asan and runs the clock for DAYS virtual days (default 50) of
+# random input from SEED (default: a fresh one, which the run prints), from
+# 27 February 1996 with the millisecond counter an hour before 2^31, so the
+# run passes a leap day, year ends and both wraps of the counter. The log
+# goes to build-soak-asan/soak-SEED.log; the exit status is the soak's.
+# Usage: scripts/soak.sh [days] [seed]   (JOBS: build jobs, default 8)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+days="${1:-50}"
+seed="${2:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}"
+build=build-soak-asan
+flags="-fsanitize=address -fno-omit-frame-pointer"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" >/dev/null
+cmake --build "$build" -j"${JOBS:-8}" --target telra_soak >"$build/soak-build.log" 2>&1 ||
+  { tail -n 30 "$build/soak-build.log"; exit 1; }
+log="$build/soak-$seed.log"
+echo "soak: $days virtual days, seed $seed, log $log"
+set +e
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 "$build/tests/soak/telra_soak" --days "$days" --seed "$seed" \
+  --time "1996-02-27 00:00:00" --start-ms $((0x80000000 - 3600000)) 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+echo "soak: exit status $status"
+exit "$status"

@@ -1,0 +1,108 @@
+// Settings under a kill: a child writes LocalZone into TELRA.INI over and
+// over through the profile functions, as the program does when its main
+// window closes, and is killed with SIGKILL at a random moment, a thousand
+// times. After every kill the file must hold the whole old text or the
+// whole new one: every other section, comment and line kept, never a
+// broken or empty file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/machine.h"
+#include "tests/faults/telra_run.h"
+
+namespace {
+
+constexpr int kKills = 1000;
+
+std::string SettingsText(const char* zone) {
+  return std::string("; written by hand\r\n[Colours]\r\nMap=blue\r\n\r\n[TelraClock]\r\nLocalZone=") + zone +
+         "\r\n[Other]\r\nKey=a value kept across every write\r\n";
+}
+
+// Temporaries that a killed write left beside the file.
+int RemoveLeftovers(const std::filesystem::path& directory) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".TELRA.INI.", 0) == 0) {
+      std::filesystem::remove(entry.path());
+      ++count;
+    }
+  }
+  return count;
+}
+
+TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
+  faults::TempDirectory root;
+  kernel::MachineConfig config;
+  config.root = root.Path();
+  ASSERT_TRUE(kernel::StartMachine(config));
+  const std::filesystem::path file = root.Path() / "WINDOWS" / "TELRA.INI";
+  const std::string oldText = SettingsText("  8");
+  const std::string newText = SettingsText(" -5");
+
+  // How long one write takes here, so the kills spread over whole writes.
+  faults::WriteFile(file, oldText);
+  const auto started = std::chrono::steady_clock::now();
+  constexpr int kTimedWrites = 20;
+  for (int i = 0; i < kTimedWrites; ++i) {
+    WritePrivateProfileString("TelraClock", "LocalZone", i % 2 ? "  8" : " -5", "TELRA.INI");
+  }
+  const auto perWrite = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) / kTimedWrites;
+  ASSERT_EQ(faults::ReadFile(file), oldText);
+
+  std::mt19937 random(20261220);
+  std::uniform_int_distribution<long long> delay(0, std::max<long long>(3 * perWrite.count(), 50));
+  int oldSeen = 0;
+  int newSeen = 0;
+  int leftovers = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(ready[0]);
+      const char go = 1;
+      if (::write(ready[1], &go, 1) != 1) ::_exit(1);
+      for (int i = 0;; ++i) {
+        WritePrivateProfileString("TelraClock", "LocalZone", i % 2 ? "  8" : " -5", "TELRA.INI");
+      }
+    }
+    ::close(ready[1]);
+    char go = 0;
+    ASSERT_EQ(::read(ready[0], &go, 1), 1);
+    ::close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    const std::string text = faults::ReadFile(file);
+    if (text == oldText) {
+      ++oldSeen;
+    } else if (text == newText) {
+      ++newSeen;
+    } else {
+      FAIL() << "after kill " << kill << " TELRA.INI holds \"" << text << "\"";
+    }
+    leftovers += RemoveLeftovers(file.parent_path());
+  }
+  kernel::StopMachine();
+  // Both values must have been met, or the kills did not land among writes.
+  EXPECT_GT(oldSeen, 0);
+  EXPECT_GT(newSeen, 0);
+  std::cout << "one write " << perWrite.count() << " us; " << oldSeen << " old, " << newSeen << " new; "
+            << leftovers << " temporaries left by killed writes\n";
+}
+
+}  // namespace
