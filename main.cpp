@@ -5,10 +5,8 @@
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
-#include <string>
 #include <system_error>
 #include <variant>
-#include <vector>
 
 #include "app/clock_program.h"
 #include "platform/commdlg/common_dialog_module.h"
@@ -78,20 +76,9 @@ int RunInWindow(const host::HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto parsed = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
-    std::cerr << error->message << '\n';
-    return 2;
-  }
-  const host::HostOptions& options = std::get<host::HostOptions>(parsed);
-  if (options.help) {
-    std::cout << host::OptionsHelp();
-    return 0;
-  }
-  if (options.version) {
-    std::cout << kVersionText;
-    return 0;
-  }
+  auto read = host::ReadCommandLine(argc, argv, kVersionText, std::cout, std::cerr);
+  if (const int* code = std::get_if<int>(&read)) return *code;
+  const host::HostOptions& options = std::get<host::HostOptions>(read);
 
   // A root that cannot be made still gives a machine: the program starts,
   // and what it cannot write it reports or does without.

@@ -3,6 +3,7 @@
 #include "platform/host/options.h"
 
 #include <charconv>
+#include <utility>
 
 namespace host {
 namespace {
@@ -147,6 +148,25 @@ std::string OptionsHelp() {
          "  --time \"YYYY-MM-DD HH:MM:SS\"  headless only: local date and time at start\n"
          "  --show MODE               normal, minimized or maximized\n"
          "  --help, --version         print and exit\n";
+}
+
+std::variant<HostOptions, int> ReadCommandLine(int argc, char** argv, const char* versionText,
+                                               std::ostream& out, std::ostream& errors) {
+  auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* error = std::get_if<OptionError>(&parsed)) {
+    errors << error->message << '\n';
+    return 2;
+  }
+  HostOptions& options = std::get<HostOptions>(parsed);
+  if (options.help) {
+    out << OptionsHelp();
+    return 0;
+  }
+  if (options.version && versionText) {
+    out << versionText;
+    return 0;
+  }
+  return std::move(options);
 }
 
 int ShowCommandOf(ShowMode mode) {

@@ -7,11 +7,8 @@
 // ...).
 #include <iostream>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "platform/host/headless/run_headless.h"
-#include "platform/host/options.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 
@@ -240,15 +237,5 @@ int RunDemo(int showCommand) {
 
 int main(int argc, char** argv) {
   std::cout.setf(std::ios::unitbuf);
-  const auto parsed = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
-    std::cerr << error->message << '\n';
-    return 2;
-  }
-  const host::HostOptions& options = std::get<host::HostOptions>(parsed);
-  if (options.help) {
-    std::cout << host::OptionsHelp();
-    return 0;
-  }
-  return host::RunHeadless(options, [&] { return RunDemo(host::ShowCommandOf(options.show)); });
+  return host::RunHeadlessDemo(argc, argv, RunDemo);
 }

@@ -83,4 +83,11 @@ int RunHeadless(const HostOptions& options, const std::function<int()>& program)
   return code;
 }
 
+int RunHeadlessDemo(int argc, char** argv, const std::function<int(int showCommand)>& program) {
+  auto read = ReadCommandLine(argc, argv, nullptr, std::cout, std::cerr);
+  if (const int* code = std::get_if<int>(&read)) return *code;
+  const HostOptions& options = std::get<HostOptions>(read);
+  return RunHeadless(options, [&] { return program(ShowCommandOf(options.show)); });
+}
+
 }  // namespace host

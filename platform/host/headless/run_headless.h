@@ -15,4 +15,9 @@ namespace host {
 // command that cannot be carried out ends it with 2.
 int RunHeadless(const HostOptions& options, const std::function<int()>& program);
 
+// The whole of a headless demo's main: telra's command line (--help shown,
+// a bad option refused with 2), then the program on the headless host,
+// given the SW_ value of --show.
+int RunHeadlessDemo(int argc, char** argv, const std::function<int(int showCommand)>& program);
+
 }  // namespace host

@@ -1,13 +1,7 @@
 // A small program for the window system's scenario tests: an overlapped
 // main window that double-clicks and paints a label, and a captioned popup
 // it owns. Run with the host options of telra (--headless --script ...).
-#include <iostream>
-#include <string>
-#include <variant>
-#include <vector>
-
 #include "platform/host/headless/run_headless.h"
-#include "platform/host/options.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -72,16 +66,4 @@ int RunDemo(int showCommand) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const auto parsed = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (const auto* error = std::get_if<host::OptionError>(&parsed)) {
-    std::cerr << error->message << '\n';
-    return 2;
-  }
-  const host::HostOptions& options = std::get<host::HostOptions>(parsed);
-  if (options.help) {
-    std::cout << host::OptionsHelp();
-    return 0;
-  }
-  return host::RunHeadless(options, [&] { return RunDemo(host::ShowCommandOf(options.show)); });
-}
+int main(int argc, char** argv) { return host::RunHeadlessDemo(argc, argv, RunDemo); }

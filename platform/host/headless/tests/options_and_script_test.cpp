@@ -2,6 +2,8 @@
 // and the messages that name what is wrong.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/host/headless/script.h"
 #include "platform/host/headless/script_runner.h"
 #include "platform/host/options.h"
@@ -49,6 +51,52 @@ TEST(HostOptions, BadOptionsAreRefused) {
     EXPECT_FALSE(std::get<OptionError>(parsed).message.empty());
   }
   EXPECT_TRUE(std::get<HostOptions>(ParseOptions({"--help"})).help);
+}
+
+// What a program's main does with its command line before it runs.
+TEST(HostOptions, CommandLineEndsEarlyWithHelpVersionOrError) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* version;
+    int code;
+    std::string out;
+    std::string errors;
+  };
+  const std::vector<Case> cases{
+      {{"--help"}, "Telra 5.0\n", 0, OptionsHelp(), ""},
+      {{"--version"}, "Telra 5.0\n", 0, "Telra 5.0\n", ""},
+      {{"--bogus"}, "Telra 5.0\n", 2, "", "telra: unknown option \"--bogus\" (see --help)\n"},
+      {{"--help"}, nullptr, 0, OptionsHelp(), ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.arguments.front());
+    std::vector<std::string> words{"telra"};
+    words.insert(words.end(), each.arguments.begin(), each.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    std::ostringstream out;
+    std::ostringstream errors;
+    const auto read =
+        ReadCommandLine(static_cast<int>(argv.size()), argv.data(), each.version, out, errors);
+    ASSERT_TRUE(std::holds_alternative<int>(read));
+    EXPECT_EQ(std::get<int>(read), each.code);
+    EXPECT_EQ(out.str(), each.out);
+    EXPECT_EQ(errors.str(), each.errors);
+  }
+}
+
+TEST(HostOptions, CommandLineToRunWith) {
+  std::string name = "demo";
+  std::string headless = "--headless";
+  std::string version = "--version";
+  char* argv[] = {name.data(), headless.data(), version.data()};
+  std::ostringstream out;
+  std::ostringstream errors;
+  // A program without a version text runs on.
+  const auto read = ReadCommandLine(3, argv, nullptr, out, errors);
+  ASSERT_TRUE(std::holds_alternative<HostOptions>(read));
+  EXPECT_TRUE(std::get<HostOptions>(read).headless);
+  EXPECT_EQ(out.str() + errors.str(), "");
 }
 
 TEST(Script, CommandsWindowsPointsAndKeys) {
