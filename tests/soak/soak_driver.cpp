@@ -30,6 +30,7 @@ constexpr int kFirstForcedClose = 6;
 // minimised state the caption is the bare name until the next tick.
 constexpr std::uint64_t kBareCaptionGraceMilliseconds = 1100;
 constexpr int kMostFailuresShown = 20;
+constexpr const char* kSetupCaption = "Kestrane Telra Clock Setup";
 constexpr std::size_t kRecentLines = 10;
 // A run may hold more heap after its first day only by this much: room
 // for what is loaded once on first use (the font chooser's font list, the
@@ -219,6 +220,9 @@ void SoakDriver::CheckRest() {
     }
   }
   m_figures.restCounts = now;
+  const std::int16_t zone = core::TheClockState().LocalZone;
+  if (m_figures.lastZone && zone != *m_figures.lastZone) ++m_figures.zoneChanges;
+  m_figures.lastZone = zone;
   if (m_reportsDue > 0) DailyReport();
   m_boxSeen = false;
   m_fontCommand = false;
@@ -235,6 +239,7 @@ std::optional<HWND> SoakDriver::OpenBox() {
 }
 
 bool SoakDriver::Dismiss(std::optional<HWND> box) {
+  if (!m_boxSeen) m_boxPending.clear();
   m_boxSeen = true;
   m_pending.clear();
   if (++m_dismissAttempts > kMostDismissAttempts) {
@@ -245,6 +250,19 @@ bool SoakDriver::Dismiss(std::optional<HWND> box) {
   if (user::MenuIsOpen()) return Issue("key Escape");
   if (box && GetActiveWindow() == *box) {
     if (m_dismissAttempts >= kFirstForcedClose) return Issue("close @active");
+    if (!m_boxPending.empty()) {
+      const std::string line = m_boxPending.front();
+      m_boxPending.pop_front();
+      return Issue(line);
+    }
+    // In the setup dialog the user often picks another local zone, which
+    // the close of the main window must then store.
+    if (m_dismissAttempts == 1 && TextOf(*box).rfind(kSetupCaption, 0) == 0 && Roll(2) == 0) {
+      constexpr std::array<const char*, 4> kZoneKeys = {"key Up", "key Down", "key Home", "key End"};
+      m_boxPending.push_back(kZoneKeys[static_cast<std::size_t>(Roll(4))]);
+      m_boxPending.push_back("key Enter");
+      return Issue("key Tab");
+    }
     // Now and then the user works in the box first: another zone in the
     // setup dialog, another font, another topic.
     if (Roll(4) == 0) {

@@ -45,6 +45,8 @@ struct SoakFigures {
   std::size_t residentAfterFirstDay = 0;
   std::size_t residentMost = 0;
   std::optional<LiveCounts> restCounts;
+  std::optional<std::int16_t> lastZone;
+  std::uint64_t zoneChanges = 0;  // LocalZone changed in the setup dialog
   int failures = 0;
 };
 
@@ -100,7 +102,8 @@ class SoakDriver {
   bool m_tickerWasOff = false;
 
   std::set<DWORD> m_homeWindows;  // the main window and its city list
-  std::deque<std::string> m_pending;
+  std::deque<std::string> m_pending;     // the rest of a drag or a right click
+  std::deque<std::string> m_boxPending;  // the rest of what the user does in a box
   bool m_boxSeen = false;
   int m_dismissAttempts = 0;
   bool m_fontCommand = false;

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
             << figures.heapMost / 1024 << " KiB, last " << figures.heapLast / 1024 << " KiB; resident "
             << figures.residentAfterFirstDay / 1024 << " KiB after the first day, most "
             << figures.residentMost / 1024 << " KiB\n"
-            << "soak: exit code " << code << ", " << stored << " stored, " << figures.failures << " failures"
+            << "soak: local zone changed " << figures.zoneChanges << " times; exit code " << code << ", " << stored << " stored, " << figures.failures << " failures"
             << std::endl;
   kernel::StopMachine();
   if (ownRoot) std::filesystem::remove_all(root);
