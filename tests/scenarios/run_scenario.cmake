@@ -1,0 +1,26 @@
+# Runs a program headless with a script from a given local time and
+# compares its standard output with the expected file beside the script; on
+# a difference the actual output is written for inspection. With ROOT, the
+# program runs on that machine root, made afresh.
+# -DPROGRAM= -DSCRIPT= -DEXPECTED= -DACTUAL= -DTIME= [-DROOT=] [-DOPTIONS=a|b]
+string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
+set(root_options "")
+if(ROOT)
+  file(REMOVE_RECURSE ${ROOT})
+  file(MAKE_DIRECTORY ${ROOT})
+  set(root_options --root ${ROOT})
+endif()
+execute_process(
+  COMMAND ${PROGRAM} --headless ${root_options} --time "${TIME}" ${OPTIONS} --script ${SCRIPT}
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE code
+  TIMEOUT 60)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "exit code ${code}\n${errors}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT output STREQUAL expected)
+  file(WRITE ${ACTUAL} "${output}")
+  message(FATAL_ERROR "output differs from ${EXPECTED}; actual output in ${ACTUAL}")
+endif()
