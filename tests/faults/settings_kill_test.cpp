@@ -1,11 +1,12 @@
 // Settings under a kill: a child writes LocalZone into TELRA.INI over and
 // over through the profile functions, as the program does when its main
-// window closes, and is killed with SIGKILL at a random moment, a thousand
-// times. After every kill the file must hold the whole old text or the
+// window closes, and is killed with SIGKILL at a random microsecond, a
+// thousand times. After every kill the file must hold the whole old text or the
 // whole new one: every other section, comment and line kept, never a
 // broken or empty file.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
@@ -61,31 +61,28 @@ TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
   ASSERT_EQ(faults::ReadFile(file), oldText);
 
   std::mt19937 random(20261220);
-  std::uniform_int_distribution<long long> delay(0, std::max<long long>(3 * perWrite.count(), 50));
+  std::uniform_int_distribution<long long> delay(1, std::max<long long>(3 * perWrite.count(), 50));
   int oldSeen = 0;
   int newSeen = 0;
   int leftovers = 0;
   for (int kill = 0; kill < kKills; ++kill) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    const auto moment = static_cast<suseconds_t>(delay(random));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      ::close(ready[0]);
-      const char go = 1;
-      if (::write(ready[1], &go, 1) != 1) ::_exit(1);
+      // The child's own timer delivers the kill wherever in a write it is;
+      // nothing in this test waits for time to pass.
+      ::signal(SIGALRM, [](int) { ::raise(SIGKILL); });
+      itimerval timer{};
+      timer.it_value.tv_usec = moment;
+      ::setitimer(ITIMER_REAL, &timer, nullptr);
       for (int i = 0;; ++i) {
         WritePrivateProfileString("TelraClock", "LocalZone", i % 2 ? "  8" : " -5", "TELRA.INI");
       }
     }
-    ::close(ready[1]);
-    char go = 0;
-    ASSERT_EQ(::read(ready[0], &go, 1), 1);
-    ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-    ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
     const std::string text = faults::ReadFile(file);
     if (text == oldText) {
