@@ -4,6 +4,7 @@
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_state.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/resources.h"
 
 namespace user {
@@ -30,9 +31,7 @@ int RunModalDialog(HWND dialog, HWND owner) {
   int result = -1;
   while ((state = DialogStates().Find(dialog)) != nullptr && !state->ended) {
     MSG message;
-    if (!GetMessage(&message, HWND(), 0, 0)) {
-      // The program is quitting: the quit belongs to the loop outside.
-      PostQuitMessage(static_cast<int>(message.wParam));
+    if (!NextModalMessage(message)) {
       break;
     }
     if (!IsDialogMessage(dialog, &message)) {

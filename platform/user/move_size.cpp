@@ -1,6 +1,5 @@
-// The modal move and size loops and the caption buttons' press tracking.
-// They take the mouse with SetCapture and read the application's queue, so
-// timers and paints go on while the user drags.
+// The modal move and size loops and the caption buttons' press tracking,
+// run as tracking loops that hold the mouse.
 #include "platform/user/move_size.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "platform/user/geometry.h"
 #include "platform/user/input.h"
 #include "platform/user/metrics.h"
+#include "platform/user/modal_loop.h"
 
 namespace user {
 namespace {
@@ -82,15 +82,8 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
   int keyDx = 0;
   int keyDy = 0;
   bool changed = false;
-  const HWND previousCapture = SetCapture(handle);
   SetCursor(move ? LoadCursor(HINSTANCE(), IDC_SIZE) : CursorForHit(hit));
-  bool running = true;
-  while (running && IsWindow(handle)) {
-    MSG message;
-    if (!GetMessage(&message, HWND(), 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
+  TrackModally(handle, handle, [&](MSG& message) {
     switch (message.message) {
       case WM_MOUSEMOVE:
         if (message.hwnd == handle && (byMouse || edges.Any())) {
@@ -99,21 +92,18 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
           changed = changed || rect != start;
           Apply(handle, rect);
         }
-        break;
+        return true;
       case WM_LBUTTONUP:
-        running = false;
-        break;
+        return false;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
         switch (message.wParam) {
           case VK_RETURN:
-            running = false;
-            break;
+            return false;
           case VK_ESCAPE:
             Apply(handle, start);
             changed = false;
-            running = false;
-            break;
+            return false;
           case VK_LEFT:
           case VK_RIGHT:
           case VK_UP:
@@ -126,32 +116,22 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
               edges.right = message.wParam == VK_RIGHT;
               edges.top = message.wParam == VK_UP;
               edges.bottom = message.wParam == VK_DOWN;
-              break;
+              return true;
             }
             (horizontal ? keyDx : keyDy) += sign * kKeyStep;
             const RECT rect = Dragged(start, edges, move, keyDx, keyDy);
             changed = changed || rect != start;
             Apply(handle, rect);
-            break;
+            return true;
           }
           default:
-            break;
+            return true;
         }
-        break;
-      case WM_KEYUP:
-      case WM_SYSKEYUP:
-      case WM_CHAR:
-      case WM_SYSCHAR:
-        break;
       default:
-        DispatchMessage(&message);
-        break;
+        DispatchWhileTracking(message);
+        return true;
     }
-  }
-  ReleaseCapture();
-  if (previousCapture && IsWindow(previousCapture)) {
-    SetCapture(previousCapture);
-  }
+  });
   SetCursor(ArrowCursor());
   return changed && CurrentRect(handle) != start;
 }
@@ -164,13 +144,7 @@ bool TrackCaptionButton(Window& window, int hit) {
   };
   bool pressed = true;
   PaintFrame(window, hit);
-  SetCapture(handle);
-  while (IsWindow(handle)) {
-    MSG message;
-    if (!GetMessage(&message, HWND(), 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
+  TrackModally(handle, handle, [&](MSG& message) {
     if (message.message == WM_MOUSEMOVE && message.hwnd == handle) {
       if (onButton() != pressed) {
         pressed = !pressed;
@@ -178,12 +152,12 @@ bool TrackCaptionButton(Window& window, int hit) {
       }
     } else if (message.message == WM_LBUTTONUP && message.hwnd == handle) {
       pressed = onButton();
-      break;
+      return false;
     } else if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) {
       DispatchMessage(&message);
     }
-  }
-  ReleaseCapture();
+    return true;
+  });
   if (const Window* w = LookUp(handle)) {
     PaintFrame(*w);
   }

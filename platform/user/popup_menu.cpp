@@ -13,6 +13,7 @@
 #include "platform/user/geometry.h"
 #include "platform/user/input.h"
 #include "platform/user/menu.h"
+#include "platform/user/modal_loop.h"
 #include "platform/user/system_colors.h"
 
 namespace user {
@@ -262,7 +263,6 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
                                     HMENU(), HINSTANCE(), nullptr);
   ShowWindow(popup, SW_SHOWNA);
   UpdateWindow(popup);
-  const HWND previousCapture = SetCapture(popup);
   std::optional<UINT> chosen;
   bool running = true;
   bool buttonHeld = byMouse;
@@ -280,15 +280,10 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
       running = false;
     }
   };
-  while (running && IsWindow(ownerHandle)) {
-    MSG message;
-    if (!GetMessage(&message, HWND(), 0, 0)) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      break;
-    }
+  TrackModally(popup, ownerHandle, [&](MSG& message) {
     const Menu* current = FindMenu(menuHandle);
     if (current == nullptr) {
-      break;
+      return false;
     }
     POINT client = CursorPoint();
     ScreenToClient(popup, &client);
@@ -354,23 +349,13 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
             break;
         }
         break;
-      case WM_KEYUP:
-      case WM_SYSKEYUP:
-      case WM_CHAR:
-      case WM_SYSCHAR:
-        break;
       default:
-        DispatchMessage(&message);
+        DispatchWhileTracking(message);
         break;
     }
-  }
+    return running;
+  });
   Current() = nullptr;
-  if (GetCapture() == popup) {
-    ReleaseCapture();
-  }
-  if (previousCapture && IsWindow(previousCapture)) {
-    SetCapture(previousCapture);
-  }
   DestroyWindow(popup);
   return chosen;
 }
