@@ -54,6 +54,13 @@ MenuItem* ItemOf(Menu& menu, UINT item, UINT flags) {
   return it == menu.items.end() ? nullptr : &*it;
 }
 
+// The item a reference names in the menu of a handle, or null when either
+// is not there.
+MenuItem* FindItem(HMENU handle, UINT item, UINT flags) {
+  Menu* menu = FindMenu(handle);
+  return menu != nullptr ? ItemOf(*menu, item, flags) : nullptr;
+}
+
 void SetGrayed(Menu& menu, UINT id, bool grayed) {
   if (MenuItem* item = ItemOf(menu, id, MF_BYCOMMAND)) {
     item->flags = grayed ? (item->flags | MF_GRAYED) : (item->flags & ~(MF_GRAYED | MF_DISABLED));
@@ -149,8 +156,7 @@ BOOL DeleteMenu(HMENU handle, UINT position, UINT flags) {
 }
 
 int CheckMenuItem(HMENU handle, UINT itemRef, UINT check) {
-  user::Menu* menu = user::FindMenu(handle);
-  user::MenuItem* item = menu != nullptr ? user::ItemOf(*menu, itemRef, check) : nullptr;
+  user::MenuItem* item = user::FindItem(handle, itemRef, check);
   if (item == nullptr) {
     return -1;
   }
@@ -161,8 +167,7 @@ int CheckMenuItem(HMENU handle, UINT itemRef, UINT check) {
 }
 
 BOOL EnableMenuItem(HMENU handle, UINT itemRef, UINT enable) {
-  user::Menu* menu = user::FindMenu(handle);
-  user::MenuItem* item = menu != nullptr ? user::ItemOf(*menu, itemRef, enable) : nullptr;
+  user::MenuItem* item = user::FindItem(handle, itemRef, enable);
   if (item == nullptr) {
     return -1;
   }
@@ -172,8 +177,7 @@ BOOL EnableMenuItem(HMENU handle, UINT itemRef, UINT enable) {
 }
 
 UINT GetMenuState(HMENU handle, UINT itemRef, UINT flags) {
-  user::Menu* menu = user::FindMenu(handle);
-  user::MenuItem* item = menu != nullptr ? user::ItemOf(*menu, itemRef, flags) : nullptr;
+  user::MenuItem* item = user::FindItem(handle, itemRef, flags);
   if (item == nullptr) {
     return 0xFFFF;
   }
@@ -194,8 +198,7 @@ UINT GetMenuItemID(HMENU handle, int position) {
 }
 
 int GetMenuString(HMENU handle, UINT itemRef, LPSTR buffer, int size, UINT flags) {
-  user::Menu* menu = user::FindMenu(handle);
-  user::MenuItem* item = menu != nullptr ? user::ItemOf(*menu, itemRef, flags) : nullptr;
+  user::MenuItem* item = user::FindItem(handle, itemRef, flags);
   if (item == nullptr) {
     return 0;
   }
