@@ -74,14 +74,7 @@ LPARAM PointParam(POINT point) {
 }
 
 void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  MSG msg;
-  msg.hwnd = window;
-  msg.message = message;
-  msg.wParam = wParam;
-  msg.lParam = lParam;
-  msg.time = kernel::CurrentClock().Milliseconds();
-  msg.pt = State().cursor;
-  PostInputMessage(msg);
+  PostInputMessage(StampedMessage(window, message, wParam, lParam));
 }
 
 // Walks past windows that let the mouse through (HTTRANSPARENT, like a

@@ -97,6 +97,17 @@ bool TakeNext(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
 
 }  // namespace
 
+MSG StampedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG stamped;
+  stamped.hwnd = window;
+  stamped.message = message;
+  stamped.wParam = wParam;
+  stamped.lParam = lParam;
+  stamped.time = kernel::CurrentClock().Milliseconds();
+  stamped.pt = CursorPoint();
+  return stamped;
+}
+
 void PostInputMessage(const MSG& message) {
   Queue& queue = TheQueue();
   // Mouse moves coalesce: only the latest position matters.
@@ -178,14 +189,7 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window && user::LookUp(window) == nullptr) {
     return FALSE;
   }
-  MSG posted;
-  posted.hwnd = window;
-  posted.message = message;
-  posted.wParam = wParam;
-  posted.lParam = lParam;
-  posted.time = kernel::CurrentClock().Milliseconds();
-  posted.pt = user::CursorPoint();
-  user::TheQueue().posted.push_back(posted);
+  user::TheQueue().posted.push_back(user::StampedMessage(window, message, wParam, lParam));
   return TRUE;
 }
 

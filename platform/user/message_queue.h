@@ -8,6 +8,9 @@
 
 namespace user {
 
+// A message as the queue holds it: stamped with the time and the cursor
+// position now.
+MSG StampedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostInputMessage(const MSG& message);
 // Drops what is queued for a window being destroyed.
 void ForgetQueuedMessages(HWND window);
