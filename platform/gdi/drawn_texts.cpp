@@ -9,6 +9,7 @@ namespace gdi {
 namespace {
 
 struct Record {
+  bool on = false;
   std::deque<DrawnText> entries;
   std::size_t bytes = 0;
 };
@@ -22,6 +23,9 @@ Record& TheRecord() {
 
 void RecordDrawnText(HWND window, int x, int y, std::string_view text) {
   Record& record = TheRecord();
+  if (!record.on) {
+    return;
+  }
   record.entries.push_back({window, x, y, std::string(text)});
   record.bytes += text.size();
   while (record.entries.size() > kDrawnTextLimit ||
@@ -29,6 +33,12 @@ void RecordDrawnText(HWND window, int x, int y, std::string_view text) {
     record.bytes -= record.entries.front().text.size();
     record.entries.pop_front();
   }
+}
+
+void RecordDrawnTexts(bool on) {
+  Record& record = TheRecord();
+  record = Record{};
+  record.on = on;
 }
 
 std::vector<DrawnText> TakeDrawnTexts() {

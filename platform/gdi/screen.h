@@ -33,8 +33,13 @@ struct DrawnText {
   std::string text;
 };
 // Every TextOut and ExtTextOut into a window DC, in drawing order, since the
-// last call. Bounded: a long unattended run keeps only the newest entries.
+// last call, while recording is on. Bounded: a long unattended run keeps
+// only the newest entries.
 std::vector<DrawnText> TakeDrawnTexts();
+// Recording is off until automation or a test that reads the texts asks
+// for it, so a real window spends nothing on it. Switching it off forgets
+// what was recorded.
+void RecordDrawnTexts(bool on);
 
 // Live GDI objects (bitmaps, fonts, brushes, regions) and DCs made by
 // programs; stock objects are not counted.

@@ -36,7 +36,12 @@ HFONT MakeFont(int height, int weight = FW_NORMAL, bool italic = false, bool und
   return CreateFontIndirect(&font);
 }
 
-class TextTest : public ScreenTest {};
+// The texts drawn into windows are recorded, as under automation.
+class TextTest : public ScreenTest {
+ protected:
+  TextTest() { RecordDrawnTexts(true); }
+  ~TextTest() override { RecordDrawnTexts(false); }
+};
 
 TEST_F(TextTest, FreshDCHasTheSystemFontAndWindowsDefaults) {
   HDC dc = WindowDC();
@@ -239,6 +244,14 @@ TEST_F(TextTest, WindowDCTextsAreRecordedWithOwnerAndPosition) {
   EXPECT_EQ(texts[0].text, "Tokyo");
   EXPECT_EQ(texts[1].text, "7:07AM");
   EXPECT_TRUE(TakeDrawnTexts().empty());
+
+  // Recording off, as in the real window: nothing is kept, and what was
+  // kept before is forgotten.
+  Out(window, 3, 4, "Tokyo");
+  RecordDrawnTexts(false);
+  Out(window, 3, 4, "Lima");
+  EXPECT_TRUE(TakeDrawnTexts().empty());
+  RecordDrawnTexts(true);
 
   // A long run keeps the newest entries only; nothing visible is needed.
   HDC hidden = WindowDC({}, Region(), HWND(43));

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/gdi/screen.h"
 #include "platform/host/host.h"
 #include "platform/kernel/clock_source.h"
 #include "platform/user/dialog_classes.h"
@@ -96,11 +97,16 @@ inline host::InputEvent Key(host::InputKind kind, WORD virtualKey) {
 // The window system on a StepHost, for one test.
 class DialogMachine {
  public:
+  // Records the texts drawn into windows, as automation does.
   DialogMachine() {
     RegisterControlClasses();
     AttachHost(m_host);
+    gdi::RecordDrawnTexts(true);
   }
-  ~DialogMachine() { Shutdown(); }
+  ~DialogMachine() {
+    gdi::RecordDrawnTexts(false);
+    Shutdown();
+  }
   DialogMachine(const DialogMachine&) = delete;
   DialogMachine& operator=(const DialogMachine&) = delete;
 
