@@ -84,6 +84,21 @@ void Show(Window& window, bool activate) {
   }
 }
 
+// The end of maximising or restoring, unless a message on the way destroyed
+// the window: it is shown (and activated), and so are the owned windows
+// that its icon hid.
+void ShowInNewState(HWND handle, bool wasIconic, bool activate) {
+  Window* window = LookUp(handle);
+  if (window == nullptr) {
+    return;
+  }
+  if (wasIconic) {
+    ShowOwnedWindows(*window, true);
+  }
+  Show(*window, activate);
+  PaintFrame(*window);
+}
+
 }  // namespace
 
 LPARAM ClientSizeParam(const Window& window) {
@@ -174,14 +189,7 @@ void Maximize(Window& window, bool activate) {
   const int frame = FrameThickness(FrameOf(window));
   const host::Surface& screen = gdi::Screen();
   PlaceWindow(window, RECT{-frame, -frame, screen.Width() + frame, screen.Height() + frame});
-  if (LookUp(handle) == nullptr) {
-    return;
-  }
-  if (wasIconic) {
-    ShowOwnedWindows(window, true);
-  }
-  Show(window, activate);
-  PaintFrame(window);
+  ShowInNewState(handle, wasIconic, activate);
 }
 
 void Restore(Window& window, bool activate) {
@@ -198,14 +206,7 @@ void Restore(Window& window, bool activate) {
   if (changed && window.normalRectValid) {
     PlaceWindow(window, window.normalRect);
   }
-  if (LookUp(handle) == nullptr) {
-    return;
-  }
-  if (wasIconic) {
-    ShowOwnedWindows(window, true);
-  }
-  Show(window, activate);
-  PaintFrame(window);
+  ShowInNewState(handle, wasIconic, activate);
 }
 
 void ResetPlacement() { HiddenWithOwner().clear(); }
