@@ -148,6 +148,11 @@ Window& WindowAt(POINT point) {
       break;
     }
   }
+  return DeepestChildAt(*found, point);
+}
+
+Window& DeepestChildAt(Window& window, POINT point) {
+  Window* found = &window;
   bool descended = true;
   while (descended && !found->Iconic()) {
     descended = false;

@@ -33,5 +33,7 @@ gdi::Region VisibleDesktop();
 
 // The deepest shown window under a screen point (the desktop when none).
 Window& WindowAt(POINT point);
+// The deepest shown window under a screen point, from `window` down.
+Window& DeepestChildAt(Window& window, POINT point);
 
 }  // namespace user

@@ -78,7 +78,8 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // Walks past windows that let the mouse through (HTTRANSPARENT, like a
-// group box) to the one beneath, and returns the hit-test code.
+// group box) to the one beneath, down to that one's own child under the
+// point (a list box's scroll bar), and returns the hit-test code.
 Window* HitWindow(POINT point, int& hit) {
   Window* window = &WindowAt(point);
   while (!IsDesktop(*window)) {
@@ -100,7 +101,7 @@ Window* HitWindow(POINT point, int& hit) {
         past = past || sibling == window;
       }
     }
-    window = below != nullptr ? below : window->parent;
+    window = below != nullptr ? &DeepestChildAt(*below, point) : window->parent;
   }
   return nullptr;
 }

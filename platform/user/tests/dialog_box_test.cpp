@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/screen.h"
+#include "platform/user/metrics.h"
 #include "platform/user/resources.h"
 #include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/tests/dialog_test_machine.h"
@@ -616,6 +617,64 @@ TEST_F(DialogBoxTest, TheBarLeavesItsThumbToItsOwner) {
   });
   m_machine.KeyPress(VK_ESCAPE);
   EXPECT_EQ(DialogBox(HINSTANCE(), "CONTROLTEST", m_owner, IgnoringProc), IDCANCEL);
+}
+
+BOOL FramedListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    for (const char* zone : {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
+                             "Hotel", "India", "Juliett"}) {
+      SendDlgItemMessage(dialog, kList, LB_ADDSTRING, 0, LParamFromPointer(zone));
+    }
+    SendDlgItemMessage(dialog, kList, LB_SETCURSEL, 0, 0);
+    return TRUE;
+  }
+  if (message == WM_COMMAND && wParam == IDCANCEL) EndDialog(dialog, IDCANCEL);
+  return message == WM_COMMAND;
+}
+
+// A frame drawn over a list box, as the clock's setup dialog has, lets the
+// mouse through to the list and to the list's own scroll bar.
+TEST_F(DialogBoxTest, AFrameOverAListPassesClicksOnToTheListsScrollBar) {
+  struct Cover {
+    const char* name;
+    ControlKind kind;
+    DWORD style;
+  };
+  for (const Cover cover : {Cover{"black frame", ControlKind::Static, SS_BLACKFRAME},
+                            Cover{"group box", ControlKind::Button, BS_GROUPBOX}}) {
+    SCOPED_TRACE(cover.name);
+    DialogTemplate dialog;
+    dialog.caption = "Framed";
+    dialog.width = 140;
+    dialog.height = 90;
+    dialog.controls = {
+        {cover.kind, -1, "", 4, 4, 120, 70, cover.style},
+        {ControlKind::ListBox, kList, "", 10, 14, 100, 40,
+         LBS_HASSTRINGS | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+    };
+    RegisterDialogTemplate("FRAMEDLIST", std::move(dialog));
+    // The bar's down arrow, then its track just above that arrow.
+    const auto fromBottomRight = [](int up) {
+      return [up] {
+        RECT rect;
+        GetWindowRect(Item(kList), &rect);
+        return POINT{rect.right - 5, rect.bottom - up};
+      };
+    };
+    m_machine.ClickAt(fromBottomRight(5));
+    m_machine.Then([] {
+      EXPECT_EQ(SendMessage(Item(kList), LB_GETTOPINDEX, 0, 0), 1);
+      EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL, 0, 0), 0);
+    });
+    m_machine.Wait(600);
+    m_machine.ClickAt(fromBottomRight(kScrollBar + 5));
+    m_machine.Then([] {
+      EXPECT_GT(SendMessage(Item(kList), LB_GETTOPINDEX, 0, 0), 1);
+      EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL, 0, 0), 0);
+    });
+    m_machine.KeyPress(VK_ESCAPE);
+    EXPECT_EQ(DialogBox(HINSTANCE(), "FRAMEDLIST", m_owner, FramedListProc), IDCANCEL);
+  }
 }
 
 BOOL EndAtOnceProc(HWND dialog, UINT message, WPARAM, LPARAM param) {
