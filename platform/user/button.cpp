@@ -65,12 +65,10 @@ void PaintRadioMark(HDC dc, POINT at, bool pressed, bool checked) {
   }
 }
 
-void Redraw(HWND window) { InvalidateRect(window, nullptr, FALSE); }
-
 void SetHighlighted(HWND window, ButtonState& state, bool highlighted) {
   if (state.highlighted == highlighted) return;
   state.highlighted = highlighted;
-  Redraw(window);
+  RedrawControl(window);
 }
 
 // The text's bounds when drawn centred in (or left-aligned from) `area`.
@@ -194,10 +192,10 @@ void ClickButton(HWND window) {
   ButtonState& state = States().Get(window);
   if (type == BS_AUTOCHECKBOX) {
     state.check = state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-    Redraw(window);
+    RedrawControl(window);
   } else if (type == BS_AUTO3STATE) {
     state.check = static_cast<UINT>((state.check + 1) % 3);
-    Redraw(window);
+    RedrawControl(window);
   } else if (type == BS_AUTORADIOBUTTON) {
     // One checked in its group: the others of the group let go.
     const HWND dialog = GetParent(window);
@@ -286,7 +284,7 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SETFOCUS: {
       ButtonState& state = States().Get(window);
       state.focused = true;
-      Redraw(window);
+      RedrawControl(window);
       DialogControlFocused(GetParent(window), window);
       return 0;
     }
@@ -295,18 +293,18 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       state.focused = false;
       state.spaceHeld = false;
       if (!state.mouseTracking) state.highlighted = false;
-      Redraw(window);
+      RedrawControl(window);
       return 0;
     }
     case WM_ENABLE:
     case WM_SETTEXT: {
       const LRESULT result = DefWindowProc(window, message, wParam, lParam);
-      Redraw(window);
+      RedrawControl(window);
       return result;
     }
     case WM_SETFONT:
       States().Get(window).font = HFONT(wParam);
-      if (lParam != 0) Redraw(window);
+      if (lParam != 0) RedrawControl(window);
       return 0;
     case WM_GETFONT:
       return static_cast<LRESULT>(States().Get(window).font.value);
@@ -317,7 +315,7 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       const UINT check = std::min<UINT>(wParam, 2);
       if (state.check != check) {
         state.check = check;
-        Redraw(window);
+        RedrawControl(window);
       }
       return 0;
     }
@@ -333,7 +331,7 @@ LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       const DWORD style = StyleOf(window);
       SetWindowLong(window, GWL_STYLE,
                     static_cast<LONG>((style & ~kButtonTypeMask) | (wParam & kButtonTypeMask)));
-      if (lParam != 0) Redraw(window);
+      if (lParam != 0) RedrawControl(window);
       return 0;
     }
     default:

@@ -34,8 +34,6 @@ WindowStateTable<ComboState>& States() {
 
 bool DropsDown(HWND window) { return (StyleOf(window) & kKindMask) != CBS_SIMPLE; }
 
-void Redraw(HWND window) { InvalidateRect(window, nullptr, FALSE); }
-
 // Where the combo box stands in its parent, for taking it to the field's height.
 RECT RectInParent(HWND window) {
   RECT rect;
@@ -61,7 +59,7 @@ void SelectionChanged(HWND window) {
   ComboState& state = States().Get(window);
   const std::string text = SelectedText(state);
   SetWindowText(window, text.c_str());
-  Redraw(window);
+  RedrawControl(window);
 }
 
 // The dropped list is a popup of its own under the field, so it may reach
@@ -85,7 +83,7 @@ void SetDropped(HWND window, bool dropped) {
     ShowWindow(state->list, SW_HIDE);
     if (GetCapture() == window) ReleaseCapture();
   }
-  Redraw(window);
+  RedrawControl(window);
 }
 
 // A press while the list is down, at `point` in the box's own pixels.
@@ -297,21 +295,21 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_SETFOCUS:
       States().Get(window).focused = true;
-      Redraw(window);
+      RedrawControl(window);
       DialogControlFocused(GetParent(window), window);
       NotifyParent(window, CBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       States().Get(window).focused = false;
       SetDropped(window, false);
-      Redraw(window);
+      RedrawControl(window);
       NotifyParent(window, CBN_KILLFOCUS);
       return 0;
     case WM_SETFONT: {
       ComboState& state = States().Get(window);
       state.font = HFONT(wParam);
       SendMessage(state.list, WM_SETFONT, wParam, lParam);
-      if (lParam != 0) Redraw(window);
+      if (lParam != 0) RedrawControl(window);
       return 0;
     }
     case WM_GETFONT:

@@ -1,6 +1,7 @@
 // What every control window of the dialog manager does the same way: tell
 // its parent about a user action in the Win16 WM_COMMAND layout, read its
-// style and text, and keep the font it was given with WM_SETFONT.
+// style and text, keep the font it was given with WM_SETFONT, and have
+// itself painted afresh.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,10 @@ void NotifyParent(HWND control, WORD code);
 
 DWORD StyleOf(HWND window);
 std::string TextOf(HWND window);
+
+// The whole control painted at the next WM_PAINT, which draws its own
+// background.
+inline void RedrawControl(HWND control) { InvalidateRect(control, nullptr, FALSE); }
 
 // A mouse message's point: x and y as signed words of lParam.
 inline POINT PointOfLParam(LPARAM lParam) {

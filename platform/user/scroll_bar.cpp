@@ -63,8 +63,6 @@ ScrollBarGeometry GeometryOf(HWND window) {
   return ScrollBarGeometry(client, IsVertical(window));
 }
 
-void Redraw(HWND window) { InvalidateRect(window, nullptr, FALSE); }
-
 void SendScroll(HWND window, WPARAM code, int position) {
   const HWND parent = GetParent(window);
   if (!parent) return;
@@ -186,10 +184,10 @@ void StartTracking(HWND window, POINT point) {
     state.thumbStart = geometry.ThumbStart(state.range);
     state.grabOffset = geometry.Along(point) - state.thumbStart;
     state.trackPosition = state.range.position;
-    Redraw(window);
+    RedrawControl(window);
     return;
   }
-  Redraw(window);
+  RedrawControl(window);
   SetTimer(window, kScrollRepeatTimer, kFirstRepeatDelay, nullptr);
   SendScroll(window, CodeOfPart(part), 0);
 }
@@ -204,7 +202,7 @@ void Track(HWND window, POINT point) {
                                  geometry.Length() - 2 * geometry.ArrowLength());
     if (start == state->thumbStart) return;
     state->thumbStart = start;
-    Redraw(window);
+    RedrawControl(window);
     const int position = geometry.PositionAtThumbStart(start, state->range);
     if (position == state->trackPosition) return;
     state->trackPosition = position;
@@ -214,7 +212,7 @@ void Track(HWND window, POINT point) {
   const bool shown = geometry.HitTest(point, state->range) == state->pressed;
   if (shown != state->pressedShown) {
     state->pressedShown = shown;
-    Redraw(window);
+    RedrawControl(window);
   }
 }
 
@@ -233,7 +231,7 @@ void Repeat(HWND window) {
   const bool over = GeometryOf(window).HitTest(state->mouse, state->range) == state->pressed;
   if (over != state->pressedShown) {
     state->pressedShown = over;
-    Redraw(window);
+    RedrawControl(window);
   }
   if (over) SendScroll(window, CodeOfPart(state->pressed), 0);
 }
@@ -248,7 +246,7 @@ void EndTracking(HWND window) {
   state->pressedShown = false;
   state->trackingThumb = false;
   ReleaseCapture();
-  Redraw(window);
+  RedrawControl(window);
   if (thumb) SendScroll(window, SB_THUMBPOSITION, position);
   if (IsWindow(window)) SendScroll(window, SB_ENDSCROLL, 0);
 }
@@ -297,7 +295,7 @@ LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       if (wParam == kBlinkTimer) {
         ScrollBarState& state = States().Get(window);
         state.blinkOn = !state.blinkOn;
-        Redraw(window);
+        RedrawControl(window);
         return 0;
       }
       break;
@@ -323,12 +321,12 @@ LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       } else {
         KillTimer(window, kBlinkTimer);
       }
-      Redraw(window);
+      RedrawControl(window);
       if (state.focused) DialogControlFocused(GetParent(window), window);
       return 0;
     }
     case WM_ENABLE:
-      Redraw(window);
+      RedrawControl(window);
       return 0;
     default:
       break;
@@ -345,7 +343,7 @@ int SetScrollPos(HWND window, int bar, int position, BOOL redraw) {
   const int previous = state->range.position;
   state->range.position = std::clamp(position, state->range.minimum,
                                      std::max(state->range.minimum, state->range.maximum));
-  if (redraw) user::Redraw(target);
+  if (redraw) user::RedrawControl(target);
   return previous;
 }
 
@@ -361,7 +359,7 @@ void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw)
   state->range.minimum = minimum;
   state->range.maximum = maximum;
   state->range.position = std::clamp(state->range.position, minimum, std::max(minimum, maximum));
-  if (redraw) user::Redraw(target);
+  if (redraw) user::RedrawControl(target);
 }
 
 void GetScrollRange(HWND window, int bar, int* minimum, int* maximum) {
