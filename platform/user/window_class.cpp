@@ -16,10 +16,14 @@ ClassMap& Classes() {
   return classes;
 }
 
+// Classes and their menus are known by name here; null or a resource
+// number names none.
+bool IsName(LPCSTR text) { return text != nullptr && !IS_INTRESOURCE(text); }
+
 }  // namespace
 
 std::shared_ptr<const WindowClass> FindWindowClass(LPCSTR name) {
-  if (name == nullptr || IS_INTRESOURCE(name)) {
+  if (!IsName(name)) {
     return nullptr;
   }
   const auto it = Classes().find(name);
@@ -38,8 +42,8 @@ HBRUSH BackgroundBrush(const WindowClass& windowClass) {
 }  // namespace user
 
 BOOL RegisterClass(const WNDCLASS* windowClass) {
-  if (windowClass == nullptr || windowClass->lpszClassName == nullptr ||
-      IS_INTRESOURCE(windowClass->lpszClassName) || windowClass->lpfnWndProc == nullptr) {
+  if (windowClass == nullptr || !user::IsName(windowClass->lpszClassName) ||
+      windowClass->lpfnWndProc == nullptr) {
     return FALSE;
   }
   auto& classes = user::Classes();
@@ -56,7 +60,7 @@ BOOL RegisterClass(const WNDCLASS* windowClass) {
   entry->icon = windowClass->hIcon;
   entry->cursor = windowClass->hCursor;
   entry->background = windowClass->hbrBackground;
-  if (windowClass->lpszMenuName != nullptr && !IS_INTRESOURCE(windowClass->lpszMenuName)) {
+  if (user::IsName(windowClass->lpszMenuName)) {
     entry->menuName = windowClass->lpszMenuName;
   }
   classes.emplace(entry->name, std::move(entry));
@@ -64,7 +68,7 @@ BOOL RegisterClass(const WNDCLASS* windowClass) {
 }
 
 BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
-  if (className == nullptr || IS_INTRESOURCE(className)) {
+  if (!user::IsName(className)) {
     return FALSE;
   }
   return user::Classes().erase(className) > 0 ? TRUE : FALSE;
