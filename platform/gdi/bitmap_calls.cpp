@@ -59,24 +59,33 @@ void FillFromDeviceBits(Bitmap& bitmap, const BYTE* bits) {
   }
 }
 
-}  // namespace
-}  // namespace gdi
-
-using namespace gdi;
-
-// A width or height of 0 gives a 1x1 monochrome bitmap, as Windows does.
-HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
-  const std::optional<bool> monochrome = MonochromeFor(dc);
-  if (!monochrome || width < 0 || height < 0) {
-    return HBITMAP();
-  }
+// A width or height of 0 gives a 1x1 monochrome bitmap, as Windows does; a
+// size too large to hold gives none. `bits`, if any, in the device rows.
+HBITMAP NewBitmap(int width, int height, bool monochrome, const void* bits) {
   if (width == 0 || height == 0) {
     return AddBitmap(Bitmap(1, 1, true));
   }
   if (!Bitmap::Fits(width, height)) {
     return HBITMAP();
   }
-  return AddBitmap(Bitmap(width, height, *monochrome));
+  Bitmap bitmap(width, height, monochrome);
+  if (bits != nullptr) {
+    FillFromDeviceBits(bitmap, static_cast<const BYTE*>(bits));
+  }
+  return AddBitmap(std::move(bitmap));
+}
+
+}  // namespace
+}  // namespace gdi
+
+using namespace gdi;
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+  const std::optional<bool> monochrome = MonochromeFor(dc);
+  if (!monochrome || width < 0 || height < 0) {
+    return HBITMAP();
+  }
+  return NewBitmap(width, height, *monochrome, nullptr);
 }
 
 // One plane of 1 bit (monochrome) or of 32 bits (the display's format); other
@@ -86,17 +95,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
   if (width < 0 || height < 0 || (depth != 1 && depth != 32)) {
     return HBITMAP();
   }
-  if (width == 0 || height == 0) {
-    return AddBitmap(Bitmap(1, 1, true));
-  }
-  if (!Bitmap::Fits(width, height)) {
-    return HBITMAP();
-  }
-  Bitmap bitmap(width, height, depth == 1);
-  if (bits != nullptr) {
-    FillFromDeviceBits(bitmap, static_cast<const BYTE*>(bits));
-  }
-  return AddBitmap(std::move(bitmap));
+  return NewBitmap(width, height, depth == 1, bits);
 }
 
 // The size comes from `header`, the image and its format from `info`. DIB_PAL_COLORS needs a
