@@ -1,6 +1,7 @@
 // DialogBox, CreateDialog and EndDialog, and the modal loop behind them.
 #include <cstdint>
 
+#include "platform/user/close_request.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_state.h"
@@ -16,9 +17,20 @@ HWND TopLevelOf(HWND window) {
   return window;
 }
 
+// Ends a dialog as its Cancel button would, or with IDCANCEL when its
+// procedure does not end it so (a message box without a Cancel or Escape
+// answer).
+void CancelForClose(HWND dialog) {
+  PressDialogButton(dialog, IDCANCEL);
+  if (const DialogState* state = DialogStates().Find(dialog); state != nullptr && !state->ended) {
+    EndDialog(dialog, IDCANCEL);
+  }
+}
+
 }  // namespace
 
 int RunModalDialog(HWND dialog, HWND owner) {
+  const ModalLoopScope loop;
   owner = TopLevelOf(owner);
   const bool disableOwner = owner && IsWindowEnabled(owner);
   if (disableOwner) EnableWindow(owner, FALSE);
@@ -30,6 +42,10 @@ int RunModalDialog(HWND dialog, HWND owner) {
   }
   int result = -1;
   while ((state = DialogStates().Find(dialog)) != nullptr && !state->ended) {
+    if (CloseIsPending()) {
+      CancelForClose(dialog);
+      continue;
+    }
     MSG message;
     if (!NextModalMessage(message)) {
       break;

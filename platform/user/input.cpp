@@ -10,6 +10,7 @@
 
 #include "platform/kernel/clock_source.h"
 #include "platform/user/activation.h"
+#include "platform/user/close_request.h"
 #include "platform/user/geometry.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/metrics.h"
@@ -260,9 +261,7 @@ void HandleHostEvent(const host::InputEvent& event) {
       HandleCharacter(event.character);
       break;
     case host::InputKind::CloseRequest:
-      if (const HWND main = MainWindow()) {
-        PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-      }
+      RequestClose();
       break;
   }
 }

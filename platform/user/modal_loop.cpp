@@ -1,6 +1,8 @@
 // The modal loops' shared reading of the queue and holding of the mouse.
 #include "platform/user/modal_loop.h"
 
+#include "platform/user/close_request.h"
+
 namespace user {
 
 bool NextModalMessage(MSG& message) {
@@ -11,11 +13,17 @@ bool NextModalMessage(MSG& message) {
   return false;
 }
 
-void TrackModally(HWND captureWindow, HWND whileAlive, const std::function<bool(MSG&)>& step) {
+bool TrackModally(HWND captureWindow, HWND whileAlive, const std::function<bool(MSG&)>& step) {
+  const ModalLoopScope loop;
   const HWND previousCapture = SetCapture(captureWindow);
+  bool finished = true;
   while (IsWindow(whileAlive)) {
     MSG message;
-    if (!NextModalMessage(message) || !step(message)) {
+    if (CloseIsPending() || !NextModalMessage(message)) {
+      finished = false;
+      break;
+    }
+    if (!step(message)) {
       break;
     }
   }
@@ -26,6 +34,7 @@ void TrackModally(HWND captureWindow, HWND whileAlive, const std::function<bool(
   if (previousCapture && IsWindow(previousCapture)) {
     SetCapture(previousCapture);
   }
+  return finished;
 }
 
 void DispatchWhileTracking(const MSG& message) {

@@ -16,8 +16,10 @@ bool NextModalMessage(MSG& message);
 
 // Holds the mouse for `captureWindow` and gives each message to `step`
 // until it returns false or `whileAlive` is destroyed. The capture is then
-// released, and the capture held before comes back.
-void TrackModally(HWND captureWindow, HWND whileAlive, const std::function<bool(MSG&)>& step);
+// released, and the capture held before comes back. False when the loop was
+// abandoned instead (the program quits or is asked to close): what it
+// tracked is then to be undone, as Escape would.
+bool TrackModally(HWND captureWindow, HWND whileAlive, const std::function<bool(MSG&)>& step);
 
 // What a tracking loop does with a message it does not use: key releases
 // and characters are swallowed (the loop has the keyboard), the rest goes

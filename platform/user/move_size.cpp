@@ -83,7 +83,7 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
   int keyDy = 0;
   bool changed = false;
   SetCursor(move ? LoadCursor(HINSTANCE(), IDC_SIZE) : CursorForHit(hit));
-  TrackModally(handle, handle, [&](MSG& message) {
+  const bool finished = TrackModally(handle, handle, [&](MSG& message) {
     switch (message.message) {
       case WM_MOUSEMOVE:
         if (message.hwnd == handle && (byMouse || edges.Any())) {
@@ -132,6 +132,10 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
         return true;
     }
   });
+  if (!finished && IsWindow(handle)) {
+    Apply(handle, start);
+    changed = false;
+  }
   SetCursor(ArrowCursor());
   return changed && CurrentRect(handle) != start;
 }
@@ -144,7 +148,7 @@ bool TrackCaptionButton(Window& window, int hit) {
   };
   bool pressed = true;
   PaintFrame(window, hit);
-  TrackModally(handle, handle, [&](MSG& message) {
+  const bool finished = TrackModally(handle, handle, [&](MSG& message) {
     if (message.message == WM_MOUSEMOVE && message.hwnd == handle) {
       if (onButton() != pressed) {
         pressed = !pressed;
@@ -161,7 +165,7 @@ bool TrackCaptionButton(Window& window, int hit) {
   if (const Window* w = LookUp(handle)) {
     PaintFrame(*w);
   }
-  return pressed && IsWindow(handle);
+  return finished && pressed && IsWindow(handle);
 }
 
 }  // namespace user

@@ -1,0 +1,173 @@
+// The host's close request while modal loops run: message boxes answer as
+// Escape would, dialogs are cancelled, menus close and a move is undone,
+// and then the main window gets its Close, enabled and alone on the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/user/tests/dialog_test_dialog.h"
+#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/user.h"
+#include "platform/user/window_system.h"
+
+namespace user {
+namespace {
+
+using testing::DialogMachine;
+
+constexpr UINT kOpenBox = WM_USER;  // wParam: the box's type
+constexpr UINT kOpenDialog = WM_USER + 1;
+
+std::vector<std::string>& Events() {
+  static std::vector<std::string> events;
+  return events;
+}
+
+int ShownTopLevelWindows() {
+  int shown = 0;
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    shown += IsWindowVisible(window) ? 1 : 0;
+  }
+  return shown;
+}
+
+// A dialog that asks a question as soon as it is up.
+BOOL AskingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      PostMessage(dialog, kOpenBox, MB_OKCANCEL, 0);
+      return TRUE;
+    case kOpenBox:
+      Events().push_back("box " + std::to_string(MessageBox(dialog, "Sure?", "Box", wParam)));
+      return TRUE;
+    case WM_COMMAND:
+      if (wParam == IDCANCEL) {
+        Events().push_back("dialog cancelled");
+        EndDialog(dialog, IDCANCEL);
+      }
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+RECT g_closedAt;
+
+LRESULT MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kOpenBox:
+      Events().push_back("box " + std::to_string(MessageBox(window, "Zone", "Box", wParam)));
+      return 0;
+    case kOpenDialog:
+      Events().push_back("dialog " + std::to_string(DialogBox(HINSTANCE(), "CONTROLTEST", window,
+                                                              AskingDialogProc)));
+      return 0;
+    case WM_CLOSE:
+      Events().push_back("close");
+      EXPECT_TRUE(IsWindowEnabled(window));
+      EXPECT_FALSE(MenuIsOpen());
+      EXPECT_EQ(ShownTopLevelWindows(), 1);
+      GetWindowRect(window, &g_closedAt);
+      break;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+class CloseRequestTest : public ::testing::Test {
+ protected:
+  static constexpr RECT kPlace{10, 10, 310, 210};
+
+  CloseRequestTest() {
+    testing::RegisterTestDialog();
+    Events().clear();
+  }
+
+  static HWND MakeMain() {
+    return testing::MakeOwnerWindow("CloseRequestMain", MainProc, "Main", kPlace);
+  }
+
+  void RequestClose() {
+    host::InputEvent close;
+    close.kind = host::InputKind::CloseRequest;
+    m_machine.Host().Add(close);
+  }
+
+  void AltSpace() {
+    m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
+    m_machine.KeyPress(VK_SPACE);
+    m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  }
+
+  // The program's own loop, until the main window has gone.
+  static void RunProgram() {
+    MSG message;
+    while (GetMessage(&message, HWND(), 0, 0)) {
+      TranslateMessage(&message);
+      DispatchMessage(&message);
+    }
+  }
+
+  DialogMachine m_machine;
+};
+
+TEST_F(CloseRequestTest, AMessageBoxGivesItsEscapeAnswerOrCancel) {
+  struct Case {
+    UINT type;
+    int answer;
+  };
+  for (const Case c : {Case{MB_OK, IDOK}, Case{MB_OKCANCEL, IDCANCEL}, Case{MB_YESNO, IDCANCEL}}) {
+    SCOPED_TRACE(c.type);
+    Events().clear();
+    PostMessage(MakeMain(), kOpenBox, c.type, 0);
+    m_machine.Then([] { EXPECT_EQ(GetWindowTextLength(GetActiveWindow()), 3); });  // "Box"
+    RequestClose();
+    RunProgram();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"box " + std::to_string(c.answer), "close"}));
+  }
+  EXPECT_TRUE(m_machine.Host().Finished());
+}
+
+TEST_F(CloseRequestTest, ABoxOverADialogEndsFirstThenTheDialogIsCancelled) {
+  PostMessage(MakeMain(), kOpenDialog, 0, 0);
+  m_machine.Then([] { EXPECT_EQ(ShownTopLevelWindows(), 3); });
+  RequestClose();
+  RunProgram();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"box 2", "dialog cancelled", "dialog 2", "close"}));
+}
+
+TEST_F(CloseRequestTest, AnOpenMenuClosesChoosingNothing) {
+  MakeMain();
+  AltSpace();
+  m_machine.Then([] { EXPECT_TRUE(MenuIsOpen()); });
+  RequestClose();
+  RunProgram();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"close"}));
+}
+
+TEST_F(CloseRequestTest, AKeyboardMoveIsUndone) {
+  MakeMain();
+  AltSpace();
+  m_machine.KeyPress('M');
+  m_machine.KeyPress(VK_RIGHT);
+  m_machine.KeyPress(VK_DOWN);
+  m_machine.Then([] {
+    RECT now;
+    GetWindowRect(GetActiveWindow(), &now);
+    EXPECT_EQ(now.left, kPlace.left + 8);
+  });
+  RequestClose();
+  RunProgram();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"close"}));
+  EXPECT_EQ(g_closedAt.left, kPlace.left);
+  EXPECT_EQ(g_closedAt.top, kPlace.top);
+}
+
+}  // namespace
+}  // namespace user
