@@ -24,7 +24,7 @@ inline constexpr UINT kTicker = 220;
 
 // The texts of the items for 160 and 170, which stand last in the menu
 // after a separator of their own, below "&Help".
-inline constexpr const char* kCityListItemText = "&City List";
+inline constexpr const char* kCityListItemText = "C&ity List";
 inline constexpr const char* kTickerFontItemText = "Ticker &Font...";
 
 // Runs the program's command `command` (WM_SYSCOMMAND's wParam, compared as

@@ -219,7 +219,7 @@ int RunDemo(int showCommand) {
   AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(systemMenu, MF_STRING, kOpenDialog, "&Dialog...");
   AppendMenu(systemMenu, MF_STRING, kOpenMessageBox, "&Message...");
-  AppendMenu(systemMenu, MF_STRING, kShowCityList, "&City List");
+  AppendMenu(systemMenu, MF_STRING, kShowCityList, "C&ity List");
   g_cityList = MakeCityList(main);
   SetTimer(main, 1, 100, nullptr);
   ShowWindow(main, showCommand);

@@ -557,7 +557,7 @@ TEST_F(AppScenario, StartsAt20By20WithItsSystemMenuOnWindows31Only) {
       "separator",          "150 \"T&elra Clock Setup...\"", "separator",
       "180 \"&About\"",     "separator",                    "190 \"A&lways on Top\"",
       "220 \"&Ticker\" checked", "210 \"&Help\"",           "separator",
-      "160 \"&City List\"", "170 \"Ticker &Font...\""};
+      "160 \"C&ity List\"", "170 \"Ticker &Font...\""};
   EXPECT_EQ(items, expected);
 
   // Windows 3.0 leaves the window where the system put it.
