@@ -32,6 +32,18 @@ CityListState& State() {
   return state;
 }
 
+// Shows or hides the popup and keeps the check mark of item 160; with the
+// popup gone, it stays hidden.
+void ShowCityList(HWND mainWindow, bool show) {
+  CityListState& state = State();
+  CityListWindow* window = state.window.Get();
+  show = show && window != nullptr;
+  state.shown = show;
+  CheckMenuItem(GetSystemMenu(mainWindow, FALSE), kCityListMenuItem,
+                show ? MF_CHECKED : MF_UNCHECKED);
+  if (window != nullptr) ShowWindow(window->HWnd(), show ? SW_SHOW : SW_HIDE);
+}
+
 }  // namespace
 
 CityListWindow::CityListWindow(framework::Window* mainWindow, std::string className)
@@ -51,6 +63,7 @@ LPCSTR CityListWindow::GetClassName() const { return m_className.c_str(); }
 framework::ResponseTable CityListWindow::Responses() const {
   static const framework::Response kTable[] = {
       framework::OnChild(kCityListBoxId, &CityListWindow::CityNotification),
+      framework::OnMessage(WM_CLOSE, &CityListWindow::CloseResponse),
   };
   return kTable;
 }
@@ -60,6 +73,11 @@ void CityListWindow::Refill(int band) {
   for (const data::CityRecord& city : data::TheCityTable()) {
     if (city.Band() == band) m_cities->AddString(city.Name());
   }
+}
+
+void CityListWindow::CloseResponse(framework::Message& message) {
+  if (Parent() != nullptr) ShowCityList(Parent()->HWnd(), false);
+  message.result = 0;
 }
 
 void CityListWindow::CityNotification(framework::Message& message) {
@@ -89,15 +107,7 @@ void CreateCityListWindow(framework::Window& mainWindow) {
   if (CityListWindow* window = State().window.Get()) ShowWindow(window->HWnd(), SW_HIDE);
 }
 
-void ToggleCityList(HWND mainWindow) {
-  CityListState& state = State();
-  CityListWindow* window = state.window.Get();
-  const bool show = !state.shown && window != nullptr;
-  state.shown = show;
-  CheckMenuItem(GetSystemMenu(mainWindow, FALSE), kCityListMenuItem,
-                show ? MF_CHECKED : MF_UNCHECKED);
-  if (window != nullptr) ShowWindow(window->HWnd(), show ? SW_SHOW : SW_HIDE);
-}
+void ToggleCityList(HWND mainWindow) { ShowCityList(mainWindow, !State().shown); }
 
 void RefreshCityList() {
   if (CityListWindow* window = State().window.Get()) {

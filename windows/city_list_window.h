@@ -1,9 +1,10 @@
 // The city list: a small popup "City List", owned by the main window, that
 // lists the cities of the zone band selected last on the map. Choosing a
 // city reports the current time of that band's zone. Command 160 shows and
-// hides it; a band selection refills it while it is shown. The popup has no
-// system menu, yet it can still be destroyed by other means: the functions
-// here then leave it alone, since they hold it only by a WindowRef.
+// hides it; a band selection refills it while it is shown. Closing it
+// (Alt+F4) hides it as 160 does, so it lives for the whole run; should it
+// still be destroyed by other means, the functions here leave it alone,
+// since they hold it only by a WindowRef.
 #pragma once
 
 #include <string>
@@ -28,6 +29,7 @@ class CityListWindow : public framework::Window {
   framework::ResponseTable Responses() const override;
 
  private:
+  void CloseResponse(framework::Message& message);
   void CityNotification(framework::Message& message);
   void ReportSelectedCity();
 
