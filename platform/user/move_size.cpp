@@ -110,12 +110,15 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
           case VK_DOWN: {
             const bool horizontal = message.wParam == VK_LEFT || message.wParam == VK_RIGHT;
             const int sign = message.wParam == VK_LEFT || message.wParam == VK_UP ? -1 : 1;
-            if (!move && !edges.Any()) {
-              // The first arrow of the Size command picks the edge it moves.
-              edges.left = message.wParam == VK_LEFT;
-              edges.right = message.wParam == VK_RIGHT;
-              edges.top = message.wParam == VK_UP;
-              edges.bottom = message.wParam == VK_DOWN;
+            const bool axisPicked =
+                horizontal ? edges.left || edges.right : edges.top || edges.bottom;
+            if (!move && !byMouse && !axisPicked) {
+              // The first arrow of each axis picks the edge that axis moves:
+              // Right, then Down, sizes by the bottom-right corner.
+              edges.left = edges.left || message.wParam == VK_LEFT;
+              edges.right = edges.right || message.wParam == VK_RIGHT;
+              edges.top = edges.top || message.wParam == VK_UP;
+              edges.bottom = edges.bottom || message.wParam == VK_DOWN;
               return true;
             }
             (horizontal ? keyDx : keyDy) += sign * kKeyStep;
