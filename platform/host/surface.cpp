@@ -29,7 +29,19 @@ PixelRect Hull(const PixelRect& a, const PixelRect& b) {
 Surface::Surface(int width, int height)
     : m_width(std::max(width, 0)),
       m_height(std::max(height, 0)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0) {}
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0),
+      m_data(m_pixels.data()) {}
+
+Surface::Surface(int width, int height, std::uint32_t* pixels)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_data(pixels) {}
+
+void Surface::OwnPixels() {
+  if (!Borrowed()) {
+    return;
+  }
+  m_pixels.assign(m_data, m_data + static_cast<std::size_t>(m_width) * m_height);
+  m_data = m_pixels.data();
+}
 
 // Overlapping or abutting rectangles merge into their hull, and a merge can
 // make the hull overlap others, so merging repeats until the new rectangle

@@ -20,13 +20,24 @@ struct PixelRect {
 class Surface {
  public:
   Surface(int width, int height);
+  // A surface over pixels the host holds (width * height, rows side by
+  // side), so the screen is not kept twice; they must stay until the
+  // surface ends or OwnPixels.
+  Surface(int width, int height, std::uint32_t* pixels);
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  Surface(Surface&&) = default;
+  Surface& operator=(Surface&&) = default;
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
-  std::uint32_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
-  const std::uint32_t* Row(int y) const {
-    return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
-  }
+  std::uint32_t* Row(int y) { return m_data + static_cast<std::size_t>(y) * m_width; }
+  const std::uint32_t* Row(int y) const { return m_data + static_cast<std::size_t>(y) * m_width; }
+  // True while the pixels are the host's.
+  bool Borrowed() const { return m_pixels.empty() && m_data != nullptr; }
+  // Copies borrowed pixels into the surface's own memory, before the host's
+  // goes away.
+  void OwnPixels();
   std::uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
 
   // Drawing code reports what it changed; the host takes the list when it
@@ -38,7 +49,8 @@ class Surface {
  private:
   int m_width;
   int m_height;
-  std::vector<std::uint32_t> m_pixels;
+  std::vector<std::uint32_t> m_pixels;  // empty while borrowed
+  std::uint32_t* m_data;
   std::vector<PixelRect> m_dirty;
 };
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +20,10 @@ namespace {
 // presents a frame (wall-clock milliseconds), for start-up measurements.
 constexpr const char* kReportFirstFrameVariable = "TELRA_REPORT_FIRST_FRAME";
 constexpr std::uint32_t kOpaque = 0xFF000000;
+// SDL finishes some work only when pumped (a focus change is settled a
+// moment after the window system reports it), so a wake-up pumps it when it
+// has not been for this long, even if nothing arrived.
+constexpr std::uint32_t kLongestWithoutPump = 250;
 
 [[noreturn]] void ThrowSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -65,6 +70,23 @@ SDL_Window* OpenWindow(ScreenLayout& layout, const SdlHostOptions& options) {
   return window;
 }
 
+// The emulated screen drawn straight into the window's own framebuffer
+// when that holds it pixel for pixel, so the screen is not kept twice and a
+// present copies nothing; otherwise a screen of its own, scaled across.
+Surface ScreenFor(SDL_Window* window, const ScreenLayout& layout) {
+  const SDL_Surface* target = SDL_GetWindowSurface(window);
+  const bool shared = target != nullptr && layout.scale == 1 &&
+                      target->w == layout.screen.width && target->h == layout.screen.height &&
+                      target->format->format == SDL_PIXELFORMAT_RGB888 &&
+                      target->pitch == target->w * static_cast<int>(sizeof(std::uint32_t)) &&
+                      !SDL_MUSTLOCK(target);
+  if (shared) {
+    return Surface(layout.screen.width, layout.screen.height,
+                   static_cast<std::uint32_t*>(target->pixels));
+  }
+  return Surface(layout.screen.width, layout.screen.height);
+}
+
 ScreenLayout InitialLayout(const SdlHostOptions& options) {
   const SDL_Rect area = UsableDisplayArea();
   return ChooseLayout({area.w, area.h}, options.screen, options.scale);
@@ -103,7 +125,9 @@ SdlHost::SdlHost(SdlHostOptions options)
     : m_session(std::make_unique<Session>()),
       m_layout(InitialLayout(options)),
       m_window(OpenWindow(m_layout, options)),
-      m_screen(m_layout.screen.width, m_layout.screen.height),
+      m_eventWait(m_window.get()),
+      m_screen(ScreenFor(m_window.get(), m_layout)),
+      m_lastPump(m_clock.Milliseconds()),
       m_firstFramePending(std::getenv(kReportFirstFrameVariable) != nullptr) {
   SDL_GetWindowSize(m_window.get(), &m_windowSize.width, &m_windowSize.height);
   SDL_StartTextInput();
@@ -139,11 +163,37 @@ bool SdlHost::NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event)
     }
     return true;
   }
+  if (!m_eventWait.Available()) {
+    return NextEventFromSdl(*deadline, event);
+  }
   for (;;) {
-    const auto remaining = static_cast<std::int32_t>(*deadline - m_clock.Milliseconds());
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+      return true;
+    }
+    const std::uint32_t now = m_clock.Milliseconds();
+    if (now - m_lastPump >= kLongestWithoutPump) {
+      Pump(now);
+      continue;
+    }
+    // Due already (a poll, or a timer overdue), the wait only looks: what
+    // has arrived still counts, so input is never starved by busy timers.
+    const auto remaining = static_cast<std::int32_t>(*deadline - now);
+    if (!m_eventWait.Wait(std::max(remaining, 0))) {
+      return false;
+    }
+    Pump(now);
+  }
+}
+
+void SdlHost::Pump(std::uint32_t now) {
+  SDL_PumpEvents();
+  m_lastPump = now;
+}
+
+bool SdlHost::NextEventFromSdl(std::uint32_t deadline, SDL_Event& event) {
+  for (;;) {
+    const auto remaining = static_cast<std::int32_t>(deadline - m_clock.Milliseconds());
     if (remaining <= 0) {
-      // Due already (a poll, or a timer overdue): what has arrived still
-      // counts, so input is never starved by busy timers.
       return SDL_PollEvent(&event) == 1;
     }
     if (SDL_WaitEventTimeout(&event, remaining) == 1) {
@@ -160,6 +210,9 @@ void SdlHost::WindowEvent(const SDL_Event& event) {
       SDL_UpdateWindowSurface(m_window.get());
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // SDL replaces the framebuffer of a window of another size: the
+      // screen takes its pixels along first, and is scaled across from now.
+      m_screen.OwnPixels();
       m_windowSize = {event.window.data1, event.window.data2};
       Present(true);
       break;
@@ -174,6 +227,10 @@ void SdlHost::Present(bool everything) {
     dirty = {{0, 0, m_screen.Width(), m_screen.Height()}};
   }
   if (dirty.empty()) {
+    return;
+  }
+  if (m_screen.Borrowed()) {
+    PresentInPlace(dirty);
     return;
   }
   SDL_Surface* target = SDL_GetWindowSurface(m_window.get());
@@ -225,6 +282,18 @@ void SdlHost::Present(bool everything) {
     SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
   }
   if (m_firstFramePending && !shown.empty()) {
+    ReportFirstFrame();
+  }
+}
+
+void SdlHost::PresentInPlace(const std::vector<PixelRect>& dirty) {
+  std::vector<SDL_Rect> shown;
+  shown.reserve(dirty.size());
+  for (const PixelRect& rect : dirty) {
+    shown.push_back(ToSdlRect(rect));
+  }
+  SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
+  if (m_firstFramePending) {
     ReportFirstFrame();
   }
 }

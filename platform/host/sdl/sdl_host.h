@@ -3,7 +3,8 @@
 // clock. It waits for SDL's events with the next timer deadline as timeout,
 // presents only the changed rectangles through the window surface (no
 // renderer: without a GPU that path costs a fraction of the CPU), and turns
-// the window's close, or SIGTERM, into a close request.
+// the window's close, or SIGTERM, into a close request. Unscaled, the
+// emulated screen is the window surface's own memory.
 //
 // The window is not resizable by the user. Should the window system give it
 // another size anyway, the emulated screen keeps its size: it is centred and
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/sdl/event_wait.h"
 #include "platform/host/sdl/input_translator.h"
 #include "platform/host/sdl/screen_layout.h"
 #include "platform/host/sdl/system_cursors.h"
@@ -63,7 +65,13 @@ class SdlHost final : public Host {
   // The next SDL event, or false when the deadline has come and nothing is
   // queued.
   bool NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event);
+  // The same through SDL's own timed wait, where the connection is unknown.
+  bool NextEventFromSdl(std::uint32_t deadline, SDL_Event& event);
+  void Pump(std::uint32_t now);
   void Present(bool everything);
+  // Shows the changed rectangles of a screen drawn in the window's own
+  // framebuffer.
+  void PresentInPlace(const std::vector<PixelRect>& dirty);
   void WindowEvent(const SDL_Event& event);
   void ReportFirstFrame();
 
@@ -71,6 +79,7 @@ class SdlHost final : public Host {
   ScreenLayout m_layout;
   WindowHandle m_window;
   SystemCursors m_cursors;  // freed before the window and SDL itself
+  EventWait m_eventWait;
   Surface m_screen;
   kernel::SystemClockSource m_clock;
   InputTranslator m_input;
@@ -80,6 +89,7 @@ class SdlHost final : public Host {
   // scaled here first and converted from here.
   std::vector<std::uint32_t> m_staging;
   std::string m_title;
+  std::uint32_t m_lastPump;  // the clock's milliseconds at SDL's last pump
   bool m_firstFramePending;
 };
 

@@ -110,6 +110,39 @@ TEST_F(SdlHostWindowTest, LargerWindowLetterboxesTheScreen) {
   EXPECT_EQ(WindowPixel(70, 101), 0u);
 }
 
+TEST(SdlHostUnscaledTest, ScreenIsTheWindowsOwnPixelsUntilTheWindowChangesSize) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::unique_ptr<SdlHost> host;
+  try {
+    host = std::make_unique<SdlHost>(SdlHostOptions{PixelSize{64, 48}, 1});
+  } catch (const std::exception& error) {
+    GTEST_SKIP() << error.what();
+  }
+  Surface& screen = host->Screen();
+  const SDL_Surface* window = SDL_GetWindowSurface(host->Window());
+  ASSERT_TRUE(screen.Borrowed());
+  EXPECT_EQ(screen.Row(0), window->pixels);
+  for (int y = 0; y < 48; ++y) std::fill(screen.Row(y), screen.Row(y) + 64, kSea);
+  screen.Row(20)[10] = kLand;
+  screen.MarkDirty({0, 0, 64, 48});
+  EXPECT_EQ(host->WaitForInput(host->Clock().Milliseconds()), std::nullopt);
+
+  // A window of another size gets a new framebuffer from SDL: the screen
+  // keeps its pixels in memory of its own and is letterboxed from then on.
+  SDL_SetWindowSize(host->Window(), 74, 58);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  SDL_PushEvent(&motion);
+  ASSERT_TRUE(host->WaitForInput(std::nullopt));
+  EXPECT_FALSE(screen.Borrowed());
+  EXPECT_EQ(screen.Pixel(10, 20), kLand);
+  EXPECT_EQ(screen.Pixel(11, 20), kSea);
+  window = SDL_GetWindowSurface(host->Window());
+  const auto* row = static_cast<const std::uint8_t*>(window->pixels) + 25 * window->pitch;
+  EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(row)[15] & 0xFFFFFF, kLand);
+  EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(row)[16] & 0xFFFFFF, kSea);
+}
+
 TEST_F(SdlHostWindowTest, QueuedEventsComeOutInOrderAndQuitIsACloseRequest) {
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;
