@@ -11,12 +11,14 @@
 #   - peak resident memory (VmHWM),
 # and the X server's own CPU over the span, which it spends for all of them.
 #
-#   bench/idle.sh [--seconds N] [--apart] [--telra PATH]
+#   bench/idle.sh [--seconds N] [--apart] [--ticker-off] [--telra PATH]
 #
 # --apart runs each program alone in its own X server, one after another, so
-# the server's CPU belongs to that one program. --telra defaults to
-# build/telra; without one only the other two are measured. Installs
-# sunclock, x11-apps, x11-utils and xvfb when missing (root or sudo).
+# the server's CPU belongs to that one program. --ticker-off switches the
+# clock's ticker off before measuring, as a user does: Alt+Space, then the
+# system menu's Ticker item (T). --telra defaults to build/telra; without
+# one only the other two are measured. Installs sunclock, x11-apps,
+# x11-utils, xdotool and xvfb when missing (root or sudo).
 set -euo pipefail
 
 readonly kScreen="1920x1080x24"
@@ -24,13 +26,15 @@ readonly kStartTimeout=30  # seconds for a program to show its window
 
 seconds=60
 apart=0
+ticker_off=0
 telra="$(dirname "$0")/../build/telra"
 while (($#)); do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --apart) apart=1; shift ;;
+    --ticker-off) ticker_off=1; shift ;;
     --telra) telra="$2"; shift 2 ;;
-    *) echo "usage: bench/idle.sh [--seconds N] [--apart] [--telra PATH]" >&2; exit 2 ;;
+    *) echo "usage: bench/idle.sh [--seconds N] [--apart] [--ticker-off] [--telra PATH]" >&2; exit 2 ;;
   esac
 done
 
@@ -40,6 +44,7 @@ install_missing() {
   command -v xclock >/dev/null || missing+=(x11-apps)
   command -v xwininfo >/dev/null || missing+=(x11-utils)
   command -v Xvfb >/dev/null || missing+=(xvfb)
+  command -v xdotool >/dev/null || missing+=(xdotool)
   ((${#missing[@]})) || return 0
   local sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
@@ -104,6 +109,18 @@ names=()
 pids=()
 first_frames=()
 
+# The clock's ticker off through its system menu, typed into its window.
+switch_ticker_off() {
+  local id
+  id="$(xdotool search --name "^Kestrane Telra Clock" | head -n 1)"
+  [ -n "$id" ] || { echo "idle: no clock window to switch the ticker off in" >&2; return 1; }
+  xdotool windowfocus --sync "$id"
+  xdotool key --clearmodifiers alt+space
+  sleep 0.5
+  xdotool key t
+  sleep 0.5
+}
+
 # launch NAME WINDOW-NAME COMMAND...: starts it, waits for its first frame.
 launch() {
   local name="$1" window="$2"
@@ -157,7 +174,7 @@ measure() {
   first_frames=()
 }
 
-echo "idle: ${seconds}s at ${kScreen%x*}, $([ "$apart" -eq 1 ] && echo "each alone" || echo "side by side")"
+echo "idle: ${seconds}s at ${kScreen%x*}, $([ "$apart" -eq 1 ] && echo "each alone" || echo "side by side"), ticker $([ "$ticker_off" -eq 1 ] && echo off || echo on)"
 printf '%-10s %14s %12s %10s\n' program "first frame ms" "CPU s/s" "peak MiB"
 
 subjects=(telra sunclock xclock)
@@ -170,6 +187,7 @@ run_subject() {
       fi
       mkdir -p "$work/root"
       launch telra "Kestrane Telra Clock" "$telra" --root "$work/root" --show maximized
+      if ((ticker_off)); then switch_ticker_off; fi
       ;;
     sunclock) launch sunclock "sunclock" sunclock -map -mapgeom 1920x1080+0+0 ;;
     xclock) launch xclock "xclock" xclock -digital -update 1 ;;
