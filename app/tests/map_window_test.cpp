@@ -2,24 +2,31 @@
 // in place (windows, timers, the map, the library) and that its end gives
 // back every window, drawing object, device context, window timer and the
 // library, keeping only the clock timer, which lives as long as the
-// program, and writing the settings file.
+// program, and writing the settings file, also when the host asks it to
+// close while a modal box is up.
 #include "app/map_window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "app/clock_app.h"
 #include "app/main_window_handle.h"
 #include "app/map_ready.h"
+#include "app/settings_file.h"
 #include "app/tests/app_fixture.h"
+#include "core/clock_state.h"
 #include "platform/gdi/screen.h"
 #include "platform/host/headless/headless_host.h"
+#include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
 #include "ticker/local_zone_name.h"
 #include "windows/always_on_top.h"
 #include "windows/city_list_window.h"
+#include "windows/system_commands.h"
 #include "windows/windows_version.h"
 
 namespace {
@@ -107,6 +114,34 @@ TEST_F(MapWindowTest, FirstMinimisationAloneShowsTheHourglass) {
   ShowWindow(window, SW_MINIMIZE);
   Pump();
   EXPECT_EQ(waits(), 1) << "the miniature is made once per map";
+}
+
+// The real window closed (its close button, or the session ending) while
+// the About box is up: the box ends, the clock closes as its Close would,
+// and the zone chosen before is written.
+TEST_F(MapWindowTest, ACloseRequestUnderAModalBoxClosesTheClockAndKeepsItsZone) {
+  auto application = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+  application->Initialize();
+  Pump();
+  core::TheClockState().LocalZone = -5;
+  const HWND main = application->MainWindow()->HWnd();
+  PostMessage(main, WM_SYSCOMMAND, system_menu::kAbout, 0);
+  bool requested = false;
+  m_host.SetFeeder([&]() -> bool {
+    if (requested) throw std::runtime_error("the clock still waits after the close request");
+    requested = true;
+    EXPECT_FALSE(IsWindowEnabled(main)) << "the About box is up";
+    host::InputEvent close;
+    close.kind = host::InputKind::CloseRequest;
+    m_host.Push(close);
+    return true;
+  });
+  EXPECT_EQ(application->Run(), 0);
+  EXPECT_TRUE(requested);
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_EQ(static_cast<std::int16_t>(
+                GetPrivateProfileInt(kSettingsSection, kLocalZoneKey, 0, kSettingsFile)),
+            -5);
 }
 
 }  // namespace
