@@ -71,24 +71,6 @@ void CountDeselected(const DcAttributes& attributes) {
   ForEachSelected(attributes, [](HGDIOBJ object) { Objects().Deselected(object); });
 }
 
-RECT IntersectRects(const RECT& a, const RECT& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-bool RectEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
-
-RECT Hull(const RECT& a, const RECT& b) {
-  if (RectEmpty(a)) {
-    return b;
-  }
-  if (RectEmpty(b)) {
-    return a;
-  }
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
 RECT Hull(const std::vector<RECT>& rects) {
   RECT hull{};
   for (const RECT& rect : rects) {

@@ -3,6 +3,7 @@
 // its drawing attributes. The Windows-named calls look DCs up here.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
@@ -81,10 +82,25 @@ DeviceContext NewDeviceContext(DcKind kind);
 void CountSelected(const DcAttributes& attributes);
 void CountDeselected(const DcAttributes& attributes);
 std::optional<Canvas> CanvasOf(const DeviceContext& dc);
-RECT IntersectRects(const RECT& a, const RECT& b);
-bool RectEmpty(const RECT& rect);
+// Inline: text drawing asks these for every glyph.
+inline RECT IntersectRects(const RECT& a, const RECT& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+inline bool RectEmpty(const RECT& rect) {
+  return rect.right <= rect.left || rect.bottom <= rect.top;
+}
 // The smallest rectangle holding both; an empty one adds nothing.
-RECT Hull(const RECT& a, const RECT& b);
+inline RECT Hull(const RECT& a, const RECT& b) {
+  if (RectEmpty(a)) {
+    return b;
+  }
+  if (RectEmpty(b)) {
+    return a;
+  }
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
 RECT Hull(const std::vector<RECT>& rects);
 
 // Calls `draw` with each part of `deviceRect` inside the canvas's clip, and

@@ -230,13 +230,6 @@ FontFace::FontFace(std::unique_ptr<Face> face, const FaceSetup& setup)
 
 FontFace::~FontFace() = default;
 
-int FontFace::Advance(std::uint8_t character) {
-  if (!m_advances[character]) {
-    LoadGlyph(character);
-  }
-  return *m_advances[character];
-}
-
 const Glyph& FontFace::GlyphFor(std::uint8_t character) {
   if (!m_glyphs[character]) {
     LoadGlyph(character);
@@ -248,14 +241,22 @@ const Glyph& FontFace::GlyphFor(std::uint8_t character) {
       glyph.top = -slot->bitmap_top;
       glyph.width = static_cast<int>(bitmap.width);
       glyph.height = static_cast<int>(bitmap.rows);
-      glyph.mask.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
       for (int y = 0; y < glyph.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-        for (int x = 0; x < glyph.width; ++x) {
-          const bool set = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
-                               ? ((row[x / 8] >> (7 - x % 8)) & 1) != 0
-                               : row[x] >= 128;
-          glyph.mask[static_cast<std::size_t>(y) * glyph.width + x] = set ? 1 : 0;
+        const auto set = [&](int x) {
+          return bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) != 0
+                                                         : row[x] >= 128;
+        };
+        for (int x = 0; x < glyph.width;) {
+          if (!set(x)) {
+            ++x;
+            continue;
+          }
+          const int from = x;
+          while (x < glyph.width && set(x)) {
+            ++x;
+          }
+          glyph.runs.push_back({y, from, x});
         }
       }
     }

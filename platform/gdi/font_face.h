@@ -25,7 +25,13 @@ struct Glyph {
   int top = 0;   // bitmap's top row, below the baseline (negative: above)
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> mask;  // width * height, 1 where the glyph sets a pixel
+  // The pixels the glyph sets, as runs along its rows.
+  struct Run {
+    int row = 0;
+    int from = 0;  // columns [from, to)
+    int to = 0;
+  };
+  std::vector<Run> runs;
 };
 
 class FontFace {
@@ -37,7 +43,13 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
 
   const TEXTMETRIC& Metrics() const { return m_metrics; }
-  int Advance(std::uint8_t character);
+  // Inline: a long line asks it for every character.
+  int Advance(std::uint8_t character) {
+    if (!m_advances[character]) {
+      LoadGlyph(character);
+    }
+    return *m_advances[character];
+  }
   const Glyph& GlyphFor(std::uint8_t character);
   // Lines for underline and strike-out: rows from the top of the cell.
   int UnderlineTop() const { return m_underlineTop; }

@@ -4,25 +4,24 @@
 #include "platform/gdi/text_render.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace gdi {
 namespace {
-
-bool Overlaps(const RECT& a, const RECT& b) { return !RectEmpty(IntersectRects(a, b)); }
 
 void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph& glyph, int left,
                int top, std::uint32_t pixel) {
   const RECT box{left, top, left + glyph.width, top + glyph.height};
   for (const RECT& rect : clip) {
-    const RECT piece = IntersectRects(rect, box);
-    for (int y = piece.top; y < piece.bottom; ++y) {
-      const std::uint8_t* mask =
-          glyph.mask.data() + static_cast<std::size_t>(y - top) * glyph.width;
-      std::uint32_t* row = canvas.view.Row(y);
-      for (int x = piece.left; x < piece.right; ++x) {
-        if (mask[x - left] != 0) {
-          row[x] = pixel;
-        }
+    if (RectEmpty(IntersectRects(rect, box))) {
+      continue;
+    }
+    for (const Glyph::Run& run : glyph.runs) {
+      const int y = top + run.row;
+      const int from = std::max(left + run.from, rect.left);
+      const int to = std::min(left + run.to, rect.right);
+      if (y >= rect.top && y < rect.bottom && from < to) {
+        std::fill(canvas.view.Row(y) + from, canvas.view.Row(y) + to, pixel);
       }
     }
   }
@@ -55,9 +54,13 @@ void FillColor(const Canvas& canvas, const RECT& rect, COLORREF color, const REC
     area = IntersectRects(area, canvas.ToDevice(*clip));
   }
   const std::uint32_t pixel = canvas.DevicePixel(color);
+  // One row filled, the others copied from it: the copy runs wider.
   ForEachVisible(canvas, area, [&](const RECT& piece) {
-    for (int y = piece.top; y < piece.bottom; ++y) {
-      std::fill(canvas.view.Row(y) + piece.left, canvas.view.Row(y) + piece.right, pixel);
+    std::uint32_t* first = canvas.view.Row(piece.top) + piece.left;
+    const auto width = static_cast<std::size_t>(piece.right - piece.left);
+    std::fill(first, first + width, pixel);
+    for (int y = piece.top + 1; y < piece.bottom; ++y) {
+      std::memcpy(canvas.view.Row(y) + piece.left, first, width * sizeof(std::uint32_t));
     }
   });
 }
@@ -96,15 +99,19 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
   const int top = run.y + canvas.origin.y;
   int pen = run.x + canvas.origin.x;
   RECT drawn{};
-  for (std::size_t i = 0; i < run.text.size(); ++i) {
+  const bool rowsMeet = top < bounds.bottom && bounds.top < top + metrics.tmHeight;
+  for (std::size_t i = 0; rowsMeet && i < run.text.size(); ++i) {
     const auto character = static_cast<std::uint8_t>(run.text[i]);
     const int advance = run.spacing != nullptr ? run.spacing[i] : face.Advance(character);
-    if (Overlaps({pen - reach, top, pen + advance + reach, top + metrics.tmHeight}, bounds)) {
+    if (pen - reach < bounds.right && bounds.left < pen + advance + reach) {
       const Glyph& glyph = face.GlyphFor(character);
       DrawGlyph(canvas, clip, glyph, pen + glyph.left, baseline + glyph.top, pixel);
       const RECT box{pen + glyph.left, baseline + glyph.top, pen + glyph.left + glyph.width,
                      baseline + glyph.top + glyph.height};
       drawn = Hull(drawn, box);
+    } else if (run.spacing == nullptr && pen - reach >= bounds.right) {
+      // Advances never go back: the rest lies right of the clip.
+      break;
     }
     pen += advance;
   }
