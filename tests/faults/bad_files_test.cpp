@@ -38,13 +38,17 @@ const fs::path kSource = TELRA_SOURCE_DIR;
 // files whose values show in the caption when they are read (1996-02-27
 // is a Tuesday).
 const ReadFileKind& Kind(const std::string& name) {
-  static const ReadFileKind kMap{"TELRAVGA.BMP", Place::kProgramDirectory, faults::ReadFile(kSource / "res/TELRAVGA.BMP")};
-  static const ReadFileKind kHelp{"DAVEDEZ.HLP", Place::kProgramDirectory, faults::ReadFile(kSource / "res/DAVEDEZ.HLP")};
-  static const ReadFileKind kSettings{"TELRA.INI", Place::kWindowsDirectory, "[TelraClock]\r\nLocalZone= -5\r\n"};
+  static const ReadFileKind kMap{"TELRAVGA.BMP", Place::kProgramDirectory,
+                                 faults::ReadFile(kSource / "res/TELRAVGA.BMP")};
+  static const ReadFileKind kHelp{"DAVEDEZ.HLP", Place::kProgramDirectory,
+                                  faults::ReadFile(kSource / "res/DAVEDEZ.HLP")};
+  static const ReadFileKind kSettings{"TELRA.INI", Place::kWindowsDirectory,
+                                      "[TelraClock]\r\nLocalZone= -5\r\n"};
   static const ReadFileKind kProfile{"WIN.INI", Place::kWindowsDirectory,
                                      "[windows]\r\nBeep=yes\r\n\r\n[intl]\r\nsTime=.\r\nsDate=-\r\n"
                                      "s1159=am\r\ns2359=pm\r\nsShortDate=M-d-yy\r\n"};
-  static const ReadFileKind kNames{"ZERARA.INI", Place::kWindowsDirectory, "[day names]\r\nd2=Dienstag\r\n"};
+  static const ReadFileKind kNames{"ZERARA.INI", Place::kWindowsDirectory,
+                                   "[day names]\r\nd2=Dienstag\r\n"};
   for (const ReadFileKind* kind : {&kMap, &kHelp, &kSettings, &kProfile, &kNames}) {
     if (name == kind->name) return *kind;
   }
@@ -73,7 +77,8 @@ std::string Spoil(const std::string& good, Bad bad, bool iniFile) {
     case Bad::kLongLines:
       // In an INI file the long line comes before the good lines and each
       // value is made long too; elsewhere the file is all long lines.
-      if (!iniFile) return std::string(kLongLine, 'A') + "\r\n" + std::string(kLongLine, 'B') + "\r\n";
+      if (!iniFile)
+        return std::string(kLongLine, 'A') + "\r\n" + std::string(kLongLine, 'B') + "\r\n";
       {
         std::string text = "; " + std::string(kLongLine, '#') + "\r\n";
         for (std::size_t at = 0; at < good.size();) {
@@ -106,7 +111,8 @@ struct BadFileCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const BadFileCase& c) {
-  static const char* const kBad[] = {"missing", "empty", "truncated", "huge", "garbage", "long_lines"};
+  static const char* const kBad[] = {"missing", "empty",   "truncated",
+                                     "huge",    "garbage", "long_lines"};
   return out << c.file << "_" << kBad[static_cast<int>(c.bad)];
 }
 
@@ -124,18 +130,21 @@ const BadFileCase kCases[] = {
     {"TELRAVGA.BMP", Bad::kTruncated, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     {"TELRAVGA.BMP", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     {"TELRAVGA.BMP", Bad::kGarbage, kNotABitmap, false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"TELRAVGA.BMP", Bad::kLongLines, kNotABitmap, false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRAVGA.BMP", Bad::kLongLines, kNotABitmap, false, kDefaultCaption, kHelpWindow,
+     kDefaultZone},
 
     {"TELRA.INI", Bad::kMissing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     {"TELRA.INI", Bad::kEmpty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     {"TELRA.INI", Bad::kTruncated, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     // Too big to read: the default zone, and the file is left as it was
     // rather than rewritten from nothing.
-    {"TELRA.INI", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow, "[TelraClock]\r\nLocalZone= -5\r\n"},
+    {"TELRA.INI", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow,
+     "[TelraClock]\r\nLocalZone= -5\r\n"},
     {"TELRA.INI", Bad::kGarbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     // A number of 100,000 digits is the program's to read as it likes; the
     // long comment before it stays.
-    {"TELRA.INI", Bad::kLongLines, "", false, kDefaultCaption, kHelpWindow, "#\r\n[TelraClock]\r\nLocalZone="},
+    {"TELRA.INI", Bad::kLongLines, "", false, kDefaultCaption, kHelpWindow,
+     "#\r\n[TelraClock]\r\nLocalZone="},
 
     {"WIN.INI", Bad::kMissing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     {"WIN.INI", Bad::kEmpty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
@@ -150,7 +159,8 @@ const BadFileCase kCases[] = {
     {"ZERARA.INI", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     {"ZERARA.INI", Bad::kGarbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     // A name is cut to 15 characters.
-    {"ZERARA.INI", Bad::kLongLines, "", false, "- Dienstagggggggg, 2/27/96", kHelpWindow, kDefaultZone},
+    {"ZERARA.INI", Bad::kLongLines, "", false, "- Dienstagggggggg, 2/27/96", kHelpWindow,
+     kDefaultZone},
 
     {"DAVEDEZ.HLP", Bad::kMissing, "", false, kDefaultCaption, kNoHelpFile, kDefaultZone},
     {"DAVEDEZ.HLP", Bad::kEmpty, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
@@ -218,7 +228,8 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   std::error_code linked;
   fs::create_hard_link(TELRA_EXECUTABLE, executable, linked);
   if (linked) fs::copy_file(TELRA_EXECUTABLE, executable);
-  for (const char* own : {"TELRAVGA.BMP", "DAVEDEZ.HLP"}) fs::copy_file(kSource / "res" / own, program / own);
+  for (const char* own : {"TELRAVGA.BMP", "DAVEDEZ.HLP"})
+    fs::copy_file(kSource / "res" / own, program / own);
 
   const bool iniFile = kind.place == Place::kWindowsDirectory;
   const fs::path bad = (iniFile ? windows : program) / c.file;
@@ -249,7 +260,8 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   const std::string help = Print(run.output, 3) + Print(run.output, 4);
   EXPECT_NE(help.find(c.helpShows), std::string::npos) << run.output;
   if (*c.settingsAfter) {
-    EXPECT_NE(faults::ReadFile(windows / "TELRA.INI").find(c.settingsAfter), std::string::npos) << run.output;
+    EXPECT_NE(faults::ReadFile(windows / "TELRA.INI").find(c.settingsAfter), std::string::npos)
+        << run.output;
   }
 }
 

@@ -24,8 +24,9 @@ namespace {
 constexpr int kKills = 1000;
 
 std::string SettingsText(const char* zone) {
-  return std::string("; written by hand\r\n[Colours]\r\nMap=blue\r\n\r\n[TelraClock]\r\nLocalZone=") + zone +
-         "\r\n[Other]\r\nKey=a value kept across every write\r\n";
+  return std::string(
+             "; written by hand\r\n[Colours]\r\nMap=blue\r\n\r\n[TelraClock]\r\nLocalZone=") +
+         zone + "\r\n[Other]\r\nKey=a value kept across every write\r\n";
 }
 
 // Temporaries that a killed write left beside the file.
@@ -57,7 +58,9 @@ TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
   for (int i = 0; i < kTimedWrites; ++i) {
     WritePrivateProfileString("TelraClock", "LocalZone", i % 2 ? "  8" : " -5", "TELRA.INI");
   }
-  const auto perWrite = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started) / kTimedWrites;
+  const auto perWrite = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - started) /
+                        kTimedWrites;
   ASSERT_EQ(faults::ReadFile(file), oldText);
 
   std::mt19937 random(20261220);
@@ -98,8 +101,8 @@ TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
   // Both values must have been met, or the kills did not land among writes.
   EXPECT_GT(oldSeen, 0);
   EXPECT_GT(newSeen, 0);
-  std::cout << "one write " << perWrite.count() << " us; " << oldSeen << " old, " << newSeen << " new; "
-            << leftovers << " temporaries left by killed writes\n";
+  std::cout << "one write " << perWrite.count() << " us; " << oldSeen << " old, " << newSeen
+            << " new; " << leftovers << " temporaries left by killed writes\n";
 }
 
 }  // namespace

@@ -18,10 +18,12 @@ namespace faults {
 
 TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem::path& root,
                   const std::string& script, int limitSeconds, const std::string& time) {
-  const std::filesystem::path scriptFile = root.parent_path() / (root.filename().string() + ".script");
+  const std::filesystem::path scriptFile =
+      root.parent_path() / (root.filename().string() + ".script");
   WriteFile(scriptFile, script);
-  std::vector<std::string> arguments = {executable.string(), "--headless", "--root", root.string(),
-                                        "--time", time, "--script", scriptFile.string()};
+  std::vector<std::string> arguments = {executable.string(), "--headless",       "--root",
+                                        root.string(),       "--time",           time,
+                                        "--script",          scriptFile.string()};
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -41,7 +43,8 @@ TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
   char buffer[65536];
   while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       run.timedOut = true;
       ::kill(child, SIGKILL);

@@ -10,7 +10,7 @@ namespace faults {
 
 struct TelraRun {
   bool timedOut = false;
-  int signal = 0;      // the signal that ended it, 0 when it exited
+  int signal = 0;  // the signal that ended it, 0 when it exited
   int exitCode = -1;
   std::string output;  // standard output and standard error
 };

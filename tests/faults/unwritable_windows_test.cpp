@@ -62,13 +62,15 @@ void ExpectRanAndClosed(const faults::TelraRun& run) {
   ASSERT_FALSE(run.timedOut) << run.output;
   ASSERT_EQ(run.signal, 0) << run.output;
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("\"Kestrane Telra Clock - Tuesday, 2/27/96  9:00:0"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\"Kestrane Telra Clock - Tuesday, 2/27/96  9:00:0"), std::string::npos)
+      << run.output;
 }
 
 void ExpectOnlyTheOldSettings(const fs::path& windows) {
   EXPECT_EQ(faults::ReadFile(windows / "TELRA.INI"), kOldSettings);
   for (const auto& entry : fs::directory_iterator(windows)) {
-    EXPECT_EQ(entry.path().filename().string().rfind(".TELRA.INI", 0), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().rfind(".TELRA.INI", 0), std::string::npos)
+        << entry.path();
   }
 }
 
@@ -88,7 +90,8 @@ class MountedWindowsDirectory : public testing::Test {
   void SetUp() override {
     fs::create_directories(m_root);
     if (!m_mount.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here: " << m_mount.Error();
-    const faults::TelraRun first = faults::RunTelra(TELRA_EXECUTABLE, m_root, "wait 100\nclose @main\n");
+    const faults::TelraRun first =
+        faults::RunTelra(TELRA_EXECUTABLE, m_root, "wait 100\nclose @main\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     faults::WriteFile(m_windows / "TELRA.INI", kOldSettings);
   }
@@ -118,7 +121,8 @@ TEST_F(MountedWindowsDirectory, Full) {
   {
     std::ofstream filler(m_windows / "FILLER", std::ios::binary);
     const std::string block(4096, 'x');
-    for (int i = 0; i < 64 && filler; ++i) filler.write(block.data(), static_cast<std::streamsize>(block.size()));
+    for (int i = 0; i < 64 && filler; ++i)
+      filler.write(block.data(), static_cast<std::streamsize>(block.size()));
   }
   ExpectRanAndClosed(faults::RunTelra(TELRA_EXECUTABLE, m_root, kChangeZoneAndClose));
   ExpectOnlyTheOldSettings(m_windows);

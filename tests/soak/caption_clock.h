@@ -13,6 +13,7 @@
 namespace soak {
 
 // Why the caption does not show `now`; nothing when it does.
-std::optional<std::string> CaptionMismatch(const std::string& caption, const kernel::LocalDateTime& now);
+std::optional<std::string> CaptionMismatch(const std::string& caption,
+                                           const kernel::LocalDateTime& now);
 
 }  // namespace soak

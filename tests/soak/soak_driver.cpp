@@ -15,8 +15,8 @@
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "tests/soak/caption_clock.h"
-#include "ticker/ticker_strip.h"
 #include "tests/soak/process_memory.h"
+#include "ticker/ticker_strip.h"
 
 namespace soak {
 namespace {
@@ -40,9 +40,9 @@ constexpr std::size_t kMostHeapGrowthBytes = 32u << 20;
 constexpr std::array<unsigned, 7> kProgramCommands = {150, 160, 170, 180, 190, 210, 220};
 constexpr std::array<WPARAM, 3> kWindowCommands = {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE};
 constexpr std::array<const char*, 26> kKeys = {
-    "F1",   "Escape", "Enter", "Tab",    "Space",    "Up",        "Down", "Left", "Right",
+    "F1",   "Escape", "Enter",  "Tab",      "Space",     "Up",        "Down", "Left", "Right",
     "Home", "End",    "PageUp", "PageDown", "Shift+Tab", "Alt+Space", "A",    "T",    "Z",
-    "1",    "9",      "F2",    "F10",    "Ctrl+Tab", "Alt+Tab",   "Q",    "0"};
+    "1",    "9",      "F2",     "F10",      "Ctrl+Tab",  "Alt+Tab",   "Q",    "0"};
 
 std::string TextOf(HWND window) {
   char buffer[512] = {};
@@ -57,13 +57,14 @@ bool IsMenuWindow(HWND window) {
 }
 
 LiveCounts CountLive() {
-  return LiveCounts{user::LiveWindowCount(), gdi::LiveObjectCount(), gdi::LiveDCCount(), user::LiveTimerCount()};
+  return LiveCounts{user::LiveWindowCount(), gdi::LiveObjectCount(), gdi::LiveDCCount(),
+                    user::LiveTimerCount()};
 }
 
 std::string Describe(const LiveCounts& counts) {
   std::ostringstream text;
-  text << counts.windows << " windows, " << counts.objects << " GDI objects, " << counts.dcs << " DCs, "
-       << counts.timers << " timers";
+  text << counts.windows << " windows, " << counts.objects << " GDI objects, " << counts.dcs
+       << " DCs, " << counts.timers << " timers";
   return text.str();
 }
 
@@ -75,8 +76,9 @@ std::string Hex(std::uint32_t value) {
 
 }  // namespace
 
-SoakDriver::SoakDriver(host::HeadlessHost& host, std::uint64_t seed, std::uint64_t durationMilliseconds,
-                       std::ostream& report, std::ostream* scriptLog)
+SoakDriver::SoakDriver(host::HeadlessHost& host, std::uint64_t seed,
+                       std::uint64_t durationMilliseconds, std::ostream& report,
+                       std::ostream* scriptLog)
     : m_host(host),
       m_random(seed),
       m_duration(durationMilliseconds),
@@ -85,12 +87,15 @@ SoakDriver::SoakDriver(host::HeadlessHost& host, std::uint64_t seed, std::uint64
       m_lastCounter(host.ManualClock().Milliseconds()),
       m_nextReport(kDayMilliseconds) {}
 
-int SoakDriver::Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(m_random); }
+int SoakDriver::Roll(int below) {
+  return std::uniform_int_distribution<int>(0, below - 1)(m_random);
+}
 
 std::string SoakDriver::When() const {
   const kernel::LocalDateTime now = m_host.ManualClock().LocalNow();
   char text[96];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d (virtual day %llu, counter %s, action %llu)",
+  std::snprintf(text, sizeof text,
+                "%04d-%02d-%02d %02d:%02d:%02d (virtual day %llu, counter %s, action %llu)",
                 now.year, now.month, now.day, now.hour, now.minute, now.second,
                 static_cast<unsigned long long>(m_elapsed / kDayMilliseconds),
                 Hex(m_host.ManualClock().Milliseconds()).c_str(),
@@ -172,9 +177,10 @@ void SoakDriver::DailyReport() {
     }
   }
   m_figures.heapLast = memory.heapBytes;
-  m_report << "soak: day " << m_day << " at " << When() << ": " << Describe(CountLive()) << ", heap "
-           << memory.heapBytes / 1024 << " KiB, resident " << memory.residentBytes / 1024 << " KiB, "
-           << m_figures.boxesDismissed << " boxes dismissed" << std::endl;
+  m_report << "soak: day " << m_day << " at " << When() << ": " << Describe(CountLive())
+           << ", heap " << memory.heapBytes / 1024 << " KiB, resident "
+           << memory.residentBytes / 1024 << " KiB, " << m_figures.boxesDismissed
+           << " boxes dismissed" << std::endl;
 }
 
 void SoakDriver::CheckCaption() {
@@ -184,7 +190,8 @@ void SoakDriver::CheckCaption() {
     return;
   }
   const std::string caption = TextOf(main);
-  if (caption == kProgramName && m_elapsed - m_captionGraceFrom <= kBareCaptionGraceMilliseconds) return;
+  if (caption == kProgramName && m_elapsed - m_captionGraceFrom <= kBareCaptionGraceMilliseconds)
+    return;
   ++m_figures.captionChecks;
   if (const auto mismatch = CaptionMismatch(caption, m_host.ManualClock().LocalNow())) {
     Fail(*mismatch + ": \"" + caption + "\"");
@@ -197,17 +204,10 @@ void SoakDriver::CheckCaption() {
 void SoakDriver::CheckRest() {
   const LiveCounts now = CountLive();
   if (m_boxSeen) ++m_figures.boxesDismissed;
-  // The city list has no close box, but Alt+F4 closes it all the same; the
-  // program must then do without it, and its windows do not come back.
-  for (auto home = m_homeWindows.begin(); home != m_homeWindows.end();) {
-    if (IsWindow(HWND(*home))) {
-      ++home;
-      continue;
-    }
-    m_report << "soak: the city list was closed at " << When() << std::endl;
-    home = m_homeWindows.erase(home);
-    if (m_figures.restCounts) m_figures.restCounts->windows = now.windows;
-    ++m_figures.cityListsClosed;
+  // Alt+F4 on the city list only hides it: the program's own windows live
+  // as long as it runs.
+  for (const DWORD home : m_homeWindows) {
+    if (!IsWindow(HWND(home))) Fatal("a window of the program's own was destroyed: the city list");
   }
   if (m_figures.restCounts && !(now == *m_figures.restCounts)) {
     LiveCounts withFont = *m_figures.restCounts;
@@ -215,8 +215,8 @@ void SoakDriver::CheckRest() {
     if (m_fontCommand && !m_fontMade && now == withFont) {
       m_fontMade = true;
     } else {
-      Fail(std::string(m_boxSeen ? "after a dismissed box" : "at rest") + ": " + Describe(now) + " where " +
-           Describe(*m_figures.restCounts) + " were before");
+      Fail(std::string(m_boxSeen ? "after a dismissed box" : "at rest") + ": " + Describe(now) +
+           " where " + Describe(*m_figures.restCounts) + " were before");
     }
   }
   m_figures.restCounts = now;
@@ -258,7 +258,8 @@ bool SoakDriver::Dismiss(std::optional<HWND> box) {
     // In the setup dialog the user often picks another local zone, which
     // the close of the main window must then store.
     if (m_dismissAttempts == 1 && TextOf(*box).rfind(kSetupCaption, 0) == 0 && Roll(2) == 0) {
-      constexpr std::array<const char*, 4> kZoneKeys = {"key Up", "key Down", "key Home", "key End"};
+      constexpr std::array<const char*, 4> kZoneKeys = {"key Up", "key Down", "key Home",
+                                                        "key End"};
       m_boxPending.push_back(kZoneKeys[static_cast<std::size_t>(Roll(4))]);
       m_boxPending.push_back("key Enter");
       return Issue("key Tab");
@@ -266,10 +267,12 @@ bool SoakDriver::Dismiss(std::optional<HWND> box) {
     // Now and then the user works in the box first: another zone in the
     // setup dialog, another font, another topic.
     if (Roll(4) == 0) {
-      constexpr std::array<const char*, 8> kInBox = {"Down", "Up", "Tab", "PageDown", "Space", "Home", "End", "Right"};
+      constexpr std::array<const char*, 8> kInBox = {"Down",  "Up",   "Tab", "PageDown",
+                                                     "Space", "Home", "End", "Right"};
       return Issue(std::string("key ") + kInBox[static_cast<std::size_t>(Roll(8))]);
     }
-    constexpr std::array<const char*, 4> kWays = {"key Escape", "key Enter", "key Alt+F4", "close @active"};
+    constexpr std::array<const char*, 4> kWays = {"key Escape", "key Enter", "key Alt+F4",
+                                                  "close @active"};
     return Issue(kWays[static_cast<std::size_t>(Roll(4))]);
   }
   // A box that is not active (a help window behind the main window, say)
@@ -309,8 +312,8 @@ bool SoakDriver::Act() {
 bool SoakDriver::IconMouse(HWND main, int roll) {
   RECT icon;
   GetWindowRect(main, &icon);
-  const std::string centre =
-      std::to_string((icon.left + icon.right) / 2) + " " + std::to_string((icon.top + icon.bottom) / 2);
+  const std::string centre = std::to_string((icon.left + icon.right) / 2) + " " +
+                             std::to_string((icon.top + icon.bottom) / 2);
   if (roll < 55) return Issue("dblclick " + centre);
   if (roll < 70 && GetActiveWindow() == main) return Issue("menu " + std::to_string(SC_RESTORE));
   if (roll < 80) return Issue("click " + centre);
@@ -369,7 +372,10 @@ bool SoakDriver::RandomKey(HWND main) {
   const std::string key = kKeys[static_cast<std::size_t>(Roll(static_cast<int>(kKeys.size())))];
   // Alt+F4 closes whichever home window is active; only the city list may
   // go that way before the end.
-  if (Roll(400) == 0 && GetActiveWindow() != main) return Issue("key Alt+F4");
+  if (Roll(400) == 0 && GetActiveWindow() != main) {
+    ++m_figures.cityListsClosed;
+    return Issue("key Alt+F4");
+  }
   return Issue("key " + key);
 }
 
@@ -378,12 +384,14 @@ bool SoakDriver::RandomMenu() {
   if (GetActiveWindow() != main) {
     RECT client;
     GetClientRect(main, &client);
-    return Issue("click @main " + std::to_string(client.right / 2) + " " + std::to_string(client.bottom / 2));
+    return Issue("click @main " + std::to_string(client.right / 2) + " " +
+                 std::to_string(client.bottom / 2));
   }
   const int pick = Roll(static_cast<int>(kProgramCommands.size() + kWindowCommands.size()));
-  const unsigned command = pick < static_cast<int>(kProgramCommands.size())
-                               ? kProgramCommands[static_cast<std::size_t>(pick)]
-                               : kWindowCommands[static_cast<std::size_t>(pick) - kProgramCommands.size()];
+  const unsigned command =
+      pick < static_cast<int>(kProgramCommands.size())
+          ? kProgramCommands[static_cast<std::size_t>(pick)]
+          : kWindowCommands[static_cast<std::size_t>(pick) - kProgramCommands.size()];
   if (command == 170) m_fontCommand = true;
   return Issue("menu " + std::to_string(command));
 }
@@ -405,11 +413,12 @@ bool SoakDriver::Issue(const std::string& line) {
   }
   std::ostringstream printed;
   bool failed = false;
-  host::ScriptRunner runner(m_host, std::get<std::vector<host::ScriptCommand>>(std::move(parsed)), printed,
-                            [] {}, [&](const std::string& message) {
-                              failed = true;
-                              Fail(message + " (\"" + line + "\")");
-                            });
+  host::ScriptRunner runner(
+      m_host, std::get<std::vector<host::ScriptCommand>>(std::move(parsed)), printed, [] {},
+      [&](const std::string& message) {
+        failed = true;
+        Fail(message + " (\"" + line + "\")");
+      });
   if (runner.Feed()) return true;
   if (!failed) Fail("the line \"" + line + "\" gave the program nothing to do");
   // Time passes all the same, so a run never stalls on a refused line.

@@ -101,7 +101,7 @@ class SoakDriver {
   bool m_wasIconic = false;
   bool m_tickerWasOff = false;
 
-  std::set<DWORD> m_homeWindows;  // the main window and its city list
+  std::set<DWORD> m_homeWindows;         // the main window and its city list
   std::deque<std::string> m_pending;     // the rest of a drag or a right click
   std::deque<std::string> m_boxPending;  // the rest of what the user does in a box
   bool m_boxSeen = false;

@@ -94,14 +94,15 @@ int main(int argc, char** argv) {
   const auto options = ParseArguments(argc, argv);
   const auto start = options ? StartTime(options->time) : std::nullopt;
   if (!options || !start) {
-    std::cerr << "usage: telra_soak [--days D] [--seed S] [--time \"YYYY-MM-DD HH:MM:SS\"] [--start-ms N]"
-                 " [--root DIR] [--script-log FILE]\n";
+    std::cerr
+        << "usage: telra_soak [--days D] [--seed S] [--time \"YYYY-MM-DD HH:MM:SS\"] [--start-ms N]"
+           " [--root DIR] [--script-log FILE]\n";
     return 2;
   }
   const std::uint64_t seed = options->seed.value_or(std::random_device{}());
   const auto duration = static_cast<std::uint64_t>(options->days * 86'400'000.0);
-  std::cout << "soak: seed " << seed << ", " << options->days << " virtual days from " << options->time
-            << ", counter from " << options->startMilliseconds << std::endl;
+  std::cout << "soak: seed " << seed << ", " << options->days << " virtual days from "
+            << options->time << ", counter from " << options->startMilliseconds << std::endl;
 
   std::filesystem::path root = options->root;
   const bool ownRoot = root.empty();
@@ -121,7 +122,8 @@ int main(int argc, char** argv) {
   std::ofstream scriptLog;
   if (!options->scriptLog.empty()) scriptLog.open(options->scriptLog);
   host::HeadlessHost host(*start, 640, 480, options->startMilliseconds);
-  soak::SoakDriver driver(host, seed, duration, std::cout, scriptLog.is_open() ? &scriptLog : nullptr);
+  soak::SoakDriver driver(host, seed, duration, std::cout,
+                          scriptLog.is_open() ? &scriptLog : nullptr);
   host.SetFeeder([&driver] { return driver.Feed(); });
   user::AttachHost(host);
   RegisterProgramResources();
@@ -131,21 +133,26 @@ int main(int argc, char** argv) {
   if (code != 0) driver.Fail("the program ended with exit code " + std::to_string(code));
   const std::string settings = SettingsFileText();
   const std::string stored = "LocalZone=" + ThreeCharacters(driver.LocalZoneAtClose());
-  if (settings.find("[TelraClock]") == std::string::npos || settings.find(stored) == std::string::npos) {
+  if (settings.find("[TelraClock]") == std::string::npos ||
+      settings.find(stored) == std::string::npos) {
     driver.Fail("TELRA.INI does not hold \"" + stored + "\": \"" + settings + "\"");
   }
   const soak::SoakFigures& figures = driver.Figures();
-  std::cout << "soak: seed " << seed << ": " << figures.actions << " actions, " << figures.boxesDismissed
-            << " boxes dismissed, city list closed " << figures.cityListsClosed << " times, " << figures.captionChecks << " caption checks; counter passed 2^31 "
-            << figures.signedWraps << " times and 2^32 " << figures.unsignedWraps << " times; minimised "
-            << figures.iconicMilliseconds * 100 / std::max<std::uint64_t>(duration, 1) << "% and ticker off "
-            << figures.tickerOffMilliseconds * 100 / std::max<std::uint64_t>(duration, 1) << "% of the time\n"
-            << "soak: heap after the first day " << figures.heapAfterFirstDay / 1024 << " KiB, most after it "
-            << figures.heapMost / 1024 << " KiB, last " << figures.heapLast / 1024 << " KiB; resident "
-            << figures.residentAfterFirstDay / 1024 << " KiB after the first day, most "
-            << figures.residentMost / 1024 << " KiB\n"
-            << "soak: local zone changed " << figures.zoneChanges << " times; exit code " << code << ", " << stored << " stored, " << figures.failures << " failures"
-            << std::endl;
+  std::cout << "soak: seed " << seed << ": " << figures.actions << " actions, "
+            << figures.boxesDismissed << " boxes dismissed, city list closed "
+            << figures.cityListsClosed << " times, " << figures.captionChecks
+            << " caption checks; counter passed 2^31 " << figures.signedWraps << " times and 2^32 "
+            << figures.unsignedWraps << " times; minimised "
+            << figures.iconicMilliseconds * 100 / std::max<std::uint64_t>(duration, 1)
+            << "% and ticker off "
+            << figures.tickerOffMilliseconds * 100 / std::max<std::uint64_t>(duration, 1)
+            << "% of the time\n"
+            << "soak: heap after the first day " << figures.heapAfterFirstDay / 1024
+            << " KiB, most after it " << figures.heapMost / 1024 << " KiB, last "
+            << figures.heapLast / 1024 << " KiB; resident " << figures.residentAfterFirstDay / 1024
+            << " KiB after the first day, most " << figures.residentMost / 1024 << " KiB\n"
+            << "soak: local zone changed " << figures.zoneChanges << " times; exit code " << code
+            << ", " << stored << " stored, " << figures.failures << " failures" << std::endl;
   kernel::StopMachine();
   if (ownRoot) std::filesystem::remove_all(root);
   return figures.failures == 0 ? 0 : 1;
