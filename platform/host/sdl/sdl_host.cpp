@@ -11,6 +11,7 @@
 
 #include "platform/host/sdl/scaled_copy.h"
 #include "platform/host/sdl/window_frame.h"
+#include "platform/host/sdl/x11_framebuffer.h"
 #include "platform/kernel/text_encoding.h"
 
 namespace host {
@@ -70,21 +71,35 @@ SDL_Window* OpenWindow(ScreenLayout& layout, const SdlHostOptions& options) {
   return window;
 }
 
-// The emulated screen drawn straight into the window's own framebuffer
-// when that holds it pixel for pixel, so the screen is not kept twice and a
-// present copies nothing; otherwise a screen of its own, scaled across.
-Surface ScreenFor(SDL_Window* window, const ScreenLayout& layout) {
-  const SDL_Surface* target = SDL_GetWindowSurface(window);
-  const bool shared = target != nullptr && layout.scale == 1 &&
-                      target->w == layout.screen.width && target->h == layout.screen.height &&
-                      target->format->format == SDL_PIXELFORMAT_RGB888 &&
-                      target->pitch == target->w * static_cast<int>(sizeof(std::uint32_t)) &&
-                      !SDL_MUSTLOCK(target);
-  if (shared) {
-    return Surface(layout.screen.width, layout.screen.height,
-                   static_cast<std::uint32_t*>(target->pixels));
+// The emulated screen drawn straight into the window's framebuffer when
+// that holds it pixel for pixel, so the screen is not kept twice and a
+// present copies nothing: the one shared with the X server, or else SDL's
+// window surface. Otherwise a screen of its own, scaled across.
+Surface ScreenFor(SDL_Window* window, const ScreenLayout& layout, const X11Framebuffer* shared) {
+  const int width = layout.screen.width;
+  const int height = layout.screen.height;
+  if (shared != nullptr) {
+    return Surface(width, height, shared->Pixels());
   }
-  return Surface(layout.screen.width, layout.screen.height);
+  const SDL_Surface* target = layout.scale == 1 ? SDL_GetWindowSurface(window) : nullptr;
+  if (target != nullptr && target->w == width && target->h == height &&
+      target->format->format == SDL_PIXELFORMAT_RGB888 &&
+      target->pitch == target->w * static_cast<int>(sizeof(std::uint32_t)) &&
+      !SDL_MUSTLOCK(target)) {
+    return Surface(width, height, static_cast<std::uint32_t*>(target->pixels));
+  }
+  return Surface(width, height);
+}
+
+// Only an unscaled screen that fills the window can be the window's pixels.
+std::unique_ptr<X11Framebuffer> SharedFramebuffer(SDL_Window* window, const ScreenLayout& layout) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  if (layout.scale != 1 || width != layout.screen.width || height != layout.screen.height) {
+    return nullptr;
+  }
+  return X11Framebuffer::Open(window, width, height);
 }
 
 ScreenLayout InitialLayout(const SdlHostOptions& options) {
@@ -126,7 +141,8 @@ SdlHost::SdlHost(SdlHostOptions options)
       m_layout(InitialLayout(options)),
       m_window(OpenWindow(m_layout, options)),
       m_eventWait(m_window.get()),
-      m_screen(ScreenFor(m_window.get(), m_layout)),
+      m_framebuffer(SharedFramebuffer(m_window.get(), m_layout)),
+      m_screen(ScreenFor(m_window.get(), m_layout, m_framebuffer.get())),
       m_lastPump(m_clock.Milliseconds()),
       m_firstFramePending(std::getenv(kReportFirstFrameVariable) != nullptr) {
   SDL_GetWindowSize(m_window.get(), &m_windowSize.width, &m_windowSize.height);
@@ -206,13 +222,19 @@ bool SdlHost::NextEventFromSdl(std::uint32_t deadline, SDL_Event& event) {
 void SdlHost::WindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-      // The window surface still holds every pixel; put it all back.
-      SDL_UpdateWindowSurface(m_window.get());
+      // The framebuffer still holds every pixel; put it all back.
+      if (m_framebuffer) {
+        m_framebuffer->Put({{0, 0, m_screen.Width(), m_screen.Height()}});
+      } else {
+        SDL_UpdateWindowSurface(m_window.get());
+      }
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      // SDL replaces the framebuffer of a window of another size: the
-      // screen takes its pixels along first, and is scaled across from now.
+      // A window of another size no longer shows the framebuffer pixel for
+      // pixel (and SDL replaces its own): the screen takes its pixels along
+      // first, and is scaled across from now.
       m_screen.OwnPixels();
+      m_framebuffer.reset();
       m_windowSize = {event.window.data1, event.window.data2};
       Present(true);
       break;
@@ -287,12 +309,16 @@ void SdlHost::Present(bool everything) {
 }
 
 void SdlHost::PresentInPlace(const std::vector<PixelRect>& dirty) {
-  std::vector<SDL_Rect> shown;
-  shown.reserve(dirty.size());
-  for (const PixelRect& rect : dirty) {
-    shown.push_back(ToSdlRect(rect));
+  if (m_framebuffer) {
+    m_framebuffer->Put(dirty);
+  } else {
+    std::vector<SDL_Rect> shown;
+    shown.reserve(dirty.size());
+    for (const PixelRect& rect : dirty) {
+      shown.push_back(ToSdlRect(rect));
+    }
+    SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
   }
-  SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
   if (m_firstFramePending) {
     ReportFirstFrame();
   }

@@ -4,7 +4,8 @@
 // presents only the changed rectangles through the window surface (no
 // renderer: without a GPU that path costs a fraction of the CPU), and turns
 // the window's close, or SIGTERM, into a close request. Unscaled, the
-// emulated screen is the window surface's own memory.
+// emulated screen is the window's framebuffer itself: memory shared with
+// the X server where it can be, or SDL's window surface.
 //
 // The window is not resizable by the user. Should the window system give it
 // another size anyway, the emulated screen keeps its size: it is centred and
@@ -23,6 +24,7 @@
 #include "platform/host/sdl/input_translator.h"
 #include "platform/host/sdl/screen_layout.h"
 #include "platform/host/sdl/system_cursors.h"
+#include "platform/host/sdl/x11_framebuffer.h"
 #include "platform/kernel/clock_source.h"
 
 struct SDL_Window;
@@ -80,6 +82,7 @@ class SdlHost final : public Host {
   WindowHandle m_window;
   SystemCursors m_cursors;  // freed before the window and SDL itself
   EventWait m_eventWait;
+  std::unique_ptr<X11Framebuffer> m_framebuffer;  // none: SDL's window surface
   Surface m_screen;
   kernel::SystemClockSource m_clock;
   InputTranslator m_input;
