@@ -9,19 +9,35 @@
 namespace gdi {
 namespace {
 
+void FillSpan(std::uint32_t* from, std::uint32_t* to, std::uint32_t pixel) {
+  for (; from < to; ++from) {
+    *from = pixel;
+  }
+}
+
 void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph& glyph, int left,
                int top, std::uint32_t pixel) {
   const RECT box{left, top, left + glyph.width, top + glyph.height};
   for (const RECT& rect : clip) {
-    if (RectEmpty(IntersectRects(rect, box))) {
+    const RECT piece = IntersectRects(rect, box);
+    if (RectEmpty(piece)) {
+      continue;
+    }
+    if (piece == box) {
+      // Wholly inside, as nearly every glyph of a line is: no cuts per run.
+      std::uint32_t* origin = canvas.view.Row(top) + left;
+      for (const Glyph::Run& run : glyph.runs) {
+        std::uint32_t* row = origin + static_cast<std::ptrdiff_t>(run.row) * canvas.view.stride;
+        FillSpan(row + run.from, row + run.to, pixel);
+      }
       continue;
     }
     for (const Glyph::Run& run : glyph.runs) {
       const int y = top + run.row;
-      const int from = std::max(left + run.from, rect.left);
-      const int to = std::min(left + run.to, rect.right);
-      if (y >= rect.top && y < rect.bottom && from < to) {
-        std::fill(canvas.view.Row(y) + from, canvas.view.Row(y) + to, pixel);
+      const int from = std::max(left + run.from, piece.left);
+      const int to = std::min(left + run.to, piece.right);
+      if (y >= piece.top && y < piece.bottom && from < to) {
+        FillSpan(canvas.view.Row(y) + from, canvas.view.Row(y) + to, pixel);
       }
     }
   }
