@@ -265,6 +265,17 @@ const Glyph& FontFace::GlyphFor(std::uint8_t character) {
   return *m_glyphs[character];
 }
 
+const std::vector<int>& FontFace::PenPositions(std::string_view text) {
+  if (text != m_penText) {
+    m_penText = text;
+    m_pens.assign(1, 0);
+    for (const char c : text) {
+      m_pens.push_back(m_pens.back() + Advance(static_cast<std::uint8_t>(c)));
+    }
+  }
+  return m_pens;
+}
+
 // Loads the hinted outline into the face's slot, with synthetic bold and
 // italic applied, and records the advance.
 void FontFace::LoadGlyph(std::uint8_t character) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -51,6 +53,10 @@ class FontFace {
     return *m_advances[character];
   }
   const Glyph& GlyphFor(std::uint8_t character);
+  // Where each character of `text` starts, from 0, and last its whole
+  // width (text.size() + 1 entries). Kept for the text last asked: a ticker
+  // measures and draws the same long line again and again.
+  const std::vector<int>& PenPositions(std::string_view text);
   // Lines for underline and strike-out: rows from the top of the cell.
   int UnderlineTop() const { return m_underlineTop; }
   int StrikeOutTop() const { return m_strikeOutTop; }
@@ -74,6 +80,8 @@ class FontFace {
   int m_lineThickness = 1;
   std::array<std::optional<int>, 256> m_advances;
   std::array<std::optional<Glyph>, 256> m_glyphs;
+  std::string m_penText;
+  std::vector<int> m_pens{0};
 };
 
 }  // namespace gdi

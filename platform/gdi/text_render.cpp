@@ -1,6 +1,7 @@
-// Text drawing. Glyph positions come from the cached advances alone, so a
-// long line costs a table lookup per character outside the clip; only the
-// glyphs whose cells meet the clip are rendered and drawn.
+// Text drawing. Glyph positions come from the face's pen positions of the
+// line, so a long line drawn again costs a comparison of its text and a
+// search for the first character inside the clip; only the glyphs whose
+// cells meet the clip are rendered and drawn.
 #include "platform/gdi/text_render.h"
 
 #include <algorithm>
@@ -56,13 +57,7 @@ FontFace* FaceOf(const DeviceContext& dc) {
   return font->face.get();
 }
 
-int MeasureText(FontFace& face, std::string_view text) {
-  int width = 0;
-  for (const char c : text) {
-    width += face.Advance(static_cast<std::uint8_t>(c));
-  }
-  return width;
-}
+int MeasureText(FontFace& face, std::string_view text) { return face.PenPositions(text).back(); }
 
 void FillColor(const Canvas& canvas, const RECT& rect, COLORREF color, const RECT* clip) {
   RECT area = canvas.ToDevice(rect);
@@ -85,10 +80,14 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
                  const TextRun& run) {
   const TEXTMETRIC& metrics = face.Metrics();
   const DcAttributes& attributes = dc.attributes;
+  const std::vector<int>* pens = run.spacing == nullptr ? &face.PenPositions(run.text) : nullptr;
   int width = 0;
-  for (std::size_t i = 0; i < run.text.size(); ++i) {
-    width += run.spacing != nullptr ? run.spacing[i]
-                                    : face.Advance(static_cast<std::uint8_t>(run.text[i]));
+  if (pens != nullptr) {
+    width = pens->back();
+  } else {
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+      width += run.spacing[i];
+    }
   }
   const RECT cells{run.x, run.y, run.x + width, run.y + metrics.tmHeight};
   if (attributes.backgroundMode == OPAQUE) {
@@ -114,9 +113,20 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
   const int reach = metrics.tmHeight;
   const int top = run.y + canvas.origin.y;
   int pen = run.x + canvas.origin.x;
+  // Without spacing, the walk starts at the first character that reaches
+  // into the clip.
+  std::size_t first = 0;
+  if (pens != nullptr) {
+    first = static_cast<std::size_t>(
+        std::upper_bound(pens->begin() + 1, pens->end(), bounds.left - reach - pen) -
+        (pens->begin() + 1));
+    if (first < run.text.size()) {
+      pen += (*pens)[first];
+    }
+  }
   RECT drawn{};
   const bool rowsMeet = top < bounds.bottom && bounds.top < top + metrics.tmHeight;
-  for (std::size_t i = 0; rowsMeet && i < run.text.size(); ++i) {
+  for (std::size_t i = first; rowsMeet && i < run.text.size(); ++i) {
     const auto character = static_cast<std::uint8_t>(run.text[i]);
     const int advance = run.spacing != nullptr ? run.spacing[i] : face.Advance(character);
     if (pen - reach < bounds.right && bounds.left < pen + advance + reach) {
