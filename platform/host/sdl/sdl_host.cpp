@@ -24,7 +24,7 @@ constexpr std::uint32_t kOpaque = 0xFF000000;
 // SDL finishes some work only when pumped (a focus change is settled a
 // moment after the window system reports it), so a wake-up pumps it when it
 // has not been for this long, even if nothing arrived.
-constexpr std::uint32_t kLongestWithoutPump = 250;
+constexpr std::uint32_t kLongestWithoutPump = 1000;
 
 [[noreturn]] void ThrowSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
