@@ -136,7 +136,9 @@ bool SoakDriver::Feed() {
   }
   const std::optional<HWND> box = OpenBox();
   if (box || user::MenuIsOpen()) return Dismiss(box);
-  CheckRest();
+  // In the middle of a drag the button is held, and a scroll bar under it
+  // (the city list's, say) keeps its repeat timer until the release.
+  if (m_pending.empty()) CheckRest();
   if (m_elapsed >= m_duration) return Close();
   return Act();
 }
@@ -241,7 +243,13 @@ std::optional<HWND> SoakDriver::OpenBox() {
 bool SoakDriver::Dismiss(std::optional<HWND> box) {
   if (!m_boxSeen) m_boxPending.clear();
   m_boxSeen = true;
+  // A gesture that a box cut short still lets its button go.
+  std::string release;
+  for (const std::string& line : m_pending) {
+    if (line.rfind("release ", 0) == 0) release = line;
+  }
   m_pending.clear();
+  if (!release.empty()) return Issue(release);
   if (++m_dismissAttempts > kMostDismissAttempts) {
     Fatal("a box that cannot be dismissed: \"" + (box ? TextOf(*box) : std::string("menu")) + "\"");
   }
