@@ -99,6 +99,20 @@ ExposeState& Expose() {
   return state;
 }
 
+// False only when no window but the desktop has an update region, so the
+// queue's paint search, asked on every message, can skip the walk. Update
+// regions grow only through MarkUpdate; the walk that finds them all empty
+// clears it.
+bool& UpdatesPending() {
+  static bool pending = false;
+  return pending;
+}
+
+void MarkUpdate(Window& window, const gdi::Region& region) {
+  window.update.Union(region);
+  UpdatesPending() = true;
+}
+
 void RepairWindow(Window& window, const gdi::Region& exposed) {
   if (exposed.Empty()) {
     return;
@@ -113,7 +127,7 @@ void RepairWindow(Window& window, const gdi::Region& exposed) {
   if (!client.Empty()) {
     const POINT origin = ClientOrigin(window);
     client.Offset(-origin.x, -origin.y);
-    window.update.Union(client);
+    MarkUpdate(window, client);
     window.eraseBackground = true;
   }
 }
@@ -178,7 +192,7 @@ void InvalidateClient(Window& window, const gdi::Region& region, bool erase) {
   if (clipped.Empty()) {
     return;
   }
-  window.update.Union(clipped);
+  MarkUpdate(window, clipped);
   window.eraseBackground = window.eraseBackground || erase;
   if ((window.style & WS_CLIPCHILDREN) != 0) {
     return;
@@ -277,31 +291,46 @@ ExposeScope::~ExposeScope() {
 namespace {
 
 // Parents before children, top-level windows topmost first.
-const Window* FirstToPaint(const Window& window, const Window* filter, bool inside) {
-  inside = inside || &window == filter;
-  if (!window.Visible()) {
-    return nullptr;
-  }
-  if (inside && !window.update.Empty() && !IsDesktop(window)) {
-    return &window;
-  }
-  for (const Window* child : window.children) {
-    if (const Window* found = FirstToPaint(*child, filter, inside)) {
-      return found;
+struct PaintSearch {
+  const Window* filter;
+  const Window* found = nullptr;
+  bool pending = false;  // some window other than the desktop has an update region
+};
+
+// Walks hidden windows too, without choosing them, so that a search that
+// finds nothing also tells whether any update region is left.
+void FindToPaint(const Window& window, bool inside, bool shown, PaintSearch& search) {
+  inside = inside || &window == search.filter;
+  shown = shown && window.Visible();
+  if (!window.update.Empty() && !IsDesktop(window)) {
+    search.pending = true;
+    if (inside && shown) {
+      search.found = &window;
+      return;
     }
   }
-  return nullptr;
+  for (const Window* child : window.children) {
+    FindToPaint(*child, inside, shown, search);
+    if (search.found != nullptr) {
+      return;
+    }
+  }
 }
 
 }  // namespace
 
 std::optional<HWND> WindowToPaint(HWND filter) {
+  if (!UpdatesPending()) {
+    return std::nullopt;
+  }
   const Window* wanted = filter ? LookUp(filter) : nullptr;
   if (filter && wanted == nullptr) {
     return std::nullopt;
   }
-  const Window* found = FirstToPaint(Desktop(), wanted, wanted == nullptr);
-  return found != nullptr ? std::optional<HWND>(found->handle) : std::nullopt;
+  PaintSearch search{wanted};
+  FindToPaint(Desktop(), wanted == nullptr, true, search);
+  UpdatesPending() = search.pending;
+  return search.found != nullptr ? std::optional<HWND>(search.found->handle) : std::nullopt;
 }
 
 void RepaintChildFrames(const Window& window) {

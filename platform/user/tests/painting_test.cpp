@@ -106,6 +106,23 @@ TEST_F(Painting, HidingAndDestroyingExposeToo) {
   EXPECT_EQ(machine.Pixel(50, 100), kDesktop);
 }
 
+TEST_F(Painting, AnUpdateRegionKeptByAHiddenWindowIsPaintedOnceItShows) {
+  // A style change shows the window without exposing it: only the update
+  // region it kept while hidden asks for WM_PAINT.
+  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD, 20, 20, 50, 50, back, HMENU(1),
+                                  HINSTANCE(), nullptr);
+  InvalidateRect(child, nullptr, TRUE);
+  machine.Pump();
+  MSG message;
+  EXPECT_FALSE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
+  SetWindowLong(child, GWL_STYLE, GetWindowLong(child, GWL_STYLE) | WS_VISIBLE);
+  ASSERT_TRUE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
+  EXPECT_EQ(message.hwnd, child);
+  machine.Pump();
+  EXPECT_EQ(machine.Pixel(10 + 30, 10 + 30), kGrey);
+  EXPECT_FALSE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}
+
 TEST_F(Painting, ChildrenClipToTheirParentsClientArea) {
   const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, -20, -20, 100, 100, back,
                                   HMENU(1), HINSTANCE(), nullptr);
