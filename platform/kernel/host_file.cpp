@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 
 namespace kernel {
@@ -43,6 +44,27 @@ bool WriteAll(int fd, std::string_view content) {
     content.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+// A write killed between making its temporary file and the rename leaves
+// the temporary behind; each later successful write clears those that are
+// old enough that no other copy of the program can still be writing them.
+void RemoveStaleTemporaries(const std::filesystem::path& directory, const std::string& name) {
+  constexpr auto kStaleAfter = std::chrono::minutes(1);
+  const std::string prefix = "." + name + ".";
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    const std::string entryName = entry.path().filename().string();
+    if (entryName.size() != prefix.size() + 6 || entryName.compare(0, prefix.size(), prefix) != 0) {
+      continue;
+    }
+    std::error_code entryError;
+    const auto written = entry.last_write_time(entryError);
+    if (!entryError && entry.is_regular_file(entryError) && now - written > kStaleAfter) {
+      std::filesystem::remove(entry.path(), entryError);
+    }
+  }
 }
 
 }  // namespace
@@ -105,6 +127,7 @@ bool ReplaceHostFile(const std::filesystem::path& target, std::string_view conte
   // The rename is durable only once the directory is on the disk too.
   Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() >= 0) ::fsync(dir.Get());
+  RemoveStaleTemporaries(directory, target.filename().string());
   return true;
 }
 

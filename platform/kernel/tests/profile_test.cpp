@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/tests/temp_machine.h"
@@ -172,5 +174,25 @@ TEST(Profile, FullPathsAndBadNames) {
   EXPECT_EQ(ReadString("s", "k", "dflt", 8, nullptr), "dflt");
 }
 
+// What a write killed before its rename leaves beside the file; a later
+// write clears those old enough that no other writer can own them.
+TEST(ProfileWrite, ClearsTemporariesThatKilledWritesLeftBehind) {
+  TempMachine machine;
+  const std::filesystem::path stale = machine.Windows() / ".TELRA.INI.a1b2c3";
+  const std::filesystem::path fresh = machine.Windows() / ".TELRA.INI.d4e5f6";
+  const std::filesystem::path other = machine.Windows() / ".WIN.INI.a1b2c3";
+  for (const auto& path : {stale, fresh, other}) WriteFile(path, "[TelraClock]\nLocal");
+  const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(stale, hourAgo);
+  std::filesystem::last_write_time(other, hourAgo);
+
+  ASSERT_TRUE(WritePrivateProfileString("TelraClock", "LocalZone", " -5", "TELRA.INI"));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(fresh)) << "another copy may still be writing it";
+  EXPECT_TRUE(std::filesystem::exists(other)) << "another file's";
+  EXPECT_EQ(ReadString("TelraClock", "LocalZone", "", 8, "TELRA.INI"), "-5");
+}
+
 }  // namespace
 }  // namespace kernel
+
