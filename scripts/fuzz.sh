@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
     -artifact_prefix="$out/findings/" -close_fd_mask=3 >"$log" 2>&1
   status=$?
   set -e
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
   rate=$((runs / (seconds > 0 ? seconds : 1)))
   findings=$(find "$out/findings" -type f | wc -l)
   summary+=("$(printf '%-16s %12s runs %9s exec/s  findings: %s  (exit %s)' "$target" "$runs" "$rate" "$findings" "$status")")
