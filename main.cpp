@@ -79,6 +79,12 @@ int main(int argc, char** argv) {
   auto read = host::ReadCommandLine(argc, argv, kVersionText, std::cout, std::cerr);
   if (const int* code = std::get_if<int>(&read)) return *code;
   const host::HostOptions& options = std::get<host::HostOptions>(read);
+  // FIXME: a script in the real window needs a runner on the real clock;
+  // until then say so rather than ignore the script.
+  if (options.script && !options.headless) {
+    std::cerr << "telra: --script runs only with --headless for now\n";
+    return 2;
+  }
 
   // A root that cannot be made still gives a machine: the program starts,
   // and what it cannot write it reports or does without.
