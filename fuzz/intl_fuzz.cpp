@@ -1,47 +1,14 @@
-// LoadIntlSettings over arbitrary intl values and names, then the
-// formatters over arbitrary pictures of up to 80 characters, each into a
-// destination of exactly the picture's length plus one, so that a write
-// past it is caught.
+// LoadIntlSettings over arbitrary intl values and names in WIN.INI and
+// ZERARA.INI, then the formatters over the pictures it made.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <string>
 
+#include "fuzz/format_checks.h"
 #include "fuzz/fuzz_machine.h"
 #include "text/intl_loader.h"
-#include "text/picture_format.h"
-
-namespace {
-
-using fuzz::Check;
-
-// The picture without anything past its terminator, at most 80 characters.
-std::string Picture(FuzzedDataProvider& input) {
-  std::string picture = input.ConsumeRandomLengthString(text::kMaxPictureLength);
-  return picture.substr(0, std::strlen(picture.c_str()));
-}
-
-void FormatEverything(const std::string& picture, FuzzedDataProvider& input) {
-  const std::size_t size = picture.size() + 1;
-  const auto trim = static_cast<std::int16_t>(input.ConsumeIntegral<std::uint8_t>() & 1);
-  std::unique_ptr<char[]> dest(new char[size]);
-
-  text::FormatTime(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
-  Check(std::strlen(dest.get()) <= picture.size());
-  text::FormatTime(dest.get(), picture.c_str(), input.ConsumeIntegralInRange(-1, 86399), 0);
-  Check(std::strlen(dest.get()) == picture.size());
-  text::FormatDate(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
-  text::FormatDate(dest.get(), picture.c_str(), input.ConsumeIntegralInRange(-1, 876581), 0);
-  Check(std::strlen(dest.get()) == picture.size());
-  text::FormatDateParts(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int16_t>(),
-                        input.ConsumeIntegral<std::int16_t>(), input.ConsumeIntegral<std::int16_t>(), trim);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
@@ -59,14 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   text::LoadIntlSettings();
   const text::IntlSettingsRecord& settings = text::IntlSettings();
-  Check(std::strlen(settings.LongDatePicture.data()) <= text::kMaxLongDatePictureLength);
-  Check(std::strlen(settings.ShortDatePicture.data()) <= text::kMaxShortDatePictureLength);
+  fuzz::Check(std::strlen(settings.LongDatePicture.data()) <= text::kMaxLongDatePictureLength);
+  fuzz::Check(std::strlen(settings.ShortDatePicture.data()) <= text::kMaxShortDatePictureLength);
 
-  FormatEverything(settings.LongDatePicture.data(), input);
-  FormatEverything(settings.ShortDatePicture.data(), input);
-  FormatEverything(Picture(input), input);
-
-  char name[text::kWeekdayNameSize];
-  text::WeekdayName(name, input.ConsumeIntegralInRange(-2, 9));
+  fuzz::FormatEverything(settings.LongDatePicture.data(), input);
+  fuzz::FormatEverything(settings.ShortDatePicture.data(), input);
   return 0;
 }

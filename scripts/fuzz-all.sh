@@ -3,7 +3,7 @@
 # scripts/fuzz.sh, then sets each target's executions per second beside the
 # rate it should reach and lists what this run found. Every finding is to
 # become a test of the reader it broke.
-# Usage: scripts/fuzz-all.sh [seconds-per-target]   (default 120; JOBS as for fuzz.sh)
+# Usage: scripts/fuzz-all.sh [seconds-per-target]   (default 120; JOBS, WORKERS as for fuzz.sh)
 # Exits 1 when this run left a finding, or a target did not build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,8 +18,7 @@ scripts/fuzz.sh "$seconds" | tee "$log" || true
 
 # The readers of outside files that the program meets on every start, and
 # the picture formatter behind every text it shows.
-declare -A aim=([bmp_loader_fuzz]=5000 [dib_fuzz]=5000 [ini_fuzz]=20000 [profile_fuzz]=20000
-                [intl_fuzz]=20000)
+declare -A aim=([bmp_loader_fuzz]=5000 [dib_fuzz]=5000 [ini_fuzz]=20000 [format_fuzz]=20000)
 echo
 echo "== executions per second against the aim"
 status=0
@@ -27,8 +26,10 @@ for source in fuzz/*_fuzz.cpp; do
   target=$(basename "$source" .cpp)
   run="fuzz-out/$target/last-run.log"
   # -a: a run's log may hold the bytes of an input.
-  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$run" 2>/dev/null | grep -o '[0-9]*$' || echo 0)
-  rate=$((runs / (seconds > 0 ? seconds : 1)))
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$run" 2>/dev/null |
+    awk '{ sum += $2 } END { print sum + 0 }')
+  # The aim is for one process; with several workers the rate is per worker.
+  rate=$((runs / (seconds > 0 ? seconds : 1) / ${WORKERS:-1}))
   verdict="no aim"
   if [[ -n "${aim[$target]:-}" ]]; then
     if ((rate >= aim[$target])); then verdict="aim ${aim[$target]} met"; else verdict="BELOW aim ${aim[$target]}"; fi

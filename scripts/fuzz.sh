@@ -5,12 +5,15 @@
 # prints per target the executions per second and the findings, which
 # libFuzzer leaves in fuzz-out/NAME/findings/.
 # Exits 1 when a target does not build or any run finds something.
-# Usage: scripts/fuzz.sh [seconds-per-target] [target...]   (JOBS: build jobs, default 8)
+# Usage: scripts/fuzz.sh [seconds-per-target] [target...]
+#   JOBS: build jobs (default 8); WORKERS: fuzzing processes per target
+#   (default 1), which share the corpus; the runs printed are their sum.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 flags="-fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -g -O1"
+flags+=" -fsanitize-coverage-ignorelist=$PWD/fuzz/coverage_ignore.txt"
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 
@@ -32,16 +35,25 @@ for target in "${targets[@]}"; do
   out="fuzz-out/$target"
   mkdir -p "$out/corpus" "$out/findings"
   log="$out/last-run.log"
-  echo "== $target: ${seconds}s"
+  workers="${WORKERS:-1}"
+  echo "== $target: ${seconds}s, $workers worker(s)"
+  parallel=()
+  if ((workers > 1)); then parallel=(-jobs="$workers" -workers="$workers"); fi
   set +e
-  "build-fuzz/$target" "$out/corpus" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$out/findings/" -close_fd_mask=3 >"$log" 2>&1
+  # Workers write their logs as fuzz-N.log in the current directory, hence
+  # the cd; they are appended to the run's log afterwards.
+  (cd "$out" && rm -f fuzz-*.log && "../../build-fuzz/$target" corpus -max_total_time="$seconds" \
+    -print_final_stats=1 -artifact_prefix=findings/ -close_fd_mask=3 "${parallel[@]}") >"$log" 2>&1
   status=$?
   set -e
-  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-  rate=$((runs / (seconds > 0 ? seconds : 1)))
+  for worker_log in "$out"/fuzz-*.log; do
+    if [[ -e "$worker_log" ]]; then cat "$worker_log" >>"$log" && rm "$worker_log"; fi
+  done
+  # -a: a log may hold the bytes of an input.
+  runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{ sum += $2 } END { print sum + 0 }')
+  rate=$((runs / (seconds > 0 ? seconds : 1) / workers))
   findings=$(find "$out/findings" -type f | wc -l)
-  summary+=("$(printf '%-16s %12s runs %9s exec/s  findings: %s  (exit %s)' "$target" "$runs" "$rate" "$findings" "$status")")
+  summary+=("$(printf '%-16s %12s runs %9s exec/s per worker  findings: %s  (exit %s)' "$target" "$runs" "$rate" "$findings" "$status")")
   if ((status != 0)); then tail -n 30 "$log"; fi
   if ((status != 0 || findings != 0)); then failed=1; fi
 done

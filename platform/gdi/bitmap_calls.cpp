@@ -106,26 +106,25 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
   if (!monochrome || header == nullptr || !Bitmap::Fits(header->biWidth, header->biHeight)) {
     return HBITMAP();
   }
-  Bitmap bitmap(header->biWidth, header->biHeight, *monochrome);
-  if ((init & CBM_INIT) != 0) {
-    if (bits == nullptr || info == nullptr || usage != DIB_RGB_COLORS) {
-      return HBITMAP();
-    }
-    std::optional<Bitmap> image =
-        DecodeDib(std::span(reinterpret_cast<const std::byte*>(info), infoSize),
-                  std::span(static_cast<const std::byte*>(bits), bitsSize));
-    if (!image) {
-      return HBITMAP();
-    }
-    if (*monochrome) {
-      image = ToMonochrome(*image);
-    }
-    // The header that sizes the bitmap and the one that describes the bits
-    // are the same one in practice; a mismatch is refused rather than guessed.
-    if (image->Width() != bitmap.Width() || image->Height() != bitmap.Height()) {
-      return HBITMAP();
-    }
-    bitmap = std::move(*image);
+  if ((init & CBM_INIT) == 0) {
+    return AddBitmap(Bitmap(header->biWidth, header->biHeight, *monochrome));
   }
-  return AddBitmap(std::move(bitmap));
+  if (bits == nullptr || info == nullptr || usage != DIB_RGB_COLORS) {
+    return HBITMAP();
+  }
+  std::optional<Bitmap> image =
+      DecodeDib(std::span(reinterpret_cast<const std::byte*>(info), infoSize),
+                std::span(static_cast<const std::byte*>(bits), bitsSize));
+  if (!image) {
+    return HBITMAP();
+  }
+  if (*monochrome) {
+    image = ToMonochrome(*image);
+  }
+  // The header that sizes the bitmap and the one that describes the bits
+  // are the same one in practice; a mismatch is refused rather than guessed.
+  if (image->Width() != header->biWidth || image->Height() != header->biHeight) {
+    return HBITMAP();
+  }
+  return AddBitmap(std::move(*image));
 }

@@ -1,6 +1,6 @@
 // DIB decoding. Rows are bottom-up and padded to 32 bits; 4-bit pixels put
-// the high nibble first. Indexes are decoded into a byte per pixel first, so
-// the plain and the RLE readers share the colour lookup.
+// the high nibble first. RLE data is decoded into a byte per pixel first,
+// since its runs may skip pixels, and then looked up in the colour table.
 #include "platform/gdi/dib.h"
 
 #include <array>
@@ -91,20 +91,24 @@ class IndexImage {
   std::vector<BYTE> m_indexes;
 };
 
-void UnpackRow(const std::byte* source, int width, int bitCount, BYTE* out) {
-  for (int x = 0; x < width; ++x) {
-    const auto byte = std::to_integer<unsigned>(source[(x * bitCount) / 8]);
-    switch (bitCount) {
-      case 1:
-        out[x] = static_cast<BYTE>((byte >> (7 - x % 8)) & 1u);
-        break;
-      case 4:
-        out[x] = static_cast<BYTE>(x % 2 == 0 ? byte >> 4 : byte & 0xFu);
-        break;
-      default:
-        out[x] = static_cast<BYTE>(byte);
-        break;
-    }
+// One stored row of 1, 4 or 8 bits per pixel, looked up in the colour table.
+// A loop per packing keeps the inner loop free of branches: maps are large.
+void RowToColors(const std::byte* source, int width, int bitCount,
+                 const std::vector<std::uint32_t>& colors, std::uint32_t* out) {
+  const auto byteAt = [source](int i) { return std::to_integer<unsigned>(source[i]); };
+  switch (bitCount) {
+    case 1:
+      for (int x = 0; x < width; ++x) out[x] = colors[(byteAt(x / 8) >> (7 - x % 8)) & 1u];
+      break;
+    case 4:
+      for (int x = 0; x < width; ++x) {
+        const unsigned byte = byteAt(x / 2);
+        out[x] = colors[x % 2 == 0 ? byte >> 4 : byte & 0xFu];
+      }
+      break;
+    default:
+      for (int x = 0; x < width; ++x) out[x] = colors[byteAt(x)];
+      break;
   }
 }
 
@@ -204,19 +208,22 @@ std::optional<Bitmap> DecodeDib(std::span<const std::byte> info, std::span<const
   if (layout->bitCount == 24) {
     return TrueColorToBitmap(*layout, bits);
   }
-  IndexImage image(layout->width, layout->height);
+  const std::vector<std::uint32_t> colors = ReadColors(info, layout->colorCount);
   if (layout->compression == BI_RGB) {
-    for (int row = 0; row < layout->height; ++row) {
-      UnpackRow(bits.data() + static_cast<std::size_t>(row) * layout->stride, layout->width,
-                layout->bitCount, image.DibRow(row));
+    Bitmap bitmap(layout->width, layout->height, false);
+    for (int y = 0; y < layout->height; ++y) {
+      const std::byte* source =
+          bits.data() + static_cast<std::size_t>(layout->height - 1 - y) * layout->stride;
+      RowToColors(source, layout->width, layout->bitCount, colors, bitmap.Row(y));
     }
-  } else {
-    const std::size_t length = header.biSizeImage != 0 && header.biSizeImage < bits.size()
-                                   ? header.biSizeImage
-                                   : bits.size();
-    DecodeRle(bits.first(length), layout->compression == BI_RLE4, image);
+    return bitmap;
   }
-  return ColorsToBitmap(image, ReadColors(info, layout->colorCount));
+  IndexImage image(layout->width, layout->height);
+  const std::size_t length = header.biSizeImage != 0 && header.biSizeImage < bits.size()
+                                 ? header.biSizeImage
+                                 : bits.size();
+  DecodeRle(bits.first(length), layout->compression == BI_RLE4, image);
+  return ColorsToBitmap(image, colors);
 }
 
 }  // namespace gdi

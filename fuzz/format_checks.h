@@ -1,0 +1,40 @@
+// The formatters' checks shared by the fuzz targets: every picture is
+// formatted into a destination of exactly its length plus one, so that a
+// write past it is caught.
+#pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "fuzz/fuzz_machine.h"
+#include "text/picture_format.h"
+
+namespace fuzz {
+
+// The picture without anything past its terminator, at most 80 characters.
+inline std::string Picture(FuzzedDataProvider& input) {
+  std::string picture = input.ConsumeRandomLengthString(text::kMaxPictureLength);
+  return picture.substr(0, std::strlen(picture.c_str()));
+}
+
+inline void FormatEverything(const std::string& picture, FuzzedDataProvider& input) {
+  const std::size_t size = picture.size() + 1;
+  const auto trim = static_cast<std::int16_t>(input.ConsumeIntegral<std::uint8_t>() & 1);
+  std::unique_ptr<char[]> dest(new char[size]);
+
+  text::FormatTime(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
+  Check(std::strlen(dest.get()) <= picture.size());
+  text::FormatTime(dest.get(), picture.c_str(), input.ConsumeIntegralInRange(-1, 86399), 0);
+  Check(std::strlen(dest.get()) == picture.size());
+  text::FormatDate(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
+  text::FormatDate(dest.get(), picture.c_str(), input.ConsumeIntegralInRange(-1, 876581), 0);
+  Check(std::strlen(dest.get()) == picture.size());
+  text::FormatDateParts(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int16_t>(),
+                        input.ConsumeIntegral<std::int16_t>(), input.ConsumeIntegral<std::int16_t>(), trim);
+}
+
+}  // namespace fuzz

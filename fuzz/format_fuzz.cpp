@@ -1,0 +1,17 @@
+// The formatters over arbitrary pictures of up to 80 characters and any
+// times, dates and weekdays, with the built-in intl settings: no file is
+// read, so each input costs only the formatting.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+
+#include "fuzz/format_checks.h"
+#include "text/picture_format.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  fuzz::FormatEverything(fuzz::Picture(input), input);
+  char name[text::kWeekdayNameSize];
+  text::WeekdayName(name, input.ConsumeIntegralInRange(-2, 9));
+  return 0;
+}
