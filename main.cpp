@@ -10,8 +10,11 @@
 
 #include "app/clock_program.h"
 #include "platform/commdlg/common_dialog_module.h"
+#include "platform/gdi/screen.h"
 #include "platform/host/headless/run_headless.h"
 #include "platform/host/options.h"
+#include "platform/host/script/script_file.h"
+#include "platform/host/script/script_runner.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/window_system.h"
@@ -55,6 +58,8 @@ int RunProgram(const host::HostOptions& options) {
 }
 
 int RunInWindow(const host::HostOptions& options) {
+  auto commands = host::LoadScript(options.script);
+  if (!commands) return 2;
   host::SdlHostOptions windowOptions;
   if (options.screenWidth && options.screenHeight) {
     windowOptions.screen = host::PixelSize{*options.screenWidth, *options.screenHeight};
@@ -62,6 +67,13 @@ int RunInWindow(const host::HostOptions& options) {
   windowOptions.scale = options.scale;
   try {
     host::SdlHost window(windowOptions);
+    // Once the script is over the program stays with the user; the texts
+    // drawn are recorded only for the script's print text.
+    gdi::RecordDrawnTexts(options.script.has_value());
+    host::ScriptRunner runner(
+        window, std::move(*commands), std::cout, [] { gdi::RecordDrawnTexts(false); },
+        host::FailScript);
+    if (options.script) window.SetFeeder([&runner] { return runner.Feed(); });
     user::AttachHost(window);
     const int code = RunProgram(options);
     user::Shutdown();  // before the window it draws on goes
@@ -79,13 +91,6 @@ int main(int argc, char** argv) {
   auto read = host::ReadCommandLine(argc, argv, kVersionText, std::cout, std::cerr);
   if (const int* code = std::get_if<int>(&read)) return *code;
   const host::HostOptions& options = std::get<host::HostOptions>(read);
-  // FIXME: a script in the real window needs a runner on the real clock;
-  // until then say so rather than ignore the script.
-  if (options.script && !options.headless) {
-    std::cerr << "telra: --script runs only with --headless for now\n";
-    return 2;
-  }
-
   // A root that cannot be made still gives a machine: the program starts,
   // and what it cannot write it reports or does without.
   kernel::StartMachine(MachineConfigOf(options, argv[0]));

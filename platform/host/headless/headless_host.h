@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/script_target.h"
 #include "platform/kernel/clock_source.h"
 
 namespace host {
 
-class HeadlessHost final : public Host {
+class HeadlessHost final : public Host, public ScriptTarget {
  public:
   HeadlessHost(kernel::LocalDateTime start, int width, int height,
                std::uint32_t startMilliseconds = 0);
@@ -40,13 +41,11 @@ class HeadlessHost final : public Host {
 
   void ShowCursorShape(const std::string& name) override { m_cursorShapes.push_back(name); }
 
-  void Push(const InputEvent& event) { m_input.push_back(event); }
-  // Lets `milliseconds` pass before more input is taken.
-  void WaitFor(std::uint32_t milliseconds);
+  void Push(const InputEvent& event) override { m_input.push_back(event); }
+  void WaitFor(std::uint32_t milliseconds) override;
   bool Waiting() const { return m_waitUntil.has_value(); }
   kernel::ManualClockSource& ManualClock() { return m_clock; }
-  // Queues more input or starts a wait; false when nothing more will come.
-  void SetFeeder(std::function<bool()> feeder) { m_feeder = std::move(feeder); }
+  void SetFeeder(std::function<bool()> feeder) override { m_feeder = std::move(feeder); }
   const std::string& Title() const { return m_title; }
   // Every shape the pointer took, in order: what a user would have seen.
   const std::vector<std::string>& CursorShapes() const { return m_cursorShapes; }

@@ -1,15 +1,14 @@
 // Wiring the headless host, the window system and the script together.
 #include "platform/host/headless/run_headless.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/headless/script_runner.h"
+#include "platform/host/script/script_file.h"
+#include "platform/host/script/script_runner.h"
 #include "platform/user/window_system.h"
 
 namespace host {
@@ -29,52 +28,14 @@ kernel::LocalDateTime LocalTimeNow() {
   return time;
 }
 
-std::optional<std::string> ReadScript(const std::string& name) {
-  std::ostringstream text;
-  if (name == "-") {
-    text << std::cin.rdbuf();
-    return text.str();
-  }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) {
-    return std::nullopt;
-  }
-  text << file.rdbuf();
-  return text.str();
-}
-
-[[noreturn]] void EndProcess(int code) {
-  std::cout.flush();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(code);
-}
-
 }  // namespace
 
 int RunHeadless(const HostOptions& options, const std::function<int()>& program) {
-  std::vector<ScriptCommand> commands;
-  if (options.script) {
-    const auto source = ReadScript(*options.script);
-    if (!source) {
-      std::cerr << "telra: cannot read the script " << *options.script << '\n';
-      return 2;
-    }
-    auto parsed = ParseScript(*source);
-    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-      std::cerr << "telra: script line " << error->line << ": " << error->message << '\n';
-      return 2;
-    }
-    commands = std::get<std::vector<ScriptCommand>>(std::move(parsed));
-  }
+  auto commands = LoadScript(options.script);
+  if (!commands) return 2;
   HeadlessHost host(options.time.value_or(LocalTimeNow()), options.screenWidth.value_or(640),
                     options.screenHeight.value_or(480));
-  ScriptRunner runner(
-      host, std::move(commands), std::cout, [] { EndProcess(0); },
-      [](const std::string& message) {
-        std::cerr << "telra: " << message << '\n';
-        EndProcess(2);
-      });
+  ScriptRunner runner(host, std::move(*commands), std::cout, [] { EndProcess(0); }, FailScript);
   host.SetFeeder([&runner] { return runner.Feed(); });
   user::AttachHost(host);
   const int code = program();

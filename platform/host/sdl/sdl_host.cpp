@@ -154,12 +154,35 @@ SdlHost::~SdlHost() = default;
 
 SDL_Window* SdlHost::Window() const { return m_window.get(); }
 
+void SdlHost::WaitFor(std::uint32_t milliseconds) {
+  m_scriptWaitUntil = m_clock.Milliseconds() + milliseconds;
+}
+
 std::optional<InputEvent> SdlHost::WaitForInput(std::optional<std::uint32_t> deadline) {
   Present(false);
   while (m_pending.empty()) {
+    if (m_feeder && !m_scriptWaitUntil) {
+      if (!m_feeder()) {
+        m_feeder = nullptr;  // the script is over; the user carries on
+        continue;
+      }
+      // A command that only posted a message: the program looks at its queue.
+      if (m_pending.empty() && !m_scriptWaitUntil) {
+        return std::nullopt;
+      }
+      continue;
+    }
+    // The script's wait, when it ends before the program's next timer.
+    const bool scriptWaitFirst =
+        m_scriptWaitUntil &&
+        (!deadline || static_cast<std::int32_t>(*m_scriptWaitUntil - *deadline) < 0);
     SDL_Event event;
-    if (!NextEvent(deadline, event)) {
-      return std::nullopt;
+    if (!NextEvent(scriptWaitFirst ? m_scriptWaitUntil : deadline, event)) {
+      if (!scriptWaitFirst) {
+        return std::nullopt;
+      }
+      m_scriptWaitUntil.reset();
+      continue;
     }
     if (event.type == SDL_WINDOWEVENT) {
       WindowEvent(event);

@@ -7,6 +7,9 @@
 // emulated screen is the window's framebuffer itself: memory shared with
 // the X server where it can be, or SDL's window surface.
 //
+// An automation script can drive it as it drives the headless host: its
+// input comes in beside the user's, and its waits pass in real time.
+//
 // The window is not resizable by the user. Should the window system give it
 // another size anyway, the emulated screen keeps its size: it is centred and
 // letterboxed in a larger window and cut off at the right and bottom of a
@@ -14,12 +17,14 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/script_target.h"
 #include "platform/host/sdl/event_wait.h"
 #include "platform/host/sdl/input_translator.h"
 #include "platform/host/sdl/screen_layout.h"
@@ -37,7 +42,7 @@ struct SdlHostOptions {
   std::optional<int> scale;         // --scale N; default: chosen for the display
 };
 
-class SdlHost final : public Host {
+class SdlHost final : public Host, public ScriptTarget {
  public:
   // Opens the window on the primary display. Throws std::runtime_error when
   // SDL has no video to offer (no display, no driver).
@@ -52,6 +57,10 @@ class SdlHost final : public Host {
   void SetTitle(const std::string& title) override;
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
   void ShowCursorShape(const std::string& name) override { m_cursors.Show(name); }
+
+  void Push(const InputEvent& event) override { m_pending.push_back(event); }
+  void WaitFor(std::uint32_t milliseconds) override;
+  void SetFeeder(std::function<bool()> feeder) override { m_feeder = std::move(feeder); }
 
   ScreenLayout Layout() const { return m_layout; }
   // The SDL window itself, for tests that read back what was presented.
@@ -94,6 +103,8 @@ class SdlHost final : public Host {
   std::string m_title;
   std::uint32_t m_lastPump;  // the clock's milliseconds at SDL's last pump
   bool m_firstFramePending;
+  std::function<bool()> m_feeder;  // the script's, while it has commands left
+  std::optional<std::uint32_t> m_scriptWaitUntil;
 };
 
 }  // namespace host

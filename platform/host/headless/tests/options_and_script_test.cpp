@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "platform/host/headless/script.h"
-#include "platform/host/headless/script_runner.h"
+#include "platform/host/script/script.h"
+#include "platform/host/script/script_runner.h"
 #include "platform/host/options.h"
 
 namespace host {

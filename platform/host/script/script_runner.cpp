@@ -1,5 +1,5 @@
 // The script's commands carried out, and the output of its print commands.
-#include "platform/host/headless/script_runner.h"
+#include "platform/host/script/script_runner.h"
 
 #include <cstdio>
 #include <cstring>
@@ -85,7 +85,7 @@ InputEvent Key(InputKind kind, unsigned key) {
   return event;
 }
 
-void PushKey(HeadlessHost& host, const KeyChord& chord) {
+void PushKey(ScriptTarget& host, const KeyChord& chord) {
   for (const unsigned modifier : chord.modifiers) host.Push(Key(InputKind::KeyDown, modifier));
   host.Push(Key(InputKind::KeyDown, chord.key));
   host.Push(Key(InputKind::KeyUp, chord.key));
@@ -231,7 +231,7 @@ std::string QuoteText(const std::string& text) {
   return quoted + "\"";
 }
 
-ScriptRunner::ScriptRunner(HeadlessHost& host, std::vector<ScriptCommand> commands,
+ScriptRunner::ScriptRunner(ScriptTarget& host, std::vector<ScriptCommand> commands,
                            std::ostream& out, std::function<void()> onEnd,
                            std::function<void(const std::string&)> onError)
     : m_host(host),
@@ -372,7 +372,7 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
       }
       break;
     case Kind::PrintPixel: {
-      const Surface& screen = m_host.Screen();
+      const Surface& screen = gdi::Screen();
       const int x = command.point.x;
       const int y = command.point.y;
       if (command.point.window || x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height()) {
@@ -392,7 +392,7 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
       PrintFile(m_out, command.text);
       break;
     case Kind::Snapshot:
-      if (!gdi::WritePng(m_host.Screen(), command.text)) {
+      if (!gdi::WritePng(gdi::Screen(), command.text)) {
         Fail(command, "cannot write " + command.text);
       }
       return false;

@@ -1,6 +1,6 @@
 // Runs an automation script against the emulated machine: it feeds the
-// headless host with the input of each command, lets time pass for `wait`,
-// and answers the `print` commands from what the window system shows.
+// host with the input of each command, lets time pass for `wait`, and
+// answers the `print` commands from what the window system shows.
 // Commands run only when the program waits for input, so each sees the
 // program at rest after everything due has run.
 #pragma once
@@ -9,8 +9,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/host/headless/headless_host.h"
-#include "platform/host/headless/script.h"
+#include "platform/host/script_target.h"
+#include "platform/host/script/script.h"
 
 namespace host {
 
@@ -19,7 +19,7 @@ class ScriptRunner {
   // `onEnd` runs when the script is over while the program still runs;
   // `onError` when a command cannot be carried out (a window that is not
   // there), with a message naming the line.
-  ScriptRunner(HeadlessHost& host, std::vector<ScriptCommand> commands, std::ostream& out,
+  ScriptRunner(ScriptTarget& host, std::vector<ScriptCommand> commands, std::ostream& out,
                std::function<void()> onEnd, std::function<void(const std::string&)> onError);
 
   // The host's feeder: runs commands until one gives input or a wait.
@@ -29,7 +29,7 @@ class ScriptRunner {
   bool Run(const ScriptCommand& command);
   void Fail(const ScriptCommand& command, const std::string& message);
 
-  HeadlessHost& m_host;
+  ScriptTarget& m_host;
   std::vector<ScriptCommand> m_commands;
   std::size_t m_next = 0;
   std::ostream& m_out;

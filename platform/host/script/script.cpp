@@ -1,5 +1,5 @@
 // The script parser: words, quoted texts, window names, points and keys.
-#include "platform/host/headless/script.h"
+#include "platform/host/script/script.h"
 
 #include <cctype>
 #include <charconv>
