@@ -99,10 +99,13 @@ ExposeState& Expose() {
   return state;
 }
 
-// False only when no window but the desktop has an update region, so the
-// queue's paint search, asked on every message, can skip the walk. Update
-// regions grow only through MarkUpdate; the walk that finds them all empty
-// clears it.
+// False only when no shown window but the desktop has an update region,
+// so the queue's paint search, asked on every message, can skip the walk.
+// Update regions grow only through MarkUpdate, and a hidden window's region
+// counts again once it is shown (UpdateRegionsMayShow); the walk that finds
+// none clears it. A hidden window left with a region (a list box filled
+// while its dialog is hidden) would otherwise have every message walk the
+// windows.
 bool& UpdatesPending() {
   static bool pending = false;
   return pending;
@@ -297,17 +300,20 @@ struct PaintSearch {
   bool pending = false;  // some window other than the desktop has an update region
 };
 
-// Walks hidden windows too, without choosing them, so that a search that
-// finds nothing also tells whether any update region is left.
+// Walks every shown window, so that a search that finds nothing also tells
+// whether any of them has an update region left.
 void FindToPaint(const Window& window, bool inside, bool shown, PaintSearch& search) {
   inside = inside || &window == search.filter;
   shown = shown && window.Visible();
-  if (!window.update.Empty() && !IsDesktop(window)) {
+  if (shown && !window.update.Empty() && !IsDesktop(window)) {
     search.pending = true;
-    if (inside && shown) {
+    if (inside) {
       search.found = &window;
       return;
     }
+  }
+  if (!shown) {
+    return;
   }
   for (const Window* child : window.children) {
     FindToPaint(*child, inside, shown, search);
@@ -318,6 +324,8 @@ void FindToPaint(const Window& window, bool inside, bool shown, PaintSearch& sea
 }
 
 }  // namespace
+
+void UpdateRegionsMayShow() { UpdatesPending() = true; }
 
 std::optional<HWND> WindowToPaint(HWND filter) {
   if (!UpdatesPending()) {

@@ -30,6 +30,9 @@ class ExposeScope {
 // The next window whose update region asks for WM_PAINT, parents before
 // their children; limited to `filter` and its children when given.
 std::optional<HWND> WindowToPaint(HWND filter);
+// A window was shown: the update region it kept while hidden asks for
+// painting again.
+void UpdateRegionsMayShow();
 
 // Redraws the frames of the window's shown children (and theirs), which a
 // parent's painting may have covered.

@@ -138,6 +138,7 @@ void PlaceWindow(Window& window, const RECT& rect) {
 void SetShown(Window& window, bool shown) {
   if (shown) {
     window.style |= WS_VISIBLE;
+    UpdateRegionsMayShow();
   } else {
     window.style &= ~WS_VISIBLE;
   }

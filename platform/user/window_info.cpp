@@ -6,6 +6,7 @@
 
 #include "platform/user/frame.h"
 #include "platform/user/geometry.h"
+#include "platform/user/painting.h"
 #include "platform/user/window.h"
 
 namespace user {
@@ -101,6 +102,7 @@ LONG SetWindowLong(HWND handle, int index, LONG value) {
       return 0;
     case GWL_STYLE:
       window->style = static_cast<DWORD>(value);
+      if ((window->style & WS_VISIBLE) != 0) user::UpdateRegionsMayShow();
       return previous;
     case GWL_EXSTYLE:
       window->exStyle = static_cast<DWORD>(value);
