@@ -276,6 +276,20 @@ const std::vector<int>& FontFace::PenPositions(std::string_view text) {
   return m_pens;
 }
 
+const LineMask* FontFace::RepeatedLineMask(std::string_view text) {
+  if (text != m_maskText) {
+    m_maskText = text;
+    m_maskMade = false;
+    m_mask = LineMask{};
+    return nullptr;
+  }
+  if (!m_maskMade) {
+    m_mask = MakeLineMask(*this, text);
+    m_maskMade = true;
+  }
+  return m_mask.pixels.empty() ? nullptr : &m_mask;
+}
+
 // Loads the hinted outline into the face's slot, with synthetic bold and
 // italic applied, and records the advance.
 void FontFace::LoadGlyph(std::uint8_t character) {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/line_mask.h"
 
 namespace gdi {
 
@@ -57,6 +57,11 @@ class FontFace {
   // width (text.size() + 1 entries). Kept for the text last asked: a ticker
   // measures and draws the same long line again and again.
   const std::vector<int>& PenPositions(std::string_view text);
+  // The glyph pixels of `text` as one mask, from the second time in a row
+  // the same text is asked for (a line drawn once is not worth the mask).
+  // None the first time, and for a line without glyph pixels or too large
+  // to keep.
+  const LineMask* RepeatedLineMask(std::string_view text);
   // Lines for underline and strike-out: rows from the top of the cell.
   int UnderlineTop() const { return m_underlineTop; }
   int StrikeOutTop() const { return m_strikeOutTop; }
@@ -82,6 +87,9 @@ class FontFace {
   std::array<std::optional<Glyph>, 256> m_glyphs;
   std::string m_penText;
   std::vector<int> m_pens{0};
+  std::string m_maskText;
+  bool m_maskMade = false;
+  LineMask m_mask;
 };
 
 }  // namespace gdi

@@ -1,7 +1,8 @@
 // Text drawing. Glyph positions come from the face's pen positions of the
 // line, so a long line drawn again costs a comparison of its text and a
 // search for the first character inside the clip; only the glyphs whose
-// cells meet the clip are rendered and drawn.
+// cells meet the clip are rendered and drawn. A line drawn again in a row
+// is drawn from its mask, in one pass over the pixels it shows.
 #include "platform/gdi/text_render.h"
 
 #include <algorithm>
@@ -42,6 +43,29 @@ void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph&
       }
     }
   }
+}
+
+// The whole line at once from its mask; returns the box it covers.
+RECT DrawMask(const Canvas& canvas, const std::vector<RECT>& clip, const LineMask& mask, int left,
+              int top, std::uint32_t pixel) {
+  const RECT box{left + mask.box.left, top + mask.box.top, left + mask.box.right,
+                 top + mask.box.bottom};
+  for (const RECT& rect : clip) {
+    const RECT piece = IntersectRects(rect, box);
+    if (RectEmpty(piece)) {
+      continue;
+    }
+    const auto width = static_cast<std::size_t>(piece.right - piece.left);
+    for (int y = piece.top; y < piece.bottom; ++y) {
+      const std::uint8_t* set = mask.Row(y - box.top) + (piece.left - box.left);
+      std::uint32_t* out = canvas.view.Row(y) + piece.left;
+      // A select rather than a branch, so the loop runs in vector registers.
+      for (std::size_t x = 0; x < width; ++x) {
+        out[x] = set[x] != 0 ? pixel : out[x];
+      }
+    }
+  }
+  return box;
 }
 
 }  // namespace
@@ -125,7 +149,12 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
     }
   }
   RECT drawn{};
-  const bool rowsMeet = top < bounds.bottom && bounds.top < top + metrics.tmHeight;
+  const LineMask* mask = pens != nullptr ? face.RepeatedLineMask(run.text) : nullptr;
+  if (mask != nullptr) {
+    drawn = DrawMask(canvas, clip, *mask, run.x + canvas.origin.x, top, pixel);
+  }
+  const bool rowsMeet =
+      mask == nullptr && top < bounds.bottom && bounds.top < top + metrics.tmHeight;
   for (std::size_t i = first; rowsMeet && i < run.text.size(); ++i) {
     const auto character = static_cast<std::uint8_t>(run.text[i]);
     const int advance = run.spacing != nullptr ? run.spacing[i] : face.Advance(character);

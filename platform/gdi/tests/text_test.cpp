@@ -356,5 +356,51 @@ TEST_F(TextTest, DrawTextBreaksAlignsAndUnderlinesPrefixes) {
   EXPECT_EQ(measured.right, 56 + Width(dc, "b"));
 }
 
+TEST_F(TextTest, ALineDrawnAgainInARowLooksAsItDidTheFirstTime) {
+  // The second drawing of the same line in a row comes from the line's
+  // kept mask, the first from the glyphs: both must set the same pixels.
+  Region holed(RECT{0, 0, kWidth, kHeight});
+  holed.Subtract(RECT{40, 0, 60, kHeight});
+  struct Case {
+    const char* what;
+    HFONT font;  // none: the System font
+    int x;
+    int y;
+    int bkMode;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {"system, opaque", HFONT(), 3, 5, OPAQUE, false},
+      {"system, starting left of the screen", HFONT(), -37, 9, OPAQUE, false},
+      {"italic, transparent, overhanging", MakeFont(22, FW_NORMAL, true), 2, 40, TRANSPARENT, false},
+      {"bold, clipped to a rectangle", MakeFont(14, FW_BOLD), -5, 70, OPAQUE, true},
+      {"underlined, partly below the screen", MakeFont(18, FW_NORMAL, false, true), 1, 108,
+       TRANSPARENT, false},
+  };
+  const std::string line = "Rio de Janeiro,  Sunday 9:05AM......  \xC5ngstr\xF6m (Wg) ";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HDC dc = WindowDC({0, 0}, holed);
+    if (c.font) SelectObject(dc, c.font);
+    SetBkMode(dc, c.bkMode);
+    SetBkColor(dc, RGB(0, 0, 255));
+    SetTextColor(dc, RGB(255, 255, 0));
+    const RECT clip{10, c.y + 2, 130, c.y + 12};
+    const auto draw = [&] {
+      Clear(RGB(255, 0, 0));
+      ExtTextOut(dc, c.x, c.y, c.clipped ? ETO_CLIPPED : 0, c.clipped ? &clip : nullptr,
+                 line.data(), static_cast<UINT>(line.size()), nullptr);
+      return std::vector<std::uint32_t>(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+    };
+    const std::vector<std::uint32_t> first = draw();
+    EXPECT_EQ(draw(), first);
+    EXPECT_EQ(draw(), first);
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  }
+  for (const Case& c : cases) {
+    if (c.font) DeleteObject(c.font);
+  }
+}
+
 }  // namespace
 }  // namespace gdi::testing
