@@ -57,8 +57,8 @@ RECT DrawMask(const Canvas& canvas, const std::vector<RECT>& clip, const LineMas
     }
     const auto width = static_cast<std::size_t>(piece.right - piece.left);
     for (int y = piece.top; y < piece.bottom; ++y) {
-      const std::uint8_t* set = mask.Row(y - box.top) + (piece.left - box.left);
-      std::uint32_t* out = canvas.view.Row(y) + piece.left;
+      const std::uint8_t* __restrict set = mask.Row(y - box.top) + (piece.left - box.left);
+      std::uint32_t* __restrict out = canvas.view.Row(y) + piece.left;
       // A select rather than a branch, so the loop runs in vector registers.
       for (std::size_t x = 0; x < width; ++x) {
         out[x] = set[x] != 0 ? pixel : out[x];
