@@ -34,7 +34,8 @@ inline void FormatEverything(const std::string& picture, FuzzedDataProvider& inp
   text::FormatDate(dest.get(), picture.c_str(), input.ConsumeIntegralInRange(-1, 876581), 0);
   Check(std::strlen(dest.get()) == picture.size());
   text::FormatDateParts(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int16_t>(),
-                        input.ConsumeIntegral<std::int16_t>(), input.ConsumeIntegral<std::int16_t>(), trim);
+                        input.ConsumeIntegral<std::int16_t>(),
+                        input.ConsumeIntegral<std::int16_t>(), trim);
 }
 
 }  // namespace fuzz

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream names(windows / "ZERARA.INI", std::ios::binary | std::ios::trunc);
     names << "[date names]\r\nm" << input.ConsumeIntegralInRange(1, 12) << '='
           << input.ConsumeRandomLengthString(30) << "\r\n[day names]\r\nd"
-          << input.ConsumeIntegralInRange(1, 7) << '=' << input.ConsumeRandomLengthString(30) << "\r\n";
+          << input.ConsumeIntegralInRange(1, 7) << '=' << input.ConsumeRandomLengthString(30)
+          << "\r\n";
   }
   text::LoadIntlSettings();
   const text::IntlSettingsRecord& settings = text::IntlSettings();

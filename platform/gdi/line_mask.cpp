@@ -18,7 +18,8 @@ LineMask MakeLineMask(FontFace& face, std::string_view text) {
     const RECT box{pens[i] + glyph.left, baseline + glyph.top, pens[i] + glyph.left + glyph.width,
                    baseline + glyph.top + glyph.height};
     mask.box = any ? RECT{std::min(mask.box.left, box.left), std::min(mask.box.top, box.top),
-                          std::max(mask.box.right, box.right), std::max(mask.box.bottom, box.bottom)}
+                          std::max(mask.box.right, box.right),
+                          std::max(mask.box.bottom, box.bottom)}
                    : box;
     any = true;
   }

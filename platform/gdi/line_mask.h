@@ -22,7 +22,8 @@ struct LineMask {
   std::vector<std::uint8_t> pixels;
 
   const std::uint8_t* Row(int y) const {
-    return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(box.right - box.left);
+    const auto width = static_cast<std::size_t>(box.right - box.left);
+    return pixels.data() + static_cast<std::size_t>(y) * width;
   }
 };
 
