@@ -322,9 +322,11 @@ TEST_F(AppScenario, SettingsAreReadAtStartAndWrittenRightAlignedOnClose) {
       {std::nullopt, "  8", "Tokyo,  Saturday 7:07AM"},
       {" -5", " -5", "Tokyo,  Friday 6:07PM"},
       {"-5", " -5", "Tokyo,  Friday 6:07PM"},
-      // Not a number: 0, as Windows reads it. Out of range: folded.
+      // Not a number: 0, as Windows reads it. Out of range: kept as read, so
+      // 12 puts Greenwich on Saturday, 02:07.
       {"abc", "  0", "Tokyo,  Friday 11:07PM"},
-      {"99", "  3", "Tokyo,  Saturday 2:07AM"},
+      {"99", " 99", "Tokyo,  Saturday 2:07AM"},
+      {"12", " 12", "Tokyo,  Saturday 11:07AM"},
   };
   for (const Case& c : cases) {
     std::error_code error;
