@@ -79,6 +79,28 @@ TEST_F(ClockTickTest, TextsFollowTheMinuteAndTheLocalZone) {
   EXPECT_EQ(Item("Seattle"), "Seattle,  Friday 1:08AM");
 }
 
+// Paris keeps Central European time, an hour ahead of London, also when
+// that hour crosses midnight.
+TEST_F(ClockTickTest, ParisIsAnHourAheadOfLondon) {
+  struct Case {
+    int localHour;
+    int localMinute;
+    const char* london;
+    const char* paris;
+  };
+  const Case cases[] = {
+      {14, 7, "London,  Friday 10:07PM", "Paris,  Friday 11:07PM"},
+      {15, 30, "London,  Friday 11:30PM", "Paris,  Saturday 12:30AM"},
+      {16, 15, "London,  Saturday 12:15AM", "Paris,  Saturday 1:15AM"},
+  };
+  for (const Case& c : cases) {
+    SetClock(5, 3, 1993, c.localHour, c.localMinute, 0);
+    RefreshTickerText();
+    EXPECT_EQ(Item("London"), c.london);
+    EXPECT_EQ(Item("Paris"), c.paris);
+  }
+}
+
 class CityLabelTest : public app_test::AppTest {
  protected:
   CityLabelTest() : m_dc(CreateDC("Display", nullptr, nullptr, nullptr)) {
