@@ -36,7 +36,8 @@ void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels) {
   LabelRects now;
   for (const CityLabel& label : labels) {
     const DWORD extent = GetTextExtent(dc, label.text, Length(label));
-    now.rects[now.count++] = RECT{label.x, label.y, label.x + LOWORD(extent), label.y + HIWORD(extent)};
+    now.rects[now.count++] =
+        RECT{label.x, label.y, label.x + LOWORD(extent), label.y + HIWORD(extent)};
   }
   // A last label inside one of this tick's is drawn over whole; any other
   // part of the map is painted again, now, before the labels go on it. Most

@@ -76,7 +76,8 @@ void UpdateCityDisplay() {
     if (city.OnMap() && index < kMaxCityLabels) {
       // Computed in floating point and truncated toward zero to a pixel.
       labels[count++] = {static_cast<int>(client.right * city.LabelX()),
-                         static_cast<int>(client.bottom * city.LabelY()), texts.times[index].data()};
+                         static_cast<int>(client.bottom * city.LabelY()),
+                         texts.times[index].data()};
     }
     ++index;
   }

@@ -35,8 +35,9 @@ constexpr double kSeattleX = 0.41;
 class CityLabelsTest : public app_test::AppTest {
  protected:
   CityLabelsTest() : m_host(kernel::LocalDateTime{1993, 3, 5, 12, 59, 56, 0}, 640, 480) {
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../res/TELRAVGA.BMP",
-                               m_config.programDirectory / "TELRAVGA.BMP");
+    std::filesystem::copy_file(
+        std::filesystem::path(__FILE__).parent_path() / "../../res/TELRAVGA.BMP",
+        m_config.programDirectory / "TELRAVGA.BMP");
     user::AttachHost(m_host);
     RegisterProgramResources();
   }
@@ -102,7 +103,8 @@ class CityLabelsTest : public app_test::AppTest {
     std::vector<std::uint32_t> pixels;
     const host::Surface& screen = m_host.Screen();
     for (int y = 0; y < client.bottom; ++y) {
-      for (int x = 0; x < client.right; ++x) pixels.push_back(screen.Pixel(origin.x + x, origin.y + y));
+      for (int x = 0; x < client.right; ++x)
+        pixels.push_back(screen.Pixel(origin.x + x, origin.y + y));
     }
     return pixels;
   }
@@ -110,7 +112,8 @@ class CityLabelsTest : public app_test::AppTest {
   static std::string SeattleText() {
     std::size_t index = 0;
     for (const data::CityRecord& city : data::TheCityTable()) {
-      if (std::strcmp(city.Name(), "Seattle,  ") == 0) return CurrentCityTexts().times[index].data();
+      if (std::strcmp(city.Name(), "Seattle,  ") == 0)
+        return CurrentCityTexts().times[index].data();
       ++index;
     }
     return "";
@@ -137,7 +140,8 @@ class CityLabelsTest : public app_test::AppTest {
       if (city.OnMap()) {
         const char* text = CurrentCityTexts().times[index].data();
         TextOut(dc, static_cast<int>(client.right * city.LabelX()),
-                static_cast<int>(client.bottom * city.LabelY()), text, static_cast<int>(std::strlen(text)));
+                static_cast<int>(client.bottom * city.LabelY()), text,
+                static_cast<int>(std::strlen(text)));
       }
       ++index;
     }
@@ -150,8 +154,8 @@ class CityLabelsTest : public app_test::AppTest {
       if (shown[i] == expected[i]) continue;
       if (differing++ == 0) {
         first << " first at (" << i % static_cast<std::size_t>(client.right) << ", "
-              << i / static_cast<std::size_t>(client.right) << "): " << std::hex << shown[i] << " for "
-              << expected[i];
+              << i / static_cast<std::size_t>(client.right) << "): " << std::hex << shown[i]
+              << " for " << expected[i];
       }
     }
     EXPECT_EQ(differing, 0u) << "pixels differ;" << first.str();
@@ -179,7 +183,7 @@ class CityLabelsTest : public app_test::AppTest {
   }
 
   host::HeadlessHost m_host;
-  HWND m_main;
+  HWND m_main{};
 };
 
 // At 100 x 100 Seattle's label lies over New York's.
@@ -216,8 +220,9 @@ TEST_F(CityLabelsTest, MenuClosedOverPartOfALabelLeavesMapAndLabelsAfterTheNextT
         GetWindowRect(m_main, &window);
         const int labelX = menu.right - ClientOrigin().x - TextWidth("12:59PM") / 2;
         const int clientWidth = static_cast<int>(labelX / kSeattleX) + 1;
-        SetWindowPos(m_main, HWND(), 0, 0, clientWidth + (window.right - window.left) - Client().right,
-                     400, SWP_NOZORDER);
+        SetWindowPos(m_main, HWND(), 0, 0,
+                     clientWidth + (window.right - window.left) - Client().right, 400,
+                     SWP_NOZORDER);
         Wait(3100);
       },
       [&] {
@@ -225,7 +230,8 @@ TEST_F(CityLabelsTest, MenuClosedOverPartOfALabelLeavesMapAndLabelsAfterTheNextT
         const POINT origin = ClientOrigin();
         const int left = origin.x + static_cast<int>(Client().right * kSeattleX);
         EXPECT_LT(left, menu.right);
-        EXPECT_GT(left + TextWidth("1:00PM"), menu.right) << "the shorter text's end lies beside the menu";
+        EXPECT_GT(left + TextWidth("1:00PM"), menu.right)
+            << "the shorter text's end lies beside the menu";
         OpenSystemMenu();
       },
       [&] { Wait(1000); },

@@ -16,6 +16,16 @@ using testing::TempMachine;
 using testing::WriteFile;
 namespace fs = std::filesystem;
 
+// The file a library loads from, freed again; empty when it does not load.
+std::string LoadedFrom(const char* library) {
+  const HINSTANCE module = LoadLibrary(library);
+  if (module.value < HINSTANCE_ERROR) return "";
+  char path[64] = {};
+  GetModuleFileName(module, path, sizeof path);
+  FreeLibrary(module);
+  return path;
+}
+
 TEST(Machine, FirstRunMakesWindowsDirectoryAndKeepsWhatIsThere) {
   TempMachine machine;
   ASSERT_TRUE(machine.Started());
@@ -38,9 +48,7 @@ TEST(Machine, OnlyWindows31ProvidesTheCommonDialogs) {
   EXPECT_STREQ(found, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
   EXPECT_EQ(SearchFileOnPath("commdlg.dll", "C:\\WINDOWS", found, sizeof found), 0)
       << "in the system directory only";
-  const HINSTANCE library = LoadLibrary("COMMDLG.DLL");
-  EXPECT_GE(library.value, HINSTANCE_ERROR);
-  FreeLibrary(library);
+  EXPECT_EQ(LoadedFrom("COMMDLG.DLL"), "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
   EXPECT_FALSE(fs::exists(machine.Windows() / "SYSTEM" / "COMMDLG.DLL"));
 
   MachineConfig config = CurrentMachine().Config();
@@ -64,12 +72,7 @@ TEST(Machine, AUsersLibraryFileOutlivesRunsOfBothVersions) {
        {WindowsVersion::k31, WindowsVersion::k30, WindowsVersion::k31, WindowsVersion::k30}) {
     config.version = version;
     ASSERT_TRUE(StartMachine(config));
-    const HINSTANCE library = LoadLibrary("COMMDLG.DLL");
-    ASSERT_GE(library.value, HINSTANCE_ERROR);
-    char path[64];
-    GetModuleFileName(library, path, sizeof path);
-    EXPECT_STREQ(path, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
-    FreeLibrary(library);
+    EXPECT_EQ(LoadedFrom("COMMDLG.DLL"), "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
     EXPECT_EQ(ReadFile(file), bytes);
   }
 }
@@ -84,12 +87,7 @@ TEST(Machine, LoadLibraryFindsTheLibraryBesideTheProgram) {
   config.currentDirectory = "C:\\";
   ASSERT_TRUE(StartMachine(config));
   WriteFile(machine.Program() / "commdlg.dll", "MZ shipped with the program");
-  const HINSTANCE library = LoadLibrary("COMMDLG");
-  ASSERT_GE(library.value, HINSTANCE_ERROR);
-  char path[64];
-  GetModuleFileName(library, path, sizeof path);
-  EXPECT_STREQ(path, "C:\\TELRA\\COMMDLG.DLL");
-  FreeLibrary(library);
+  EXPECT_EQ(LoadedFrom("COMMDLG"), "C:\\TELRA\\COMMDLG.DLL");
 }
 
 TEST(Machine, ReportsVersionDirectoriesAndEnvironment) {
