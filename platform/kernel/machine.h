@@ -73,8 +73,8 @@ class Machine {
 };
 
 // Builds the machine and, on first run, its root: the WINDOWS and SYSTEM
-// directories and a WIN.INI. Nothing else is written, and nothing of the
-// root is ever deleted or replaced. Returns false when the root cannot be
+// directories and a WIN.INI. Nothing else is written, and no file already
+// in the root is deleted or replaced. Returns false when the root cannot be
 // made; the machine is set all the same.
 bool StartMachine(MachineConfig config);
 // Back to the machine with no drives, where every file is missing.
