@@ -1,7 +1,9 @@
 // The tick, the caption and the city items.
 #include "app/clock_tick.h"
 
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "app/city_labels.h"
 #include "app/main_window_handle.h"
@@ -67,16 +69,19 @@ void UpdateCityDisplay() {
   RECT client;
   GetClientRect(window, &client);
   SetBkColor(dc, kLabelBackground);
+  std::array<CityLabel, kMaxCityLabels> labels;
+  std::size_t count = 0;
   std::size_t index = 0;
   for (const data::CityRecord& city : data::TheCityTable()) {
     if (city.OnMap() && index < kMaxCityLabels) {
       // Computed in floating point and truncated toward zero to a pixel.
-      const auto x = static_cast<int>(client.right * city.LabelX());
-      const auto y = static_cast<int>(client.bottom * city.LabelY());
-      DrawCityLabel(dc, index, x, y, texts.times[index].data());
+      labels[count++] = {static_cast<int>(client.right * city.LabelX()),
+                         static_cast<int>(client.bottom * city.LabelY()),
+                         texts.times[index].data()};
     }
     ++index;
   }
+  DrawCityLabels(window, dc, std::span(labels).first(count));
   ReleaseDC(window, dc);
 }
 
