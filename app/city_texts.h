@@ -9,6 +9,9 @@
 
 #include "app/city_labels.h"
 #include "app/ticker_text.h"
+#include "core/calendar.h"
+#include "core/time_of_day.h"
+#include "text/intl_settings.h"
 
 inline constexpr std::size_t kTimeTextSize = 24;
 
@@ -16,6 +19,13 @@ struct CityTexts {
   std::array<char, kTickerTextLimit + 1> ticker{};
   // By the city's place in the walk.
   std::array<std::array<char, kTimeTextSize>, kMaxCityLabels> times{};
+};
+
+// What the texts were made from.
+struct CityTextsSource {
+  core::DayNumber gmtDate = core::kNoDayNumber;
+  core::TimeOfDay gmtMinute = core::kNoTime;
+  text::IntlSettingsRecord intl;
 };
 
 // The texts for the current clock values; walks the cities (through

@@ -7,6 +7,7 @@
 
 #include "app/common_dialog_library.h"
 #include "app/main_window_handle.h"
+#include "app/main_window_values.h"
 #include "app/map_path.h"
 #include "app/program_name.h"
 #include "app/settings_file.h"
@@ -16,10 +17,12 @@
 #include "data/zone_table.h"
 #include "ticker/local_zone_name.h"
 #include "ticker/ticker_strip.h"
+#include "ticker/ticker_values.h"
 #include "platform/kernel/kernel.h"
 #include "res/accelerators.h"
 #include "windows/always_on_top.h"
 #include "windows/city_list_window.h"
+#include "windows/command_values.h"
 #include "windows/font_chooser_entry.h"
 #include "windows/system_commands.h"
 #include "windows/ticker_font_choice.h"
@@ -57,7 +60,9 @@ bool VersionIsWindows31() {
 }  // namespace
 
 MapWindow::MapWindow(framework::Window* parent, std::string title)
-    : Window(parent, std::move(title)), TickerLogFont(InitialTickerLogFont()) {
+    : Window(parent, std::move(title)) {
+  ResetMainWindowValues();
+  ResetCommandValues();
   SetIsWindows31(VersionIsWindows31());
   MapBitmap = HBITMAP();
   SetCityListShown(false);
@@ -71,11 +76,9 @@ MapWindow::MapWindow(framework::Window* parent, std::string title)
   Miniature = CreateCompatibleBitmap(dc, kMiniatureSize, kMiniatureSize);
   ReleaseDC(focus, dc);
   MiniatureMade = false;
-  TheTickerState().TickerPaused = false;
-  TheTickerState().TickerOff = false;
+  // TickerPaused and TickerOff false, with the rest of the ticker's values.
+  ResetTickerValues();
   core::TheClockState().LocalZone = core::kDefaultLocalZone;
-  TickerColor = RGB(0, 0, 255);
-  TickerFont = HFONT();
   ReadSettings();
   SetLocalZoneName(data::ZoneName(data::ZoneOfLocalZone(core::TheClockState().LocalZone)));
   SetChooseFontEntry(LoadCommonDialogLibrary());
@@ -84,7 +87,6 @@ MapWindow::MapWindow(framework::Window* parent, std::string title)
 MapWindow::~MapWindow() {
   if (MapBitmap) DeleteObject(MapBitmap);
   DeleteObject(Miniature);
-  if (TickerFont) DeleteObject(TickerFont);
   for (const UINT timer : kTickerTimerIds) KillTimer(HWnd(), timer);
   FreeCommonDialogLibrary();
   WriteSettings();
@@ -143,13 +145,12 @@ framework::ResponseTable MapWindow::Responses() const {
   return kTable;
 }
 
-void MapWindow::TickerStep() { DrawTickerStep(HWnd(), TickerFont, TickerColor, TickerText()); }
+void MapWindow::TickerStep() { DrawTickerStep(HWnd(), m_tickerFont.Handle(), m_tickerFont.Color(), TickerText()); }
 
 void MapWindow::TimerResponse(framework::Message&) { TickerStep(); }
 
 void MapWindow::SystemCommandResponse(framework::Message& message) {
-  const TickerFontChoice fields{TickerLogFont, FontRequest, TickerFont, TickerColor};
-  if (!SystemCommand(*this, message.wParam, fields)) DefaultProcessing(message);
+  if (!SystemCommand(*this, message.wParam, m_tickerFont)) DefaultProcessing(message);
 }
 
 void MapWindow::HelpKeyResponse(framework::Message&) { ShowHelp(HWnd()); }

@@ -11,6 +11,7 @@
 #include "platform/commdlg/commdlg.h"
 #include "platform/framework/window.h"
 #include "platform/gdi/gdi.h"
+#include "windows/ticker_font.h"
 
 inline constexpr int kMiniatureSize = 64;
 
@@ -56,8 +57,7 @@ class MapWindow : public framework::Window {
   bool MiniatureMade = false;
   LONG MapWidth = 0;
   LONG MapHeight = 0;
-  LOGFONT TickerLogFont;
-  HFONT TickerFont;
-  COLORREF TickerColor = RGB(0, 0, 255);
-  CHOOSEFONT FontRequest{};
+  // TickerLogFont, TickerFont, TickerColor and the chooser's request; the
+  // font is deleted with the window.
+  TickerFont m_tickerFont;
 };

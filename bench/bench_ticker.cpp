@@ -10,7 +10,7 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
-#include "ticker/ticker_strip.h"
+#include "ticker/ticker_values.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ struct StripMachine {
     MSG message;
     while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&message);
     host.Screen().TakeDirty();
-    TheTickerState() = TickerState{};
+    ResetTickerValues();
   }
   ~StripMachine() { user::Shutdown(); }
 };

@@ -14,11 +14,6 @@ constexpr int kMaxStep = 20;
 
 }  // namespace
 
-std::uint16_t& SpeedPosition() {
-  static std::uint16_t position = kDefaultSpeedPosition;
-  return position;
-}
-
 std::uint16_t ScrolledSpeedPosition(std::uint16_t position, WPARAM code, WORD thumb) {
   const int p = position;
   switch (code) {

@@ -13,7 +13,8 @@ inline constexpr int SlowestInterval = 570;  // ms
 inline constexpr int FastestInterval = 120;  // ms
 inline constexpr std::uint16_t kDefaultSpeedPosition = 10;
 
-// The scroll bar's position, kept between openings of the dialog.
+// The scroll bar's position, kept between openings of the dialog (in the
+// ticker's record).
 std::uint16_t& SpeedPosition();
 
 // The position after scroll code `code` (a WM_HSCROLL wParam) from

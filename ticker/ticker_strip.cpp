@@ -23,11 +23,6 @@ void DrawCopy(HDC dc, std::int32_t x, const RECT& client, const char* text, UINT
 
 }  // namespace
 
-TickerState& TheTickerState() {
-  static TickerState state;
-  return state;
-}
-
 void StartTickerTimers(HWND mainWindow) {
   const UINT third = static_cast<UINT>(TheTickerState().TickerBaseInterval / 3);
   if (SetTimer(mainWindow, kTickerTimerIds[0], third, nullptr) == 0) NoTimersLeft(mainWindow);

@@ -19,7 +19,7 @@ struct TickerState {
   bool TickerOff = false;                 // switched off from the system menu
 };
 
-// The one ticker state of the run.
+// The one ticker state of the run (in the ticker's record).
 TickerState& TheTickerState();
 
 // Seconds the strip stays still after the last mouse movement.

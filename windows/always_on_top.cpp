@@ -7,16 +7,7 @@ namespace {
 
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 
-bool& Flag() {
-  static bool onTop = false;
-  return onTop;
-}
-
 }  // namespace
-
-bool AlwaysOnTop() { return Flag(); }
-
-void SetAlwaysOnTop(bool onTop) { Flag() = onTop; }
 
 void ToggleAlwaysOnTop(HWND mainWindow) {
   if (!IsWindows31()) {

@@ -18,7 +18,7 @@ static_assert(system_menu::kTicker == kTickerMenuItem);
 
 }  // namespace
 
-bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFontChoice fields) {
+bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& tickerFont) {
   const HWND window = mainWindow.HWnd();
   switch (command) {
     case system_menu::kSetup:
@@ -28,7 +28,7 @@ bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFontChoi
       ToggleCityList(window);
       return true;
     case system_menu::kTickerFont:
-      ChooseTickerFont(window, fields);
+      ChooseTickerFont(window, tickerFont);
       return true;
     case system_menu::kAbout:
       ShowAbout(mainWindow);

@@ -29,7 +29,7 @@ inline constexpr const char* kTickerFontItemText = "Ticker &Font...";
 
 // Runs the program's command `command` (WM_SYSCOMMAND's wParam, compared as
 // a whole); false when it is none of them.
-bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFontChoice fields);
+bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& tickerFont);
 
 // Items 210 and the F1 key: the help file at its contents.
 void ShowHelp(HWND mainWindow);

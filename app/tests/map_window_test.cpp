@@ -24,6 +24,7 @@
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
 #include "ticker/local_zone_name.h"
+#include "ticker/ticker_values.h"
 #include "windows/always_on_top.h"
 #include "windows/city_list_window.h"
 #include "windows/system_commands.h"
@@ -90,6 +91,33 @@ TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
   EXPECT_EQ(user::LiveTimerCount(), timers + 1) << "only the clock timer is left";
   EXPECT_EQ(kernel::LoadedModuleCount(), modules);
   EXPECT_TRUE(std::filesystem::exists(m_config.root / "WINDOWS" / "TELRA.INI"));
+}
+
+// Two runs in one process: whatever the first left in the program's
+// records, the second main window starts as the first did.
+TEST_F(MapWindowTest, ASecondRunStartsFromTheSameValues) {
+  auto first = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+  first->Initialize();
+  Pump();
+  const HWND firstWindow = first->MainWindow()->HWnd();
+  SendMessage(firstWindow, WM_SYSCOMMAND, system_menu::kTicker, 0);
+  SendMessage(firstWindow, WM_SYSCOMMAND, system_menu::kCityList, 0);
+  SpeedPosition() = 3;
+  TheTickerState().TickerX = -40;
+  SetLocalZoneName("left by the first run");
+  ASSERT_TRUE(TheTickerState().TickerOff);
+  ASSERT_TRUE(CityListShown());
+  first.reset();
+  Pump();
+
+  auto second = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+  second->Initialize();
+  EXPECT_FALSE(TheTickerState().TickerOff);
+  EXPECT_EQ(TheTickerState().TickerX, 0);
+  EXPECT_EQ(SpeedPosition(), kDefaultSpeedPosition);
+  EXPECT_FALSE(CityListShown());
+  EXPECT_STREQ(LocalZoneName(), "GMT-8 U.S. Pacific ");
+  EXPECT_EQ(MainWindowHandle(), second->MainWindow()->HWnd());
 }
 
 // The miniature is the one slow drawing: the pointer shows the hourglass

@@ -25,6 +25,7 @@
 #include "platform/help/help_file.h"
 #include "ticker/tests/support/program_machine.h"
 #include "ticker/ticker_strip.h"
+#include "windows/command_values.h"
 
 namespace {
 
@@ -39,12 +40,8 @@ class MainStandIn : public framework::Window {
     Attributes().height = 200;
   }
 
-  LOGFONT logFont = InitialTickerLogFont();
-  CHOOSEFONT request;
-  HFONT font;
-  COLORREF color = RGB(0, 0, 255);
+  TickerFont tickerFont;
 
-  TickerFontChoice Fields() { return {logFont, request, font, color}; }
   bool Checked(UINT item) {
     return GetMenuState(GetSystemMenu(HWnd(), FALSE), item, MF_BYCOMMAND) & MF_CHECKED;
   }
@@ -86,16 +83,16 @@ class SystemCommandsTest : public program_test::ProgramMachineTest {
   void SetUp() override {
     ProgramMachineTest::SetUp();
     g_chooser = ChooserScript{};
+    // As the main window's constructor starts the commands' values.
+    ResetCommandValues();
     SetChooseFontEntry(reinterpret_cast<FARPROC>(&StandInChooseFont));
     SetIsWindows31(true);
-    SetAlwaysOnTop(false);
-    SetCityListShown(false);
     m_main = std::make_unique<MainStandIn>();
     ASSERT_TRUE(m_main->Create());
     Pump();
   }
 
-  bool Command(WPARAM command) { return SystemCommand(*m_main, command, m_main->Fields()); }
+  bool Command(WPARAM command) { return SystemCommand(*m_main, command, m_main->tickerFont); }
 
   // The texts of the active window and of its children, and its owner.
   struct Box {
@@ -167,8 +164,8 @@ class SystemCommandsTest : public program_test::ProgramMachineTest {
 };
 
 TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
-  const HFONT previous = CreateFontIndirect(&m_main->logFont);
-  m_main->font = previous;
+  const HFONT previous = CreateFontIndirect(&m_main->tickerFont.LogFont());
+  m_main->tickerFont.SetFont(previous);
   ValidateRect(m_main->HWnd(), nullptr);
 
   EXPECT_TRUE(Command(system_menu::kTickerFont));
@@ -177,7 +174,7 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   const CHOOSEFONT& request = g_chooser.requests[0];
   EXPECT_EQ(request.lStructSize, 46u);
   EXPECT_EQ(request.hwndOwner, m_main->HWnd());
-  EXPECT_EQ(request.lpLogFont, &m_main->logFont);
+  EXPECT_EQ(request.lpLogFont, &m_main->tickerFont.LogFont());
   EXPECT_EQ(request.Flags, 0x141u);
   EXPECT_EQ(request.rgbColors, RGB(0, 0, 255));
   EXPECT_NE(request.lpszStyle, nullptr);
@@ -195,12 +192,12 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   EXPECT_EQ(g_chooser.startFonts[0].lfWeight, FW_BOLD);
   EXPECT_STREQ(g_chooser.startFonts[0].lfFaceName, "System");
 
-  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
-  EXPECT_TRUE(m_main->font);
-  EXPECT_NE(m_main->font, previous);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
+  EXPECT_TRUE(m_main->tickerFont.Handle());
+  EXPECT_NE(m_main->tickerFont.Handle(), previous);
   EXPECT_FALSE(DeleteObject(previous)) << "the previous font is deleted";
-  EXPECT_EQ(m_main->logFont.lfHeight, 30);
-  EXPECT_EQ(m_main->request.lpszStyle, nullptr) << "no pointer to the scratch buffer is kept";
+  EXPECT_EQ(m_main->tickerFont.LogFont().lfHeight, 30);
+  EXPECT_EQ(m_main->tickerFont.Request().lpszStyle, nullptr) << "no pointer to the scratch buffer is kept";
   RECT update;
   EXPECT_TRUE(GetUpdateRect(m_main->HWnd(), &update, FALSE));
 
@@ -211,8 +208,7 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   ASSERT_EQ(g_chooser.requests.size(), 2u);
   EXPECT_EQ(g_chooser.startFonts[1].lfHeight, 30);
   EXPECT_EQ(g_chooser.requests[1].rgbColors, RGB(255, 0, 0));
-  EXPECT_EQ(m_main->color, RGB(0, 128, 0));
-  DeleteObject(m_main->font);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 128, 0));
 }
 
 // What a combo box of the chooser shows as chosen.
@@ -228,7 +224,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   const char* text = " Cairo,  Saturday 12:07AM............  ";
   auto stripWidth = [&] {
     const HDC dc = GetDC(m_main->HWnd());
-    const HGDIOBJ previous = m_main->font ? SelectObject(dc, m_main->font) : HGDIOBJ();
+    const HGDIOBJ previous = m_main->tickerFont.Handle() ? SelectObject(dc, m_main->tickerFont.Handle()) : HGDIOBJ();
     const int width = LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
     if (previous) SelectObject(dc, previous);
     ReleaseDC(m_main->HWnd(), dc);
@@ -257,14 +253,14 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
     Key(VK_RETURN);
   });
   EXPECT_TRUE(Command(system_menu::kTickerFont));
-  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
-  ASSERT_TRUE(m_main->font);
-  EXPECT_STRNE(m_main->logFont.lfFaceName, "System");
-  EXPECT_LT(m_main->logFont.lfHeight, -16) << "size " << shownSize;
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
+  ASSERT_TRUE(m_main->tickerFont.Handle());
+  EXPECT_STRNE(m_main->tickerFont.LogFont().lfFaceName, "System");
+  EXPECT_LT(m_main->tickerFont.LogFont().lfHeight, -16) << "size " << shownSize;
   EXPECT_GT(stripWidth(), systemWidth);
 
   // The next step draws in it: red ink below the System font's cell.
-  DrawTickerStep(m_main->HWnd(), m_main->font, m_main->color, text);
+  DrawTickerStep(m_main->HWnd(), m_main->tickerFont.Handle(), m_main->tickerFont.Color(), text);
   RECT client;
   GetClientRect(m_main->HWnd(), &client);
   const HDC dc = GetDC(m_main->HWnd());
@@ -276,7 +272,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   EXPECT_TRUE(redLow);
 
   // Reopened on the last choice; Escape keeps everything as it is.
-  const HFONT chosen = m_main->font;
+  const HFONT chosen = m_main->tickerFont.Handle();
   Then([&] {
     EXPECT_EQ(ChooserSelection(commdlg::kSizeListId), shownSize);
     EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Red");
@@ -285,9 +281,8 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
     Key(VK_ESCAPE);
   });
   EXPECT_TRUE(Command(system_menu::kTickerFont));
-  EXPECT_EQ(m_main->font, chosen);
-  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
-  DeleteObject(m_main->font);
+  EXPECT_EQ(m_main->tickerFont.Handle(), chosen);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
 }
 
 TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
@@ -295,8 +290,8 @@ TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
   ValidateRect(m_main->HWnd(), nullptr);
   EXPECT_TRUE(Command(system_menu::kTickerFont));
   ASSERT_EQ(g_chooser.requests.size(), 1u);
-  EXPECT_EQ(m_main->color, RGB(0, 0, 255));
-  EXPECT_FALSE(m_main->font);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 0, 255));
+  EXPECT_FALSE(m_main->tickerFont.Handle());
   RECT update;
   EXPECT_FALSE(GetUpdateRect(m_main->HWnd(), &update, FALSE));
 }
@@ -305,7 +300,7 @@ TEST_F(SystemCommandsTest, WithoutAChooserTheFontCommandIsRefusedInABoxWithoutOw
   SetChooseFontEntry(nullptr);
   ExpectRefusal(system_menu::kTickerFont, "Kestrane Telra Clock...",
                 "Fonts require Windows 3.1 or greater.");
-  EXPECT_EQ(m_main->color, RGB(0, 0, 255));
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 0, 255));
 }
 
 TEST_F(SystemCommandsTest, AlwaysOnTopTwiceAndItsRefusalOnWindows30) {

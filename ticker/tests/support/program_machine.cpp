@@ -7,8 +7,7 @@
 #include "core/clock_state.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
-#include "ticker/ticker_speed.h"
-#include "ticker/ticker_strip.h"
+#include "ticker/ticker_values.h"
 
 namespace program_test {
 namespace {
@@ -36,9 +35,8 @@ void ProgramMachineTest::SetUp() {
       std::make_unique<framework::Application>("Test Clock ", HINSTANCE(), SW_SHOWNORMAL);
   core::InitialiseClockState();
   core::UpdateClockState();
-  // What every run starts with.
-  TheTickerState() = TickerState{};
-  SpeedPosition() = kDefaultSpeedPosition;
+  // What every run starts with, as the main window's constructor does.
+  ResetTickerValues();
 }
 
 void ProgramMachineTest::TearDown() {
