@@ -14,6 +14,7 @@
 #include "app/ticker_text.h"
 #include "core/clock_state.h"
 #include "data/cities.h"
+#include "data/zone_selection.h"
 #include "data/zone_table.h"
 #include "ticker/local_zone_name.h"
 #include "ticker/ticker_strip.h"
@@ -62,6 +63,7 @@ bool VersionIsWindows31() {
 MapWindow::MapWindow(framework::Window* parent, std::string title)
     : Window(parent, std::move(title)) {
   ResetMainWindowValues();
+  data::ResetZoneSelection();
   ResetCommandValues();
   SetIsWindows31(VersionIsWindows31());
   MapBitmap = HBITMAP();

@@ -17,6 +17,7 @@
 #include "app/settings_file.h"
 #include "app/tests/app_fixture.h"
 #include "core/clock_state.h"
+#include "data/zone_selection.h"
 #include "platform/gdi/screen.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/kernel/kernel.h"
@@ -105,6 +106,7 @@ TEST_F(MapWindowTest, ASecondRunStartsFromTheSameValues) {
   SpeedPosition() = 3;
   TheTickerState().TickerX = -40;
   SetLocalZoneName("left by the first run");
+  data::SelectBandAt(300, 640);
   ASSERT_TRUE(TheTickerState().TickerOff);
   ASSERT_TRUE(CityListShown());
   first.reset();
@@ -116,6 +118,7 @@ TEST_F(MapWindowTest, ASecondRunStartsFromTheSameValues) {
   EXPECT_EQ(TheTickerState().TickerX, 0);
   EXPECT_EQ(SpeedPosition(), kDefaultSpeedPosition);
   EXPECT_FALSE(CityListShown());
+  EXPECT_EQ(data::TheZoneSelection().SelectedBand, 0);
   EXPECT_STREQ(LocalZoneName(), "GMT-8 U.S. Pacific ");
   EXPECT_EQ(MainWindowHandle(), second->MainWindow()->HWnd());
 }

@@ -10,7 +10,7 @@ namespace {
 
 class ZoneReportTest : public app_test::AppTest {
  protected:
-  ZoneReportTest() { data::TheZoneSelection() = data::ZoneSelection{}; }
+  ZoneReportTest() { data::ResetZoneSelection(); }
   static void SetGmt(int hour, int minute) {
     core::ClockState& clock = core::TheClockState();
     clock.GmtDate = core::DateToDayNumber(5, 3, 1993);

@@ -16,7 +16,7 @@ struct BandCase {
 
 class ZoneSelectionTest : public testing::Test {
  protected:
-  void SetUp() override { data::TheZoneSelection() = data::ZoneSelection{}; }
+  void SetUp() override { data::ResetZoneSelection(); }
 };
 
 TEST_F(ZoneSelectionTest, StartsAtBandZeroWithItsOffset) {
@@ -57,7 +57,7 @@ TEST_F(ZoneSelectionTest, BeyondTheLastBandSelectsBand23AndKeepsTheSpan) {
 
 TEST_F(ZoneSelectionTest, ClientNarrowerThanTheBandsAlwaysGivesBand23) {
   for (const int width : {0, 1, 23}) {
-    data::TheZoneSelection() = data::ZoneSelection{};
+    data::ResetZoneSelection();
     data::SelectBandAt(0, width);
     EXPECT_EQ(data::TheZoneSelection().SelectedBand, 23) << "width " << width;
     EXPECT_EQ(data::TheZoneSelection().SelectedBandSpan.right, 0);
