@@ -41,16 +41,16 @@ struct MenuItem {
 
 constexpr MenuItem kSystemMenuItems[] = {
     {0, nullptr},
-    {system_menu::kSetup, "T&elra Clock Setup..."},
+    {command_id::kSetup, "T&elra Clock Setup..."},
     {0, nullptr},
-    {system_menu::kAbout, "&About"},
+    {command_id::kAbout, "&About"},
     {0, nullptr},
-    {system_menu::kAlwaysOnTop, "A&lways on Top"},
-    {system_menu::kTicker, "&Ticker"},
-    {system_menu::kHelp, "&Help"},
+    {command_id::kAlwaysOnTop, "A&lways on Top"},
+    {command_id::kTicker, "&Ticker"},
+    {command_id::kHelp, "&Help"},
     {0, nullptr},
-    {system_menu::kCityList, kCityListItemText},
-    {system_menu::kTickerFont, kTickerFontItemText},
+    {command_id::kCityList, kCityListItemText},
+    {command_id::kTickerFont, kTickerFontItemText},
 };
 
 bool VersionIsWindows31() {
@@ -116,9 +116,9 @@ void MapWindow::SetupWindow() {
   if (IsWindows31()) SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
   SetAlwaysOnTop(false);
   const HMENU menu = GetSystemMenu(HWnd(), FALSE);
-  CheckMenuItem(menu, system_menu::kAlwaysOnTop, MF_UNCHECKED);
-  CheckMenuItem(menu, system_menu::kCityList, MF_UNCHECKED);
-  CheckMenuItem(menu, system_menu::kTicker, MF_CHECKED);
+  CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_UNCHECKED);
+  CheckMenuItem(menu, command_id::kCityList, MF_UNCHECKED);
+  CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
   CreateCityListWindow(*this);
 }
 
@@ -142,7 +142,7 @@ framework::ResponseTable MapWindow::Responses() const {
       framework::OnMessage(WM_LBUTTONUP, &MapWindow::ButtonUpResponse),
       framework::OnMessage(WM_LBUTTONDBLCLK, &MapWindow::DoubleClickResponse),
       framework::OnMessage(WM_SYSCOMMAND, &MapWindow::SystemCommandResponse),
-      framework::OnCommand(kHelpKeyCommand, &MapWindow::HelpKeyResponse),
+      framework::OnCommand(command_id::kHelpKey, &MapWindow::HelpKeyResponse),
   };
   return kTable;
 }

@@ -1,8 +1,6 @@
-// The accelerator table "Telra" and the command it gives.
+// The accelerator table "Telra", which gives command_id::kHelpKey.
 #pragma once
 
-#include "platform/kernel/windows_types.h"
-
-inline constexpr WORD kHelpKeyCommand = 300;
+#include "res/command_ids.h"
 
 void RegisterTelraAccelerators();

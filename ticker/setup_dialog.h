@@ -29,5 +29,5 @@ class SetupDialog : public framework::Dialog {
   framework::WindowRef<framework::ListBox> m_zones;
 };
 
-// Command 150: runs a new SetupDialog modally through the application.
+// command_id::kSetup: runs a new SetupDialog modally through the application.
 void OpenSetupDialog(framework::Window& mainWindow);

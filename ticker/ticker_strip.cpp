@@ -71,11 +71,11 @@ void ToggleTicker(HWND mainWindow) {
   const HMENU menu = GetSystemMenu(mainWindow, FALSE);
   if (state.TickerOff) {
     state.TickerOff = false;
-    CheckMenuItem(menu, kTickerMenuItem, MF_CHECKED);
+    CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
     return;
   }
   state.TickerOff = true;
-  CheckMenuItem(menu, kTickerMenuItem, MF_UNCHECKED);
+  CheckMenuItem(menu, command_id::kTicker, MF_UNCHECKED);
   // The map's painting covers the strip.
   InvalidateRect(mainWindow, nullptr, FALSE);
 }

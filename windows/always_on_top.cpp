@@ -17,11 +17,11 @@ void ToggleAlwaysOnTop(HWND mainWindow) {
   const HMENU menu = GetSystemMenu(mainWindow, FALSE);
   if (AlwaysOnTop()) {
     SetWindowPos(mainWindow, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
-    CheckMenuItem(menu, kAlwaysOnTopMenuItem, MF_UNCHECKED);
+    CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_UNCHECKED);
     SetAlwaysOnTop(false);
     return;
   }
   SetWindowPos(mainWindow, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-  CheckMenuItem(menu, kAlwaysOnTopMenuItem, MF_CHECKED);
+  CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_CHECKED);
   SetAlwaysOnTop(true);
 }

@@ -23,14 +23,14 @@ constexpr int kMaxCityLength = 30;
 // Any window class name fits.
 constexpr int kClassNameSize = 256;
 
-// Shows or hides the popup and keeps the check mark of item 160; with the
+// Shows or hides the popup and keeps the check mark of command_id::kCityList; with the
 // popup gone, it stays hidden.
 void ShowCityList(HWND mainWindow, bool show) {
   CommandValues& values = TheCommandValues();
   CityListWindow* window = values.cityList.Get();
   show = show && window != nullptr;
   values.cityListShown = show;
-  CheckMenuItem(GetSystemMenu(mainWindow, FALSE), kCityListMenuItem,
+  CheckMenuItem(GetSystemMenu(mainWindow, FALSE), command_id::kCityList,
                 show ? MF_CHECKED : MF_UNCHECKED);
   if (window != nullptr) ShowWindow(window->HWnd(), show ? SW_SHOW : SW_HIDE);
 }

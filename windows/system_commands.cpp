@@ -14,32 +14,32 @@ namespace {
 constexpr const char* kHelpFile = "DAVEDEZ.HLP";
 constexpr const char* kAboutResource = "About";
 
-static_assert(system_menu::kTicker == kTickerMenuItem);
+static_assert(command_id::kTicker == command_id::kTicker);
 
 }  // namespace
 
 bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& tickerFont) {
   const HWND window = mainWindow.HWnd();
   switch (command) {
-    case system_menu::kSetup:
+    case command_id::kSetup:
       OpenSetupDialog(mainWindow);
       return true;
-    case system_menu::kCityList:
+    case command_id::kCityList:
       ToggleCityList(window);
       return true;
-    case system_menu::kTickerFont:
+    case command_id::kTickerFont:
       ChooseTickerFont(window, tickerFont);
       return true;
-    case system_menu::kAbout:
+    case command_id::kAbout:
       ShowAbout(mainWindow);
       return true;
-    case system_menu::kAlwaysOnTop:
+    case command_id::kAlwaysOnTop:
       ToggleAlwaysOnTop(window);
       return true;
-    case system_menu::kHelp:
+    case command_id::kHelp:
       ShowHelp(window);
       return true;
-    case system_menu::kTicker:
+    case command_id::kTicker:
       ToggleTicker(window);
       return true;
     default:

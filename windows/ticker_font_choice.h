@@ -1,4 +1,4 @@
-// The choice of the ticker's font and colour (command 170) through the font
+// The choice of the ticker's font and colour (command_id::kTickerFont) through the font
 // chooser of COMMDLG.DLL.
 #pragma once
 

@@ -101,8 +101,8 @@ TEST_F(MapWindowTest, ASecondRunStartsFromTheSameValues) {
   first->Initialize();
   Pump();
   const HWND firstWindow = first->MainWindow()->HWnd();
-  SendMessage(firstWindow, WM_SYSCOMMAND, system_menu::kTicker, 0);
-  SendMessage(firstWindow, WM_SYSCOMMAND, system_menu::kCityList, 0);
+  SendMessage(firstWindow, WM_SYSCOMMAND, command_id::kTicker, 0);
+  SendMessage(firstWindow, WM_SYSCOMMAND, command_id::kCityList, 0);
   SpeedPosition() = 3;
   TheTickerState().TickerX = -40;
   SetLocalZoneName("left by the first run");
@@ -156,7 +156,7 @@ TEST_F(MapWindowTest, ACloseRequestUnderAModalBoxClosesTheClockAndKeepsItsZone) 
   Pump();
   core::TheClockState().LocalZone = -5;
   const HWND main = application->MainWindow()->HWnd();
-  PostMessage(main, WM_SYSCOMMAND, system_menu::kAbout, 0);
+  PostMessage(main, WM_SYSCOMMAND, command_id::kAbout, 0);
   bool requested = false;
   m_host.SetFeeder([&]() -> bool {
     if (requested) throw std::runtime_error("the clock still waits after the close request");

@@ -71,7 +71,7 @@ class TickerStripTest : public program_test::ProgramMachineTest {
   }
 
   bool TickerChecked() {
-    return (GetMenuState(GetSystemMenu(m_window->HWnd(), FALSE), kTickerMenuItem, MF_BYCOMMAND) &
+    return (GetMenuState(GetSystemMenu(m_window->HWnd(), FALSE), command_id::kTicker, MF_BYCOMMAND) &
             MF_CHECKED) != 0;
   }
 

@@ -50,11 +50,11 @@ class MainStandIn : public framework::Window {
   void SetupWindow() override {
     Window::SetupWindow();
     const HMENU menu = GetSystemMenu(HWnd(), FALSE);
-    AppendMenu(menu, MF_STRING, system_menu::kAlwaysOnTop, "A&lways on Top");
-    AppendMenu(menu, MF_STRING, system_menu::kTicker, "&Ticker");
-    AppendMenu(menu, MF_STRING, system_menu::kCityList, kCityListItemText);
-    AppendMenu(menu, MF_STRING, system_menu::kTickerFont, kTickerFontItemText);
-    CheckMenuItem(menu, system_menu::kTicker, MF_CHECKED);
+    AppendMenu(menu, MF_STRING, command_id::kAlwaysOnTop, "A&lways on Top");
+    AppendMenu(menu, MF_STRING, command_id::kTicker, "&Ticker");
+    AppendMenu(menu, MF_STRING, command_id::kCityList, kCityListItemText);
+    AppendMenu(menu, MF_STRING, command_id::kTickerFont, kTickerFontItemText);
+    CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
   }
 };
 
@@ -168,7 +168,7 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   m_main->tickerFont.SetFont(previous);
   ValidateRect(m_main->HWnd(), nullptr);
 
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
 
   ASSERT_EQ(g_chooser.requests.size(), 1u);
   const CHOOSEFONT& request = g_chooser.requests[0];
@@ -204,7 +204,7 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   // Reopened, the chooser starts from the last choice.
   g_chooser.height = 12;
   g_chooser.color = RGB(0, 128, 0);
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
   ASSERT_EQ(g_chooser.requests.size(), 2u);
   EXPECT_EQ(g_chooser.startFonts[1].lfHeight, 30);
   EXPECT_EQ(g_chooser.requests[1].rgbColors, RGB(255, 0, 0));
@@ -252,7 +252,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
     EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Red");
     Key(VK_RETURN);
   });
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
   EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
   ASSERT_TRUE(m_main->tickerFont.Handle());
   EXPECT_STRNE(m_main->tickerFont.LogFont().lfFaceName, "System");
@@ -280,7 +280,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
     Key(VK_DOWN);
     Key(VK_ESCAPE);
   });
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
   EXPECT_EQ(m_main->tickerFont.Handle(), chosen);
   EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
 }
@@ -288,7 +288,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
 TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
   g_chooser.answer = false;
   ValidateRect(m_main->HWnd(), nullptr);
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
   ASSERT_EQ(g_chooser.requests.size(), 1u);
   EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 0, 255));
   EXPECT_FALSE(m_main->tickerFont.Handle());
@@ -298,23 +298,23 @@ TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
 
 TEST_F(SystemCommandsTest, WithoutAChooserTheFontCommandIsRefusedInABoxWithoutOwner) {
   SetChooseFontEntry(nullptr);
-  ExpectRefusal(system_menu::kTickerFont, "Kestrane Telra Clock...",
+  ExpectRefusal(command_id::kTickerFont, "Kestrane Telra Clock...",
                 "Fonts require Windows 3.1 or greater.");
   EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 0, 255));
 }
 
 TEST_F(SystemCommandsTest, AlwaysOnTopTwiceAndItsRefusalOnWindows30) {
-  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
+  EXPECT_TRUE(Command(command_id::kAlwaysOnTop));
   EXPECT_TRUE(AlwaysOnTop());
   EXPECT_TRUE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  EXPECT_TRUE(m_main->Checked(system_menu::kAlwaysOnTop));
-  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
+  EXPECT_TRUE(m_main->Checked(command_id::kAlwaysOnTop));
+  EXPECT_TRUE(Command(command_id::kAlwaysOnTop));
   EXPECT_FALSE(AlwaysOnTop());
   EXPECT_FALSE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  EXPECT_FALSE(m_main->Checked(system_menu::kAlwaysOnTop));
+  EXPECT_FALSE(m_main->Checked(command_id::kAlwaysOnTop));
 
   SetIsWindows31(false);
-  ExpectRefusal(system_menu::kAlwaysOnTop, "Always On Top...", "Requires Windows 3.1 or greater.");
+  ExpectRefusal(command_id::kAlwaysOnTop, "Always On Top...", "Requires Windows 3.1 or greater.");
   EXPECT_FALSE(AlwaysOnTop());
   EXPECT_FALSE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
@@ -324,9 +324,9 @@ TEST_F(SystemCommandsTest, OtherCommandsAreLeftToDefaultProcessing) {
                                SC_CLOSE, SC_MOVE, SC_MINIMIZE, SC_RESTORE}) {
     EXPECT_FALSE(Command(command)) << command;
   }
-  EXPECT_TRUE(Command(system_menu::kTicker));
+  EXPECT_TRUE(Command(command_id::kTicker));
   EXPECT_TRUE(TheTickerState().TickerOff);
-  EXPECT_FALSE(m_main->Checked(system_menu::kTicker));
+  EXPECT_FALSE(m_main->Checked(command_id::kTicker));
 }
 
 TEST_F(SystemCommandsTest, TheCommandsLeaveAFreedCityListAlone) {
@@ -334,19 +334,19 @@ TEST_F(SystemCommandsTest, TheCommandsLeaveAFreedCityListAlone) {
   const HWND popup = CityListPopup();
   ASSERT_TRUE(popup);
   EXPECT_FALSE(IsWindowVisible(popup));
-  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_TRUE(Command(command_id::kCityList));
   EXPECT_TRUE(IsWindowVisible(popup));
   EXPECT_TRUE(CityListShown());
-  EXPECT_TRUE(m_main->Checked(system_menu::kCityList));
+  EXPECT_TRUE(m_main->Checked(command_id::kCityList));
 
   DestroyWindow(popup);
   Pump();
   RefreshCityList();
-  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_TRUE(Command(command_id::kCityList));
   EXPECT_FALSE(CityListShown());
-  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_TRUE(Command(command_id::kCityList));
   EXPECT_FALSE(CityListShown()) << "there is no popup to show";
-  EXPECT_FALSE(m_main->Checked(system_menu::kCityList));
+  EXPECT_FALSE(m_main->Checked(command_id::kCityList));
 }
 
 TEST_F(SystemCommandsTest, TheReportUsesTheSelectedBandNotTheCitysOwnOffset) {

@@ -22,8 +22,8 @@ void StripWindow::SetupWindow() {
   Window::SetupWindow();
   // The main window's set-up appends the item and starts with it checked.
   const HMENU menu = GetSystemMenu(HWnd(), FALSE);
-  AppendMenu(menu, MF_STRING, kTickerMenuItem, "&Ticker");
-  CheckMenuItem(menu, kTickerMenuItem, MF_CHECKED);
+  AppendMenu(menu, MF_STRING, command_id::kTicker, "&Ticker");
+  CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
   StartTickerTimers(HWnd());
 }
 
