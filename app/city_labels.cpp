@@ -6,19 +6,11 @@
 #include <array>
 #include <cstring>
 
+#include "app/main_window_values.h"
+
 namespace {
 
-struct LabelRects {
-  std::array<RECT, kMaxCityLabels> rects{};
-  std::size_t count = 0;
-
-  std::span<const RECT> All() const { return std::span(rects).first(count); }
-};
-
-LabelRects& LastTicksRects() {
-  static LabelRects rects;
-  return rects;
-}
+CityLabelRects& LastTicksRects() { return TheMainWindowValues().lastTicksLabels; }
 
 bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
@@ -33,7 +25,7 @@ int Length(const CityLabel& label) { return static_cast<int>(std::strlen(label.t
 
 void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels) {
   labels = labels.first(std::min(labels.size(), kMaxCityLabels));
-  LabelRects now;
+  CityLabelRects now;
   for (const CityLabel& label : labels) {
     const DWORD extent = GetTextExtent(dc, label.text, Length(label));
     now.rects[now.count++] =

@@ -1,10 +1,12 @@
 // The main window's process-wide values in one record: TickerText, MapReady,
-// the main window's handle and the one minute's city texts. The main
+// the main window's handle, the one minute's city texts and the rectangles
+// the last tick's labels covered. The main
 // window's constructor resets the record first, so every run in a process
 // starts from the same values; the rest of the program reaches them through
 // TickerText, MapReady, MainWindowHandle and CurrentCityTexts.
 #pragma once
 
+#include "app/city_labels.h"
 #include "app/city_texts.h"
 #include "app/ticker_text.h"
 #include "platform/user/user.h"
@@ -15,6 +17,7 @@ struct MainWindowValues {
   HWND mainWindow;        // null before the set-up
   CityTexts cityTexts;
   CityTextsSource cityTextsSource;
+  CityLabelRects lastTicksLabels;  // what the last tick's labels covered
 };
 
 // The one record of the process.
