@@ -53,8 +53,8 @@ kernel::MachineConfig MachineConfigOf(const host::HostOptions& options, const ch
 }
 
 int RunProgram(const host::HostOptions& options) {
-  RegisterProgramResources();
-  return RunClockProgram(host::ShowCommandOf(options.show));
+  res::RegisterProgramResources();
+  return app::RunClockProgram(host::ShowCommandOf(options.show));
 }
 
 int RunInWindow(const host::HostOptions& options) {

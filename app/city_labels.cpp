@@ -8,6 +8,8 @@
 
 #include "app/main_window_values.h"
 
+namespace app {
+
 namespace {
 
 CityLabelRects& LastTicksRects() { return TheMainWindowValues().lastTicksLabels; }
@@ -47,3 +49,5 @@ void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels) {
   for (const CityLabel& label : labels) TextOut(dc, label.x, label.y, label.text, Length(label));
   LastTicksRects() = now;
 }
+
+}  // namespace app

@@ -15,6 +15,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 
+namespace app {
+
 inline constexpr COLORREF kLabelBackground = RGB(255, 192, 192);
 // Labels are kept per position in the city walk; the table has 22.
 inline constexpr std::size_t kMaxCityLabels = 32;
@@ -38,3 +40,5 @@ struct CityLabel {
 // opaque, after giving the map back where the last tick's labels lay
 // outside them.
 void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels);
+
+}  // namespace app

@@ -11,6 +11,8 @@
 #include "data/cities.h"
 #include "text/intl_settings.h"
 
+namespace app {
+
 namespace {
 
 // Compared byte for byte, which needs a record without padding.
@@ -39,3 +41,5 @@ const CityTexts& CurrentCityTexts() {
   madeFrom = CityTextsSource{clock.GmtDate, clock.GmtTime / 60, intl};
   return texts;
 }
+
+}  // namespace app

@@ -13,6 +13,8 @@
 #include "core/time_of_day.h"
 #include "text/intl_settings.h"
 
+namespace app {
+
 inline constexpr std::size_t kTimeTextSize = 24;
 
 struct CityTexts {
@@ -31,3 +33,5 @@ struct CityTextsSource {
 // The texts for the current clock values; walks the cities (through
 // UpdateCityItem, which rebuilds TickerText) when they have changed.
 const CityTexts& CurrentCityTexts();
+
+}  // namespace app

@@ -8,6 +8,8 @@
 #include "app/program_name.h"
 #include "platform/kernel/machine.h"
 
+namespace app {
+
 namespace {
 constexpr const char* kAcceleratorName = "Telra";
 constexpr UINT kClockTimer = 1;
@@ -26,3 +28,5 @@ void ClockApp::InitInstance() {
 }
 
 void ClockApp::InitMainWindow() { SetMainWindow(std::make_unique<MapWindow>(nullptr, kProgramName)); }
+
+}  // namespace app

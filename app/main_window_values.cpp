@@ -5,6 +5,8 @@
 #include "app/main_window_handle.h"
 #include "app/map_ready.h"
 
+namespace app {
+
 MainWindowValues& TheMainWindowValues() {
   static MainWindowValues values;
   return values;
@@ -17,3 +19,5 @@ void SetMainWindowHandle(HWND window) { TheMainWindowValues().mainWindow = windo
 
 bool MapReady() { return TheMainWindowValues().mapReady; }
 void SetMapReady(bool ready) { TheMainWindowValues().mapReady = ready; }
+
+}  // namespace app

@@ -11,6 +11,8 @@
 #include "app/ticker_text.h"
 #include "platform/user/user.h"
 
+namespace app {
+
 struct MainWindowValues {
   TickerLine tickerText;
   bool mapReady = false;  // false at start-up
@@ -24,3 +26,5 @@ struct MainWindowValues {
 MainWindowValues& TheMainWindowValues();
 // Back to the values every run starts with.
 void ResetMainWindowValues();
+
+}  // namespace app

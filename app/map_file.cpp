@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 constexpr LONG kBitCountOffset = 28;
@@ -104,3 +106,5 @@ void ReadImageBits(HFILE file, HGLOBAL block, DWORD size) {
   }
   GlobalUnlock(block);
 }
+
+}  // namespace app

@@ -4,6 +4,8 @@
 #include "app/map_window.h"
 #include "app/program_name.h"
 
+namespace app {
+
 void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
   SetMapReady(false);
   if (MapBitmap) {
@@ -51,3 +53,5 @@ void MapWindow::MakeMiniature(int width, int height) {
   DeleteDC(mapDc);
   MiniatureMade = true;
 }
+
+}  // namespace app

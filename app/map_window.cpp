@@ -29,6 +29,8 @@
 #include "windows/ticker_font_choice.h"
 #include "windows/windows_version.h"
 
+namespace app {
+
 namespace {
 
 constexpr const char* kIconName = "Telra";
@@ -49,8 +51,8 @@ constexpr MenuItem kSystemMenuItems[] = {
     {command_id::kTicker, "&Ticker"},
     {command_id::kHelp, "&Help"},
     {0, nullptr},
-    {command_id::kCityList, kCityListItemText},
-    {command_id::kTickerFont, kTickerFontItemText},
+    {command_id::kCityList, windows::kCityListItemText},
+    {command_id::kTickerFont, windows::kTickerFontItemText},
 };
 
 bool VersionIsWindows31() {
@@ -64,10 +66,10 @@ MapWindow::MapWindow(framework::Window* parent, std::string title)
     : Window(parent, std::move(title)) {
   ResetMainWindowValues();
   data::ResetZoneSelection();
-  ResetCommandValues();
-  SetIsWindows31(VersionIsWindows31());
+  windows::ResetCommandValues();
+  windows::SetIsWindows31(VersionIsWindows31());
   MapBitmap = HBITMAP();
-  SetCityListShown(false);
+  windows::SetCityListShown(false);
   // Now, Today and GmtDate from the clock; LocalZone gets its default below
   // and then the stored value.
   core::InitialiseClockState();
@@ -79,17 +81,17 @@ MapWindow::MapWindow(framework::Window* parent, std::string title)
   ReleaseDC(focus, dc);
   MiniatureMade = false;
   // TickerPaused and TickerOff false, with the rest of the ticker's values.
-  ResetTickerValues();
+  ticker::ResetTickerValues();
   core::TheClockState().LocalZone = core::kDefaultLocalZone;
   ReadSettings();
-  SetLocalZoneName(data::ZoneName(data::ZoneOfLocalZone(core::TheClockState().LocalZone)));
-  SetChooseFontEntry(LoadCommonDialogLibrary());
+  ticker::SetLocalZoneName(data::ZoneName(data::ZoneOfLocalZone(core::TheClockState().LocalZone)));
+  windows::SetChooseFontEntry(LoadCommonDialogLibrary());
 }
 
 MapWindow::~MapWindow() {
   if (MapBitmap) DeleteObject(MapBitmap);
   DeleteObject(Miniature);
-  for (const UINT timer : kTickerTimerIds) KillTimer(HWnd(), timer);
+  for (const UINT timer : ticker::kTickerTimerIds) KillTimer(HWnd(), timer);
   FreeCommonDialogLibrary();
   WriteSettings();
 }
@@ -112,14 +114,14 @@ void MapWindow::SetupWindow() {
   LoadMapBitmap(path);
   InvalidateRect(HWnd(), nullptr, FALSE);
   ResetTickerText();
-  StartTickerTimers(HWnd());
-  if (IsWindows31()) SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
-  SetAlwaysOnTop(false);
+  ticker::StartTickerTimers(HWnd());
+  if (windows::IsWindows31()) SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
+  windows::SetAlwaysOnTop(false);
   const HMENU menu = GetSystemMenu(HWnd(), FALSE);
   CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_UNCHECKED);
   CheckMenuItem(menu, command_id::kCityList, MF_UNCHECKED);
   CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
-  CreateCityListWindow(*this);
+  windows::CreateCityListWindow(*this);
 }
 
 void MapWindow::AppendSystemMenuItems() {
@@ -147,12 +149,14 @@ framework::ResponseTable MapWindow::Responses() const {
   return kTable;
 }
 
-void MapWindow::TickerStep() { DrawTickerStep(HWnd(), m_tickerFont.Handle(), m_tickerFont.Color(), TickerText()); }
+void MapWindow::TickerStep() { ticker::DrawTickerStep(HWnd(), m_tickerFont.Handle(), m_tickerFont.Color(), TickerText()); }
 
 void MapWindow::TimerResponse(framework::Message&) { TickerStep(); }
 
 void MapWindow::SystemCommandResponse(framework::Message& message) {
-  if (!SystemCommand(*this, message.wParam, m_tickerFont)) DefaultProcessing(message);
+  if (!windows::SystemCommand(*this, message.wParam, m_tickerFont)) DefaultProcessing(message);
 }
 
-void MapWindow::HelpKeyResponse(framework::Message&) { ShowHelp(HWnd()); }
+void MapWindow::HelpKeyResponse(framework::Message&) { windows::ShowHelp(HWnd()); }
+
+}  // namespace app

@@ -13,6 +13,8 @@
 #include "platform/gdi/gdi.h"
 #include "windows/ticker_font.h"
 
+namespace app {
+
 inline constexpr int kMiniatureSize = 64;
 
 class MapWindow : public framework::Window {
@@ -59,5 +61,7 @@ class MapWindow : public framework::Window {
   LONG MapHeight = 0;
   // TickerLogFont, TickerFont, TickerColor and the chooser's request; the
   // font is deleted with the window.
-  TickerFont m_tickerFont;
+  windows::TickerFont m_tickerFont;
 };
+
+}  // namespace app

@@ -6,6 +6,8 @@
 
 #include "app/main_window_values.h"
 
+namespace app {
+
 namespace {
 
 TickerLine& Line() { return TheMainWindowValues().tickerText; }
@@ -28,3 +30,5 @@ void AppendToTickerText(const char* text) {
   line.length += count;
   line.text[line.length] = '\0';
 }
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 
+namespace app {
+
 inline constexpr std::size_t kTickerTextLimit = 1000;
 
 // The line's fixed buffer and its length, so an append needs no search for
@@ -21,3 +23,5 @@ const char* TickerText();
 // Back to one blank.
 void ResetTickerText();
 void AppendToTickerText(const char* text);
+
+}  // namespace app

@@ -41,7 +41,7 @@ class BenchMachine {
     config.programDirectory = std::filesystem::path(TELRA_SOURCE_DIR) / "res";
     kernel::StartMachine(config);
     user::AttachHost(m_host);
-    RegisterProgramResources();
+    res::RegisterProgramResources();
   }
   ~BenchMachine() {
     user::Shutdown();
@@ -75,15 +75,15 @@ void ClockTickTexts(benchmark::State& state, std::uint32_t step) {
   core::InitialiseClockState();
   for (auto _ : state) {
     clock.Advance(step);
-    ResetTickerText();
+    app::ResetTickerText();
     core::UpdateClockState();
     char timeText[text::kMaxPictureLength + 1];
     text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, 0);
-    char caption[kCaptionSize];
-    BuildCaption(caption, timeText);
-    RefreshTickerText();
+    char caption[app::kCaptionSize];
+    app::BuildCaption(caption, timeText);
+    app::RefreshTickerText();
     benchmark::DoNotOptimize(caption);
-    benchmark::DoNotOptimize(TickerText());
+    benchmark::DoNotOptimize(app::TickerText());
   }
 }
 
@@ -105,9 +105,9 @@ void BM_LocaltimeStrftimeTexts(benchmark::State& state) {
     ++now;
     std::tm local{};
     localtime_r(&now, &local);
-    char caption[kCaptionSize];
+    char caption[app::kCaptionSize];
     std::strftime(caption, sizeof caption, "Kestrane Telra Clock - %A, %m/%d/%y %I:%M:%S%p", &local);
-    char ticker[kTickerTextLimit + 1] = " ";
+    char ticker[app::kTickerTextLimit + 1] = " ";
     std::size_t length = 1;
     for (const data::CityRecord& city : cities) {
       const std::time_t there = now + 8 * 3600 + city.UtcOffset() * 3600;
@@ -140,13 +140,13 @@ void BM_ClockTickWithLabels1920(benchmark::State& state) {
   GetClientRect(window, &client);
   state.counters["client_width"] = client.right;
   state.counters["client_height"] = client.bottom;
-  SetMainWindowHandle(window);
+  app::SetMainWindowHandle(window);
   core::InitialiseClockState();
   for (auto _ : state) {
     machine.Host().ManualClock().Advance(1000);
-    ClockTick(HWND(), 0, 0, 0);
+    app::ClockTick(HWND(), 0, 0, 0);
   }
-  SetMainWindowHandle(HWND());
+  app::SetMainWindowHandle(HWND());
   DestroyWindow(window);
 }
 BENCHMARK(BM_ClockTickWithLabels1920)->Unit(benchmark::kMicrosecond);
@@ -154,16 +154,16 @@ BENCHMARK(BM_ClockTickWithLabels1920)->Unit(benchmark::kMicrosecond);
 void BM_StartUpToFirstMapPaint(benchmark::State& state) {
   BenchMachine machine(640, 480);
   for (auto _ : state) {
-    SetMapReady(false);
-    auto application = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+    app::SetMapReady(false);
+    auto application = std::make_unique<app::ClockApp>(SW_SHOWNORMAL);
     application->Initialize();
-    PumpUntil([] { return MapReady(); });
+    PumpUntil([] { return app::MapReady(); });
     state.PauseTiming();
-    if (!MapReady()) state.SkipWithError("the map was not painted");
+    if (!app::MapReady()) state.SkipWithError("the map was not painted");
     // The application object's end frees the main window, which writes the
     // settings file: not part of the start-up.
     application.reset();
-    SetMainWindowHandle(HWND());
+    app::SetMainWindowHandle(HWND());
     state.ResumeTiming();
   }
 }

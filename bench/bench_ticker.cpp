@@ -51,7 +51,7 @@ struct StripMachine {
     MSG message;
     while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&message);
     host.Screen().TakeDirty();
-    ResetTickerValues();
+    ticker::ResetTickerValues();
   }
   ~StripMachine() { user::Shutdown(); }
 };
@@ -59,7 +59,7 @@ struct StripMachine {
 void RunSteps(benchmark::State& state, const std::string& text) {
   StripMachine machine;
   for (auto _ : state) {
-    DrawTickerStep(machine.window, HFONT(), RGB(0, 0, 255), text.c_str());
+    ticker::DrawTickerStep(machine.window, HFONT(), RGB(0, 0, 255), text.c_str());
     benchmark::DoNotOptimize(machine.host.Screen().TakeDirty());
   }
   state.SetItemsProcessed(state.iterations());

@@ -5,6 +5,10 @@
 
 #include "platform/user/resources.h"
 
+namespace res {
+
 void RegisterTelraAccelerators() {
   user::RegisterAccelerators("Telra", {ACCEL{FVIRTKEY | FNOINVERT, VK_F1, command_id::kHelpKey}});
 }
+
+}  // namespace res

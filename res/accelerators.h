@@ -3,4 +3,8 @@
 
 #include "res/command_ids.h"
 
+namespace res {
+
 void RegisterTelraAccelerators();
+
+}  // namespace res

@@ -9,6 +9,8 @@
 
 #include "platform/user/resources.h"
 
+namespace res {
+
 namespace {
 
 constexpr int kIconSize = 32;
@@ -59,3 +61,5 @@ void RegisterTelraIcon() {
   }
   user::RegisterIcon("Telra", std::move(icon));
 }
+
+}  // namespace res

@@ -6,6 +6,8 @@
 
 #include "ticker/ticker_values.h"
 
+namespace ticker {
+
 const char* LocalZoneName() { return TheTickerValues().localZoneName.data(); }
 
 void SetLocalZoneName(const char* name) {
@@ -14,3 +16,5 @@ void SetLocalZoneName(const char* name) {
   std::memcpy(buffer.data(), name, length);
   buffer[length] = '\0';
 }
+
+}  // namespace ticker

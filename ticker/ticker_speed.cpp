@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace ticker {
+
 namespace {
 
 constexpr int kPage = SpeedScaleMax / 5;
@@ -46,3 +48,5 @@ TickerSpeed SpeedPositionToSpeed(std::uint16_t position) {
   const int step = std::clamp((std::min(p, SpeedScaleMax) - kHalfScale) * 2, kMinStep, kMaxStep);
   return {FastestInterval, static_cast<std::uint16_t>(step)};
 }
+
+}  // namespace ticker

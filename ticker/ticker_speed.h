@@ -8,6 +8,8 @@
 
 #include "platform/user/user.h"
 
+namespace ticker {
+
 inline constexpr int SpeedScaleMax = 20;
 inline constexpr int SlowestInterval = 570;  // ms
 inline constexpr int FastestInterval = 120;  // ms
@@ -30,3 +32,5 @@ struct TickerSpeed {
 
 // The speed of a position; one beyond the scale counts as its end.
 TickerSpeed SpeedPositionToSpeed(std::uint16_t position);
+
+}  // namespace ticker

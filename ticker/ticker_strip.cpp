@@ -5,6 +5,8 @@
 
 #include "platform/framework/exit_program.h"
 
+namespace ticker {
+
 namespace {
 
 constexpr int kTickerTop = 1;
@@ -85,3 +87,5 @@ void PauseTicker() {
   state.TickerPaused = true;
   state.TickerPauseStamp = static_cast<std::int32_t>(GetCurrentTime());
 }
+
+}  // namespace ticker

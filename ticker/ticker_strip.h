@@ -11,6 +11,8 @@
 #include "platform/user/user.h"
 #include "res/command_ids.h"
 
+namespace ticker {
+
 struct TickerState {
   std::int32_t TickerX = 0;               // left edge of the first copy, client pixels
   std::uint16_t TickerStepPixels = 1;     // pixels per step, 1 to 20
@@ -48,3 +50,5 @@ void ToggleTicker(HWND mainWindow);
 
 // Mouse movement over the main window: hold the strip still from now.
 void PauseTicker();
+
+}  // namespace ticker

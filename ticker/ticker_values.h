@@ -13,6 +13,8 @@
 #include "ticker/ticker_speed.h"
 #include "ticker/ticker_strip.h"
 
+namespace ticker {
+
 struct TickerValues {
   TickerState strip;
   std::uint16_t speedPosition = kDefaultSpeedPosition;
@@ -23,3 +25,5 @@ struct TickerValues {
 TickerValues& TheTickerValues();
 // Back to the values every run starts with.
 void ResetTickerValues();
+
+}  // namespace ticker

@@ -3,6 +3,8 @@
 
 #include "windows/windows_version.h"
 
+namespace windows {
+
 namespace {
 
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
@@ -25,3 +27,5 @@ void ToggleAlwaysOnTop(HWND mainWindow) {
   CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_CHECKED);
   SetAlwaysOnTop(true);
 }
+
+}  // namespace windows

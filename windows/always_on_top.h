@@ -6,6 +6,7 @@
 #include "platform/user/user.h"
 #include "res/command_ids.h"
 
+namespace windows {
 
 // True while the main window is topmost. The main window's set-up sets it
 // false.
@@ -13,3 +14,5 @@ bool AlwaysOnTop();
 void SetAlwaysOnTop(bool onTop);
 
 void ToggleAlwaysOnTop(HWND mainWindow);
+
+}  // namespace windows

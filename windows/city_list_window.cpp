@@ -11,6 +11,8 @@
 #include "text/picture_format.h"
 #include "windows/command_values.h"
 
+namespace windows {
+
 namespace {
 
 constexpr const char* kCityListTitle = "City List";
@@ -106,3 +108,4 @@ void RefreshCityList() {
   }
 }
 
+}  // namespace windows

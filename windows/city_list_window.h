@@ -14,6 +14,8 @@
 #include "platform/framework/window_ref.h"
 #include "res/command_ids.h"
 
+namespace windows {
+
 inline constexpr int kCityListBoxId = 101;
 
 class CityListWindow : public framework::Window {
@@ -52,3 +54,5 @@ void RefreshCityList();
 // True while the popup is shown; the main window's constructor sets false.
 bool CityListShown();
 void SetCityListShown(bool shown);
+
+}  // namespace windows

@@ -5,6 +5,8 @@
 #include "windows/font_chooser_entry.h"
 #include "windows/windows_version.h"
 
+namespace windows {
+
 CommandValues& TheCommandValues() {
   static CommandValues values;
   return values;
@@ -26,3 +28,5 @@ void SetAlwaysOnTop(bool onTop) { TheCommandValues().alwaysOnTop = onTop; }
 
 bool CityListShown() { return TheCommandValues().cityListShown; }
 void SetCityListShown(bool shown) { TheCommandValues().cityListShown = shown; }
+
+}  // namespace windows

@@ -11,6 +11,8 @@
 #include "platform/framework/window_ref.h"
 #include "windows/city_list_window.h"
 
+namespace windows {
+
 struct CommandValues {
   bool isWindows31 = false;
   ChooseFontProc chooseFontEntry = nullptr;  // null: no chooser
@@ -23,3 +25,5 @@ struct CommandValues {
 CommandValues& TheCommandValues();
 // Back to the values every run starts with.
 void ResetCommandValues();
+
+}  // namespace windows

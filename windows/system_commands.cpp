@@ -9,6 +9,8 @@
 #include "ticker/setup_dialog.h"
 #include "ticker/ticker_strip.h"
 
+namespace windows {
+
 namespace {
 
 constexpr const char* kHelpFile = "DAVEDEZ.HLP";
@@ -22,7 +24,7 @@ bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& ti
   const HWND window = mainWindow.HWnd();
   switch (command) {
     case command_id::kSetup:
-      OpenSetupDialog(mainWindow);
+      ticker::OpenSetupDialog(mainWindow);
       return true;
     case command_id::kCityList:
       ToggleCityList(window);
@@ -40,7 +42,7 @@ bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& ti
       ShowHelp(window);
       return true;
     case command_id::kTicker:
-      ToggleTicker(window);
+      ticker::ToggleTicker(window);
       return true;
     default:
       return false;
@@ -53,3 +55,5 @@ void ShowAbout(framework::Window& mainWindow) {
   framework::Window::GetApplication()->ExecDialog(
       std::make_unique<framework::Dialog>(&mainWindow, kAboutResource));
 }
+
+}  // namespace windows

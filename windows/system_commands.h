@@ -12,6 +12,8 @@
 #include "windows/ticker_font_choice.h"
 #include "windows/windows_version.h"
 
+namespace windows {
+
 // The texts of the items kCityList and kTickerFont, which stand last in
 // the menu after a separator of their own, below "&Help".
 inline constexpr const char* kCityListItemText = "C&ity List";
@@ -25,3 +27,5 @@ bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& ti
 void ShowHelp(HWND mainWindow);
 // command_id::kAbout: the "About" dialog, modal.
 void ShowAbout(framework::Window& mainWindow);
+
+}  // namespace windows

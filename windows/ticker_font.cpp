@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace windows {
+
 namespace {
 
 constexpr std::int16_t kSystemFontHeight = 16;
@@ -23,3 +25,5 @@ void TickerFont::SetFont(HFONT font) {
   if (m_font) DeleteObject(m_font);
   m_font = font;
 }
+
+}  // namespace windows

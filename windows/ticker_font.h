@@ -7,6 +7,8 @@
 #include "platform/commdlg/commdlg.h"
 #include "platform/gdi/gdi.h"
 
+namespace windows {
+
 class TickerFont {
  public:
   // The System font the strip is drawn in before any choice (the DC's
@@ -32,3 +34,5 @@ class TickerFont {
   COLORREF m_color = RGB(0, 0, 255);
   CHOOSEFONT m_request{};
 };
+
+}  // namespace windows

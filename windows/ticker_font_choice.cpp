@@ -3,6 +3,8 @@
 
 #include "windows/font_chooser_entry.h"
 
+namespace windows {
+
 namespace {
 
 constexpr DWORD kChooseFlags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
@@ -36,3 +38,5 @@ void ChooseTickerFont(HWND mainWindow, TickerFont& tickerFont) {
   tickerFont.SetFont(CreateFontIndirect(&tickerFont.LogFont()));
   InvalidateRect(mainWindow, nullptr, TRUE);
 }
+
+}  // namespace windows

@@ -27,6 +27,8 @@
 #include "res/program_resources.h"
 #include "ticker/ticker_strip.h"
 
+namespace app {
+
 namespace {
 
 constexpr double kSeattleX = 0.41;
@@ -38,7 +40,7 @@ class CityLabelsTest : public app_test::AppTest {
         std::filesystem::path(__FILE__).parent_path() / "../../res/TELRAVGA.BMP",
         m_config.programDirectory / "TELRAVGA.BMP");
     user::AttachHost(m_host);
-    RegisterProgramResources();
+    res::RegisterProgramResources();
   }
   ~CityLabelsTest() override { user::Shutdown(); }
 
@@ -165,7 +167,7 @@ class CityLabelsTest : public app_test::AppTest {
   void ExpectShorterSeattleShowsTheMapBesideIt(const std::function<void()>& setUp) {
     RunSteps({
         [&] {
-          TheTickerState().TickerOff = true;
+          ticker::TheTickerState().TickerOff = true;
           setUp();
           Wait(3100);
         },
@@ -202,7 +204,7 @@ TEST_F(CityLabelsTest, MenuClosedOverPartOfALabelLeavesMapAndLabelsAfterTheNextT
   RECT menu{};
   RunSteps({
       [&] {
-        TheTickerState().TickerOff = true;
+        ticker::TheTickerState().TickerOff = true;
         SetWindowPos(m_main, HWND(), 0, 0, 600, 400, SWP_NOZORDER);
         OpenSystemMenu();
       },
@@ -248,3 +250,5 @@ TEST_F(CityLabelsTest, MenuClosedOverPartOfALabelLeavesMapAndLabelsAfterTheNextT
 }
 
 }  // namespace
+
+}  // namespace app

@@ -7,6 +7,8 @@
 
 #include "app/tests/app_fixture.h"
 
+namespace app {
+
 namespace {
 
 using app_test::BitmapFileLayout;
@@ -138,3 +140,5 @@ TEST_F(MapFileTest, RandomBytesWithTheRightHeaderSizeEndCleanly) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -31,6 +31,8 @@
 #include "windows/system_commands.h"
 #include "windows/windows_version.h"
 
+namespace app {
+
 namespace {
 
 class MapWindowTest : public app_test::AppTest {
@@ -38,7 +40,7 @@ class MapWindowTest : public app_test::AppTest {
   MapWindowTest() : m_host(kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0}, 640, 480) {
     WriteProgramFile("TELRAVGA.BMP", app_test::MakeBitmapFile({.width = 96, .height = 48}));
     user::AttachHost(m_host);
-    RegisterProgramResources();
+    res::RegisterProgramResources();
   }
   ~MapWindowTest() override { user::Shutdown(); }
 
@@ -69,10 +71,10 @@ TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
   EXPECT_EQ(MainWindowHandle(), window->HWnd());
   EXPECT_TRUE(window->MapBitmapHandle());
   EXPECT_TRUE(MapReady()) << "painted with a map";
-  EXPECT_STREQ(LocalZoneName(), "GMT-8 U.S. Pacific ") << "no settings file: LocalZone 8";
-  EXPECT_TRUE(IsWindows31());
-  EXPECT_FALSE(CityListShown());
-  EXPECT_FALSE(AlwaysOnTop());
+  EXPECT_STREQ(ticker::LocalZoneName(), "GMT-8 U.S. Pacific ") << "no settings file: LocalZone 8";
+  EXPECT_TRUE(windows::IsWindows31());
+  EXPECT_FALSE(windows::CityListShown());
+  EXPECT_FALSE(windows::AlwaysOnTop());
   EXPECT_GT(user::LiveWindowCount(), windows + 1) << "the main window and the hidden city list";
   EXPECT_EQ(user::LiveTimerCount(), timers + 4) << "three ticker timers and the clock timer";
   EXPECT_GE(gdi::LiveObjectCount(), objects + 2) << "the map and its miniature";
@@ -103,23 +105,23 @@ TEST_F(MapWindowTest, ASecondRunStartsFromTheSameValues) {
   const HWND firstWindow = first->MainWindow()->HWnd();
   SendMessage(firstWindow, WM_SYSCOMMAND, command_id::kTicker, 0);
   SendMessage(firstWindow, WM_SYSCOMMAND, command_id::kCityList, 0);
-  SpeedPosition() = 3;
-  TheTickerState().TickerX = -40;
-  SetLocalZoneName("left by the first run");
+  ticker::SpeedPosition() = 3;
+  ticker::TheTickerState().TickerX = -40;
+  ticker::SetLocalZoneName("left by the first run");
   data::SelectBandAt(300, 640);
-  ASSERT_TRUE(TheTickerState().TickerOff);
-  ASSERT_TRUE(CityListShown());
+  ASSERT_TRUE(ticker::TheTickerState().TickerOff);
+  ASSERT_TRUE(windows::CityListShown());
   first.reset();
   Pump();
 
   auto second = std::make_unique<ClockApp>(SW_SHOWNORMAL);
   second->Initialize();
-  EXPECT_FALSE(TheTickerState().TickerOff);
-  EXPECT_EQ(TheTickerState().TickerX, 0);
-  EXPECT_EQ(SpeedPosition(), kDefaultSpeedPosition);
-  EXPECT_FALSE(CityListShown());
+  EXPECT_FALSE(ticker::TheTickerState().TickerOff);
+  EXPECT_EQ(ticker::TheTickerState().TickerX, 0);
+  EXPECT_EQ(ticker::SpeedPosition(), ticker::kDefaultSpeedPosition);
+  EXPECT_FALSE(windows::CityListShown());
   EXPECT_EQ(data::TheZoneSelection().SelectedBand, 0);
-  EXPECT_STREQ(LocalZoneName(), "GMT-8 U.S. Pacific ");
+  EXPECT_STREQ(ticker::LocalZoneName(), "GMT-8 U.S. Pacific ");
   EXPECT_EQ(MainWindowHandle(), second->MainWindow()->HWnd());
 }
 
@@ -176,3 +178,5 @@ TEST_F(MapWindowTest, ACloseRequestUnderAModalBoxClosesTheClockAndKeepsItsZone) 
 }
 
 }  // namespace
+
+}  // namespace app

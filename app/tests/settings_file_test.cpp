@@ -10,6 +10,8 @@
 #include "core/clock_state.h"
 #include "platform/kernel/clock_source.h"
 
+namespace app {
+
 namespace {
 
 class SettingsFileTest : public app_test::AppTest {
@@ -101,3 +103,5 @@ TEST_F(SettingsFileTest, WritingCreatesTheFileAndKeepsOtherSections) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -6,6 +6,8 @@
 #include "core/clock_state.h"
 #include "data/zone_selection.h"
 
+namespace app {
+
 namespace {
 
 class ZoneReportTest : public app_test::AppTest {
@@ -42,3 +44,5 @@ TEST_F(ZoneReportTest, BeforeAnySelectionBandZeroIsReported) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+namespace res {
+
 namespace {
 
 std::string ReadMap() {
@@ -49,3 +51,5 @@ TEST(MapPictureTest, IsWhatTheMapLoaderReads) {
 }
 
 }  // namespace
+
+}  // namespace res

@@ -9,6 +9,8 @@
 #include "platform/user/resources.h"
 #include "res/telra_icon.h"
 
+namespace res {
+
 namespace {
 
 TEST(TelraIconTest, IsA32By32PictureInTheVgaColours) {
@@ -40,3 +42,5 @@ TEST(TelraIconTest, IsA32By32PictureInTheVgaColours) {
 }
 
 }  // namespace
+
+}  // namespace res

@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
                           scriptLog.is_open() ? &scriptLog : nullptr);
   host.SetFeeder([&driver] { return driver.Feed(); });
   user::AttachHost(host);
-  RegisterProgramResources();
-  const int code = RunClockProgram(SW_SHOWNORMAL);
+  res::RegisterProgramResources();
+  const int code = app::RunClockProgram(SW_SHOWNORMAL);
   user::Shutdown();
 
   if (code != 0) driver.Fail("the program ended with exit code " + std::to_string(code));

@@ -22,6 +22,8 @@
 #include "ticker/ticker_speed.h"
 #include "ticker/ticker_strip.h"
 
+namespace ticker {
+
 namespace {
 
 using program_test::StripWindow;
@@ -51,7 +53,7 @@ class SetupDialogTest : public program_test::ProgramMachineTest {
   }
 
   static HWND Dialog() { return GetActiveWindow(); }
-  static HWND SpeedBar() { return GetDlgItem(Dialog(), kSpeedScrollBarId); }
+  static HWND SpeedBar() { return GetDlgItem(Dialog(), res::kSpeedScrollBarId); }
 
   // A point of the speed bar in the dialog's client coordinates.
   static POINT OnBar(int along) {
@@ -168,7 +170,7 @@ TEST_F(SetupDialogTest, OpensWithTheZonesTheLastSpeedAndTheLocalZoneSelected) {
   SetLocalZoneName("GMT-5 U.S. Eastern ");
   SpeedPosition() = 3;
   Then([this] {
-    const HWND list = GetDlgItem(Dialog(), kZoneListId);
+    const HWND list = GetDlgItem(Dialog(), res::kZoneListId);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 24);
     char entry[64] = {};
     SendMessage(list, LB_GETTEXT, 0, LParamFromPointer(entry));
@@ -177,7 +179,7 @@ TEST_F(SetupDialogTest, OpensWithTheZonesTheLastSpeedAndTheLocalZoneSelected) {
     EXPECT_STREQ(entry, "GMT+5 Central Asia/ Pakistan");
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 13);
     char name[64] = {};
-    GetDlgItemText(Dialog(), kLocalZoneNameId, name, sizeof name);
+    GetDlgItemText(Dialog(), res::kLocalZoneNameId, name, sizeof name);
     EXPECT_STREQ(name, "GMT-5 U.S. Eastern ");
     int minimum = -1;
     int maximum = -1;
@@ -195,7 +197,7 @@ TEST_F(SetupDialogTest, OpensWithTheZonesTheLastSpeedAndTheLocalZoneSelected) {
 
 TEST_F(SetupDialogTest, ScrollMessagesFromAnotherControlAreIgnored) {
   Then([this] {
-    const HWND list = GetDlgItem(Dialog(), kZoneListId);
+    const HWND list = GetDlgItem(Dialog(), res::kZoneListId);
     SendMessage(Dialog(), WM_HSCROLL, SB_BOTTOM, MAKELPARAM(0, LOWORD(list.value)));
     SendMessage(Dialog(), WM_HSCROLL, SB_TOP, MAKELPARAM(0, 0));
     EXPECT_EQ(GetScrollPos(SpeedBar(), SB_CTL), 10);
@@ -209,3 +211,5 @@ TEST_F(SetupDialogTest, ScrollMessagesFromAnotherControlAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace ticker

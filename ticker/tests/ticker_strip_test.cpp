@@ -17,6 +17,8 @@
 #include "ticker/tests/support/program_machine.h"
 #include "ticker/tests/support/strip_window.h"
 
+namespace ticker {
+
 namespace {
 
 using program_test::StripWindow;
@@ -296,3 +298,5 @@ TEST_F(TickerStripTest, NoTimerLeftShowsTheErrorAndEndsWithExitCodeOne) {
 }
 
 }  // namespace
+
+}  // namespace ticker

@@ -27,6 +27,8 @@
 #include "ticker/ticker_strip.h"
 #include "windows/command_values.h"
 
+namespace windows {
+
 namespace {
 
 // The main window's font fields and a system menu with the program's items.
@@ -260,7 +262,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   EXPECT_GT(stripWidth(), systemWidth);
 
   // The next step draws in it: red ink below the System font's cell.
-  DrawTickerStep(m_main->HWnd(), m_main->tickerFont.Handle(), m_main->tickerFont.Color(), text);
+  ticker::DrawTickerStep(m_main->HWnd(), m_main->tickerFont.Handle(), m_main->tickerFont.Color(), text);
   RECT client;
   GetClientRect(m_main->HWnd(), &client);
   const HDC dc = GetDC(m_main->HWnd());
@@ -325,7 +327,7 @@ TEST_F(SystemCommandsTest, OtherCommandsAreLeftToDefaultProcessing) {
     EXPECT_FALSE(Command(command)) << command;
   }
   EXPECT_TRUE(Command(command_id::kTicker));
-  EXPECT_TRUE(TheTickerState().TickerOff);
+  EXPECT_TRUE(ticker::TheTickerState().TickerOff);
   EXPECT_FALSE(m_main->Checked(command_id::kTicker));
 }
 
@@ -386,3 +388,5 @@ TEST_F(SystemCommandsTest, TheHelpShowsTheCityListReportAsTheProgramDoes) {
 }
 
 }  // namespace
+
+}  // namespace windows

@@ -30,13 +30,13 @@ ProgramMachineTest::ProgramMachineTest() : m_host(StartTime(), 640, 480) {}
 void ProgramMachineTest::SetUp() {
   m_host.SetFeeder([this] { return Feed(); });
   user::AttachHost(m_host);
-  RegisterProgramResources();
+  res::RegisterProgramResources();
   m_application =
       std::make_unique<framework::Application>("Test Clock ", HINSTANCE(), SW_SHOWNORMAL);
   core::InitialiseClockState();
   core::UpdateClockState();
   // What every run starts with, as the main window's constructor does.
-  ResetTickerValues();
+  ticker::ResetTickerValues();
 }
 
 void ProgramMachineTest::TearDown() {

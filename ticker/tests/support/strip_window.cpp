@@ -15,7 +15,7 @@ StripWindow::StripWindow(int width, int height) : Window(nullptr, "Strip") {
 }
 
 StripWindow::~StripWindow() {
-  for (const UINT id : kTickerTimerIds) KillTimer(HWnd(), id);
+  for (const UINT id : ticker::kTickerTimerIds) KillTimer(HWnd(), id);
 }
 
 void StripWindow::SetupWindow() {
@@ -24,7 +24,7 @@ void StripWindow::SetupWindow() {
   const HMENU menu = GetSystemMenu(HWnd(), FALSE);
   AppendMenu(menu, MF_STRING, command_id::kTicker, "&Ticker");
   CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
-  StartTickerTimers(HWnd());
+  ticker::StartTickerTimers(HWnd());
 }
 
 framework::ResponseTable StripWindow::Responses() const {
@@ -34,7 +34,7 @@ framework::ResponseTable StripWindow::Responses() const {
 
 void StripWindow::Timer(framework::Message& message) {
   ticks.push_back({message.wParam, GetCurrentTime()});
-  DrawTickerStep(HWnd(), font, color, text.c_str());
+  ticker::DrawTickerStep(HWnd(), font, color, text.c_str());
 }
 
 }  // namespace program_test
