@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
@@ -22,10 +23,7 @@ struct ButtonState {
   bool spaceHeld = false;
 };
 
-WindowStateTable<ButtonState>& States() {
-  static WindowStateTable<ButtonState> table;
-  return table;
-}
+WindowStateTable<ButtonState>& States() { return kernel::MachineState<WindowStateTable<ButtonState>>(); }
 
 constexpr int kCheckBoxSize = 12;
 constexpr int kCheckBoxTextGap = 4;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
@@ -34,10 +35,7 @@ struct ListBoxState {
   bool redraw = true;
 };
 
-WindowStateTable<ListBoxState>& States() {
-  static WindowStateTable<ListBoxState> table;
-  return table;
-}
+WindowStateTable<ListBoxState>& States() { return kernel::MachineState<WindowStateTable<ListBoxState>>(); }
 
 int ItemHeight(HWND window, const ListBoxState& state) {
   const HDC dc = GetDC(window);

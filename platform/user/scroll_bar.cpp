@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
@@ -40,16 +41,11 @@ struct ScrollBarState {
   bool blinkOn = false;  // the thumb shows inverted
 };
 
-WindowStateTable<ScrollBarState>& States() {
-  static WindowStateTable<ScrollBarState> table;
-  return table;
-}
+WindowStateTable<ScrollBarState>& States() { return kernel::MachineState<WindowStateTable<ScrollBarState>>(); }
 
 // The bars that windows show as children, by window and bar.
-std::unordered_map<DWORD, HWND>& AttachedBars() {
-  static std::unordered_map<DWORD, HWND> bars;
-  return bars;
-}
+struct AttachedBarsTag;
+std::unordered_map<DWORD, HWND>& AttachedBars() { return kernel::MachineState<std::unordered_map<DWORD, HWND>, AttachedBarsTag>(); }
 
 DWORD AttachedKey(HWND window, int bar) {
   return (window.value << 1) | static_cast<DWORD>(bar == SB_VERT ? 1 : 0);
