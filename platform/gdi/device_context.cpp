@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/gdi/screen.h"
 
 namespace gdi {
@@ -19,10 +20,7 @@ void ForEachSelected(const DcAttributes& attributes, Action action) {
 
 }  // namespace
 
-DcTable& DeviceContexts() {
-  static DcTable table;
-  return table;
-}
+DcTable& DeviceContexts() { return kernel::MachineState<DcTable>(); }
 
 HDC DcTable::Add(DeviceContext dc) {
   const HDC handle(m_next++);

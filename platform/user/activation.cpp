@@ -1,6 +1,7 @@
 // Activation, focus and capture.
 #include "platform/user/activation.h"
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/painting.h"
 #include "platform/user/text_compare.h"
 #include "platform/user/z_order.h"
@@ -14,10 +15,7 @@ struct ActivationState {
   HWND capture;
 };
 
-ActivationState& State() {
-  static ActivationState state;
-  return state;
-}
+ActivationState& State() { return kernel::MachineState<ActivationState>(); }
 
 bool CanTakeActivation(const Window& window) {
   return window.Visible() && !window.Disabled() && !window.destroying && !IsSystemWindow(window);
@@ -100,7 +98,6 @@ void ForgetActivation(Window& window) {
   }
 }
 
-void ResetActivation() { State() = ActivationState{}; }
 
 }  // namespace user
 

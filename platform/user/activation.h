@@ -18,6 +18,5 @@ void ForgetActivation(Window& window);
 Window* ActiveWindow();
 // Windows of the window system itself (menus) that never become active.
 bool IsSystemWindow(const Window& window);
-void ResetActivation();
 
 }  // namespace user

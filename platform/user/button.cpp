@@ -2,11 +2,14 @@
 #include "platform/user/button.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
 #include "platform/user/dialog_window_state.h"
+#include "platform/user/message_handlers.h"
 #include "platform/user/static_control_text.h"
 
 namespace user {
@@ -22,10 +25,7 @@ struct ButtonState {
   bool spaceHeld = false;
 };
 
-WindowStateTable<ButtonState>& States() {
-  static WindowStateTable<ButtonState> table;
-  return table;
-}
+WindowStateTable<ButtonState>& States() { return kernel::MachineState<WindowStateTable<ButtonState>>(); }
 
 constexpr int kCheckBoxSize = 12;
 constexpr int kCheckBoxTextGap = 4;
@@ -219,7 +219,13 @@ bool Inside(HWND window, POINT point) {
          point.y < client.bottom;
 }
 
-LRESULT DialogCode(HWND window) {
+std::optional<LRESULT> OnNcHitTest(HWND window, WPARAM, LPARAM) {
+  // A group box lets clicks through to the controls it frames.
+  if (TypeOf(window) == BS_GROUPBOX) return HTTRANSPARENT;
+  return std::nullopt;
+}
+
+std::optional<LRESULT> OnGetDlgCode(HWND window, WPARAM, LPARAM) {
   const DWORD type = TypeOf(window);
   if (type == BS_GROUPBOX) return DLGC_STATIC;
   if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
@@ -228,116 +234,154 @@ LRESULT DialogCode(HWND window) {
   return DLGC_BUTTON;
 }
 
+// A press, single or double: drawn pressed while the mouse stays inside.
+std::optional<LRESULT> OnLButtonDown(HWND window, WPARAM, LPARAM) {
+  if (TypeOf(window) == BS_GROUPBOX) return 0;
+  SetFocus(window);
+  SetCapture(window);
+  ButtonState& state = States().Get(window);
+  state.mouseTracking = true;
+  SetHighlighted(window, state, true);
+  return 0;
+}
+
+std::optional<LRESULT> OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
+  ButtonState& state = States().Get(window);
+  if (state.mouseTracking) SetHighlighted(window, state, Inside(window, PointOfLParam(lParam)));
+  return 0;
+}
+
+std::optional<LRESULT> OnLButtonUp(HWND window, WPARAM, LPARAM lParam) {
+  ButtonState& state = States().Get(window);
+  if (!state.mouseTracking) return 0;
+  state.mouseTracking = false;
+  const bool clicked = Inside(window, PointOfLParam(lParam));
+  SetHighlighted(window, state, false);
+  ReleaseCapture();
+  if (clicked) ClickButton(window);
+  return 0;
+}
+
+// The space bar presses the button as the mouse does; other keys go on.
+std::optional<LRESULT> OnKeyDown(HWND window, WPARAM wParam, LPARAM) {
+  if (wParam != VK_SPACE || TypeOf(window) == BS_GROUPBOX) return std::nullopt;
+  ButtonState& state = States().Get(window);
+  state.spaceHeld = true;
+  SetHighlighted(window, state, true);
+  return 0;
+}
+
+std::optional<LRESULT> OnKeyUp(HWND window, WPARAM wParam, LPARAM) {
+  if (wParam != VK_SPACE) return std::nullopt;
+  ButtonState& state = States().Get(window);
+  if (!state.spaceHeld) return 0;
+  state.spaceHeld = false;
+  SetHighlighted(window, state, false);
+  ClickButton(window);
+  return 0;
+}
+
+std::optional<LRESULT> OnSetFocus(HWND window, WPARAM, LPARAM) {
+  States().Get(window).focused = true;
+  RedrawControl(window);
+  DialogControlFocused(GetParent(window), window);
+  return 0;
+}
+
+std::optional<LRESULT> OnKillFocus(HWND window, WPARAM, LPARAM) {
+  ButtonState& state = States().Get(window);
+  state.focused = false;
+  state.spaceHeld = false;
+  if (!state.mouseTracking) state.highlighted = false;
+  RedrawControl(window);
+  return 0;
+}
+
+// Enabling and new text change the look once DefWindowProc has kept them.
+LRESULT RedrawAfterDefault(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = DefWindowProc(window, message, wParam, lParam);
+  RedrawControl(window);
+  return result;
+}
+
+std::optional<LRESULT> OnEnable(HWND window, WPARAM wParam, LPARAM lParam) {
+  return RedrawAfterDefault(window, WM_ENABLE, wParam, lParam);
+}
+
+std::optional<LRESULT> OnSetText(HWND window, WPARAM wParam, LPARAM lParam) {
+  return RedrawAfterDefault(window, WM_SETTEXT, wParam, lParam);
+}
+
+std::optional<LRESULT> OnSetFont(HWND window, WPARAM wParam, LPARAM lParam) {
+  States().Get(window).font = HFONT(wParam);
+  if (lParam != 0) RedrawControl(window);
+  return 0;
+}
+
+std::optional<LRESULT> OnGetFont(HWND window, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(States().Get(window).font.value);
+}
+
+std::optional<LRESULT> OnGetCheck(HWND window, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(States().Get(window).check);
+}
+
+std::optional<LRESULT> OnSetCheck(HWND window, WPARAM wParam, LPARAM) {
+  ButtonState& state = States().Get(window);
+  const UINT check = std::min<UINT>(wParam, 2);
+  if (state.check != check) {
+    state.check = check;
+    RedrawControl(window);
+  }
+  return 0;
+}
+
+std::optional<LRESULT> OnGetState(HWND window, WPARAM, LPARAM) {
+  const ButtonState& state = States().Get(window);
+  return static_cast<LRESULT>(state.check | (state.highlighted ? 0x0004 : 0) |
+                              (state.focused ? 0x0008 : 0));
+}
+
+std::optional<LRESULT> OnSetState(HWND window, WPARAM wParam, LPARAM) {
+  SetHighlighted(window, States().Get(window), wParam != 0);
+  return 0;
+}
+
+std::optional<LRESULT> OnSetStyle(HWND window, WPARAM wParam, LPARAM lParam) {
+  const DWORD style = StyleOf(window);
+  SetWindowLong(window, GWL_STYLE,
+                static_cast<LONG>((style & ~kButtonTypeMask) | (wParam & kButtonTypeMask)));
+  if (lParam != 0) RedrawControl(window);
+  return 0;
+}
+
+constexpr MessageHandler kHandlers[] = {
+    {WM_NCHITTEST, OnNcHitTest},
+    {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_LBUTTONDOWN, OnLButtonDown},
+    {WM_LBUTTONDBLCLK, OnLButtonDown},
+    {WM_MOUSEMOVE, OnMouseMove},
+    {WM_LBUTTONUP, OnLButtonUp},
+    {WM_KEYDOWN, OnKeyDown},
+    {WM_KEYUP, OnKeyUp},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_KILLFOCUS, OnKillFocus},
+    {WM_ENABLE, OnEnable},
+    {WM_SETTEXT, OnSetText},
+    {WM_SETFONT, OnSetFont},
+    {WM_GETFONT, OnGetFont},
+    {BM_GETCHECK, OnGetCheck},
+    {BM_SETCHECK, OnSetCheck},
+    {BM_GETSTATE, OnGetState},
+    {BM_SETSTATE, OnSetState},
+    {BM_SETSTYLE, OnSetStyle},
+};
+
 }  // namespace
 
 LRESULT ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
-  switch (message) {
-    case WM_NCHITTEST:
-      if (TypeOf(window) == BS_GROUPBOX) return HTTRANSPARENT;
-      break;
-    case WM_GETDLGCODE:
-      return DialogCode(window);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-      if (TypeOf(window) == BS_GROUPBOX) return 0;
-      SetFocus(window);
-      SetCapture(window);
-      ButtonState& state = States().Get(window);
-      state.mouseTracking = true;
-      SetHighlighted(window, state, true);
-      return 0;
-    }
-    case WM_MOUSEMOVE: {
-      ButtonState& state = States().Get(window);
-      if (state.mouseTracking) SetHighlighted(window, state, Inside(window, PointOfLParam(lParam)));
-      return 0;
-    }
-    case WM_LBUTTONUP: {
-      ButtonState& state = States().Get(window);
-      if (!state.mouseTracking) return 0;
-      state.mouseTracking = false;
-      const bool clicked = Inside(window, PointOfLParam(lParam));
-      SetHighlighted(window, state, false);
-      ReleaseCapture();
-      if (clicked) ClickButton(window);
-      return 0;
-    }
-    case WM_KEYDOWN:
-      if (wParam == VK_SPACE && TypeOf(window) != BS_GROUPBOX) {
-        ButtonState& state = States().Get(window);
-        state.spaceHeld = true;
-        SetHighlighted(window, state, true);
-        return 0;
-      }
-      break;
-    case WM_KEYUP:
-      if (wParam == VK_SPACE) {
-        ButtonState& state = States().Get(window);
-        if (!state.spaceHeld) return 0;
-        state.spaceHeld = false;
-        SetHighlighted(window, state, false);
-        ClickButton(window);
-        return 0;
-      }
-      break;
-    case WM_SETFOCUS: {
-      ButtonState& state = States().Get(window);
-      state.focused = true;
-      RedrawControl(window);
-      DialogControlFocused(GetParent(window), window);
-      return 0;
-    }
-    case WM_KILLFOCUS: {
-      ButtonState& state = States().Get(window);
-      state.focused = false;
-      state.spaceHeld = false;
-      if (!state.mouseTracking) state.highlighted = false;
-      RedrawControl(window);
-      return 0;
-    }
-    case WM_ENABLE:
-    case WM_SETTEXT: {
-      const LRESULT result = DefWindowProc(window, message, wParam, lParam);
-      RedrawControl(window);
-      return result;
-    }
-    case WM_SETFONT:
-      States().Get(window).font = HFONT(wParam);
-      if (lParam != 0) RedrawControl(window);
-      return 0;
-    case WM_GETFONT:
-      return static_cast<LRESULT>(States().Get(window).font.value);
-    case BM_GETCHECK:
-      return static_cast<LRESULT>(States().Get(window).check);
-    case BM_SETCHECK: {
-      ButtonState& state = States().Get(window);
-      const UINT check = std::min<UINT>(wParam, 2);
-      if (state.check != check) {
-        state.check = check;
-        RedrawControl(window);
-      }
-      return 0;
-    }
-    case BM_GETSTATE: {
-      const ButtonState& state = States().Get(window);
-      return static_cast<LRESULT>(state.check | (state.highlighted ? 0x0004 : 0) |
-                                  (state.focused ? 0x0008 : 0));
-    }
-    case BM_SETSTATE:
-      SetHighlighted(window, States().Get(window), wParam != 0);
-      return 0;
-    case BM_SETSTYLE: {
-      const DWORD style = StyleOf(window);
-      SetWindowLong(window, GWL_STYLE,
-                    static_cast<LONG>((style & ~kButtonTypeMask) | (wParam & kButtonTypeMask)));
-      if (lParam != 0) RedrawControl(window);
-      return 0;
-    }
-    default:
-      break;
-  }
-  return DefWindowProc(window, message, wParam, lParam);
+  return HandleMessage(kHandlers, window, message, wParam, lParam);
 }
 
 }  // namespace user

@@ -2,6 +2,7 @@
 // main window.
 #include "platform/user/close_request.h"
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 
@@ -13,10 +14,7 @@ struct CloseState {
   bool pending = false;
 };
 
-CloseState& State() {
-  static CloseState state;
-  return state;
-}
+CloseState& State() { return kernel::MachineState<CloseState>(); }
 
 // Posted, so it comes once every loop that was dispatching has returned;
 // the main window is enabled again by then.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
@@ -27,10 +28,7 @@ struct ComboState {
   bool focused = false;
 };
 
-WindowStateTable<ComboState>& States() {
-  static WindowStateTable<ComboState> table;
-  return table;
-}
+WindowStateTable<ComboState>& States() { return kernel::MachineState<WindowStateTable<ComboState>>(); }
 
 bool DropsDown(HWND window) { return (StyleOf(window) & kKindMask) != CBS_SIMPLE; }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/text_compare.h"
 #include "platform/user/window_system.h"
 
@@ -29,10 +30,7 @@ struct CursorState {
   std::vector<std::string> programCursors;  // handle kFirstProgramCursor + index
 };
 
-CursorState& State() {
-  static CursorState state;
-  return state;
-}
+CursorState& State() { return kernel::MachineState<CursorState>(); }
 
 }  // namespace
 

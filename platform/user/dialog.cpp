@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/gdi/screen.h"
 #include "platform/user/button.h"
 #include "platform/user/dialog_control.h"
@@ -12,10 +13,7 @@
 
 namespace user {
 
-WindowStateTable<DialogState>& DialogStates() {
-  static WindowStateTable<DialogState> table;
-  return table;
-}
+WindowStateTable<DialogState>& DialogStates() { return kernel::MachineState<WindowStateTable<DialogState>>(); }
 
 namespace {
 

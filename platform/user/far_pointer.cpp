@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/user/user.h"
+#include "platform/kernel/machine_context.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ struct PointerRing {
   std::size_t next = 0;
 };
 
-PointerRing& Ring() {
-  static PointerRing ring;
-  return ring;
-}
+PointerRing& Ring() { return kernel::MachineState<PointerRing>(); }
 
 }  // namespace
 

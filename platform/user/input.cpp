@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/kernel/clock_source.h"
 #include "platform/user/activation.h"
 #include "platform/user/close_request.h"
@@ -41,10 +42,7 @@ struct InputState {
   int madeCharacter = -1;
 };
 
-InputState& State() {
-  static InputState state;
-  return state;
-}
+InputState& State() { return kernel::MachineState<InputState>(); }
 
 WORD ButtonKey(host::MouseButton button) {
   switch (button) {
@@ -281,7 +279,6 @@ WPARAM MouseKeyFlags() {
 
 bool KeyIsDown(WORD virtualKey) { return State().down[virtualKey & 0xFF]; }
 
-void ResetInput() { State() = InputState{}; }
 
 bool HostSendsCharacters() { return State().hostSendsCharacters; }
 

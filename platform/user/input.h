@@ -13,7 +13,6 @@ POINT CursorPoint();
 // The MK_ flags of the buttons and keys held now.
 WPARAM MouseKeyFlags();
 bool KeyIsDown(WORD virtualKey);
-void ResetInput();
 // For TranslateMessage: whether the host sends the characters of keys
 // itself, and the character it made from a key until the host's copy comes.
 bool HostSendsCharacters();

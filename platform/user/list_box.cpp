@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/dialog_window_state.h"
 #include "platform/user/list_box_model.h"
+#include "platform/user/message_handlers.h"
 #include "platform/user/metrics.h"
 #include "platform/user/scroll_bar.h"
 
@@ -34,10 +37,7 @@ struct ListBoxState {
   bool redraw = true;
 };
 
-WindowStateTable<ListBoxState>& States() {
-  static WindowStateTable<ListBoxState> table;
-  return table;
-}
+WindowStateTable<ListBoxState>& States() { return kernel::MachineState<WindowStateTable<ListBoxState>>(); }
 
 int ItemHeight(HWND window, const ListBoxState& state) {
   const HDC dc = GetDC(window);
@@ -261,84 +261,111 @@ LRESULT AfterEdit(HWND window, ListBoxState& state, LRESULT result) {
   return result;
 }
 
-LRESULT ListMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+ListBoxModel& ModelOf(HWND window) { return States().Get(window).model; }
+
+// The list's own messages, LB_ADDSTRING and on. Those that change the
+// entries or the top one rescroll and redraw through AfterEdit.
+
+std::optional<LRESULT> OnAddString(HWND window, WPARAM, LPARAM lParam) {
   ListBoxState& state = States().Get(window);
-  ListBoxModel& model = state.model;
-  switch (message) {
-    case LB_ADDSTRING:
-      return AfterEdit(window, state, model.Add(TextParameter(lParam)));
-    case LB_INSERTSTRING: {
-      const int index = model.Insert(IndexParameter(wParam), TextParameter(lParam));
-      return index == ListBoxModel::kNone ? LB_ERR : AfterEdit(window, state, index);
-    }
-    case LB_DELETESTRING: {
-      const int left = model.Delete(IndexParameter(wParam));
-      return left == ListBoxModel::kNone ? LB_ERR : AfterEdit(window, state, left);
-    }
-    case LB_RESETCONTENT:
-      model.Reset();
-      return AfterEdit(window, state, LB_OKAY);
-    case LB_SETCURSEL: {
-      const int index = IndexParameter(wParam);
-      if (!model.Select(index)) return LB_ERR;
-      model.ScrollIntoView(index);
-      AfterEdit(window, state, 0);
-      return index == ListBoxModel::kNone ? LB_ERR : index;
-    }
-    case LB_GETCURSEL:
-      return model.Selection() == ListBoxModel::kNone ? LB_ERR : model.Selection();
-    case LB_GETSEL: {
-      const int index = IndexParameter(wParam);
-      if (model.Item(index) == nullptr) return LB_ERR;
-      return index == model.Selection() ? 1 : 0;
-    }
-    case LB_GETTEXT: {
-      const ListBoxItem* item = model.Item(IndexParameter(wParam));
-      char* buffer = static_cast<char*>(PointerFromLParam(lParam));
-      if (item == nullptr || buffer == nullptr) return LB_ERR;
-      std::memcpy(buffer, item->text.c_str(), item->text.size() + 1);
-      return static_cast<LRESULT>(item->text.size());
-    }
-    case LB_GETTEXTLEN: {
-      const ListBoxItem* item = model.Item(IndexParameter(wParam));
-      return item == nullptr ? LB_ERR : static_cast<LRESULT>(item->text.size());
-    }
-    case LB_GETCOUNT:
-      return model.Count();
-    case LB_FINDSTRING: {
-      const int found = model.FindPrefix(IndexParameter(wParam), TextParameter(lParam));
-      return found == ListBoxModel::kNone ? LB_ERR : found;
-    }
-    case LB_SELECTSTRING: {
-      const int found = model.FindPrefix(IndexParameter(wParam), TextParameter(lParam));
-      if (found == ListBoxModel::kNone) return LB_ERR;
-      model.Select(found);
-      model.ScrollIntoView(found);
-      return AfterEdit(window, state, found);
-    }
-    case LB_GETTOPINDEX:
-      return model.Top();
-    case LB_SETTOPINDEX:
-      if (IndexParameter(wParam) < 0 || IndexParameter(wParam) >= std::max(1, model.Count()))
-        return LB_ERR;
-      model.SetTop(IndexParameter(wParam));
-      return AfterEdit(window, state, LB_OKAY);
-    case LB_GETITEMDATA: {
-      const ListBoxItem* item = model.Item(IndexParameter(wParam));
-      return item == nullptr ? LB_ERR : static_cast<LRESULT>(item->data);
-    }
-    case LB_SETITEMDATA:
-      return model.SetData(IndexParameter(wParam), static_cast<DWORD>(lParam)) ? LB_OKAY : LB_ERR;
-    case LB_SETTABSTOPS: {
-      const int* stops = static_cast<const int*>(PointerFromLParam(lParam));
-      state.tabStops.clear();
-      if (stops != nullptr) state.tabStops.assign(stops, stops + wParam);
-      Redraw(window, state);
-      return TRUE;
-    }
-    default:
-      return DefWindowProc(window, message, wParam, lParam);
-  }
+  return AfterEdit(window, state, state.model.Add(TextParameter(lParam)));
+}
+
+std::optional<LRESULT> OnInsertString(HWND window, WPARAM wParam, LPARAM lParam) {
+  ListBoxState& state = States().Get(window);
+  const int index = state.model.Insert(IndexParameter(wParam), TextParameter(lParam));
+  return index == ListBoxModel::kNone ? LB_ERR : AfterEdit(window, state, index);
+}
+
+std::optional<LRESULT> OnDeleteString(HWND window, WPARAM wParam, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  const int left = state.model.Delete(IndexParameter(wParam));
+  return left == ListBoxModel::kNone ? LB_ERR : AfterEdit(window, state, left);
+}
+
+std::optional<LRESULT> OnResetContent(HWND window, WPARAM, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  state.model.Reset();
+  return AfterEdit(window, state, LB_OKAY);
+}
+
+std::optional<LRESULT> OnSetCurSel(HWND window, WPARAM wParam, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  const int index = IndexParameter(wParam);
+  if (!state.model.Select(index)) return LB_ERR;
+  state.model.ScrollIntoView(index);
+  AfterEdit(window, state, 0);
+  return index == ListBoxModel::kNone ? LB_ERR : index;
+}
+
+std::optional<LRESULT> OnGetCurSel(HWND window, WPARAM, LPARAM) {
+  const ListBoxModel& model = ModelOf(window);
+  return model.Selection() == ListBoxModel::kNone ? LB_ERR : model.Selection();
+}
+
+std::optional<LRESULT> OnGetSel(HWND window, WPARAM wParam, LPARAM) {
+  const ListBoxModel& model = ModelOf(window);
+  const int index = IndexParameter(wParam);
+  if (model.Item(index) == nullptr) return LB_ERR;
+  return index == model.Selection() ? 1 : 0;
+}
+
+std::optional<LRESULT> OnGetText(HWND window, WPARAM wParam, LPARAM lParam) {
+  const ListBoxItem* item = ModelOf(window).Item(IndexParameter(wParam));
+  char* buffer = static_cast<char*>(PointerFromLParam(lParam));
+  if (item == nullptr || buffer == nullptr) return LB_ERR;
+  std::memcpy(buffer, item->text.c_str(), item->text.size() + 1);
+  return static_cast<LRESULT>(item->text.size());
+}
+
+std::optional<LRESULT> OnGetTextLen(HWND window, WPARAM wParam, LPARAM) {
+  const ListBoxItem* item = ModelOf(window).Item(IndexParameter(wParam));
+  return item == nullptr ? LB_ERR : static_cast<LRESULT>(item->text.size());
+}
+
+std::optional<LRESULT> OnGetCount(HWND window, WPARAM, LPARAM) { return ModelOf(window).Count(); }
+
+std::optional<LRESULT> OnFindString(HWND window, WPARAM wParam, LPARAM lParam) {
+  const int found = ModelOf(window).FindPrefix(IndexParameter(wParam), TextParameter(lParam));
+  return found == ListBoxModel::kNone ? LB_ERR : found;
+}
+
+std::optional<LRESULT> OnSelectString(HWND window, WPARAM wParam, LPARAM lParam) {
+  ListBoxState& state = States().Get(window);
+  const int found = state.model.FindPrefix(IndexParameter(wParam), TextParameter(lParam));
+  if (found == ListBoxModel::kNone) return LB_ERR;
+  state.model.Select(found);
+  state.model.ScrollIntoView(found);
+  return AfterEdit(window, state, found);
+}
+
+std::optional<LRESULT> OnGetTopIndex(HWND window, WPARAM, LPARAM) { return ModelOf(window).Top(); }
+
+std::optional<LRESULT> OnSetTopIndex(HWND window, WPARAM wParam, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  const int top = IndexParameter(wParam);
+  if (top < 0 || top >= std::max(1, state.model.Count())) return LB_ERR;
+  state.model.SetTop(top);
+  return AfterEdit(window, state, LB_OKAY);
+}
+
+std::optional<LRESULT> OnGetItemData(HWND window, WPARAM wParam, LPARAM) {
+  const ListBoxItem* item = ModelOf(window).Item(IndexParameter(wParam));
+  return item == nullptr ? LB_ERR : static_cast<LRESULT>(item->data);
+}
+
+std::optional<LRESULT> OnSetItemData(HWND window, WPARAM wParam, LPARAM lParam) {
+  const bool set = ModelOf(window).SetData(IndexParameter(wParam), static_cast<DWORD>(lParam));
+  return set ? LB_OKAY : LB_ERR;
+}
+
+std::optional<LRESULT> OnSetTabStops(HWND window, WPARAM wParam, LPARAM lParam) {
+  ListBoxState& state = States().Get(window);
+  const int* stops = static_cast<const int*>(PointerFromLParam(lParam));
+  state.tabStops.clear();
+  if (stops != nullptr) state.tabStops.assign(stops, stops + wParam);
+  Redraw(window, state);
+  return TRUE;
 }
 
 // Shortened to whole rows, as list boxes are unless LBS_NOINTEGRALHEIGHT.
@@ -367,6 +394,160 @@ void Create(HWND window) {
   UpdateScrolling(window, state);
 }
 
+// The window's messages.
+
+std::optional<LRESULT> OnSize(HWND window, WPARAM, LPARAM) {
+  if (ListBoxState* state = States().Find(window)) {
+    if (state->scrollBar) {
+      const RECT client = ClientOf(window);
+      MoveWindow(state->scrollBar, client.right - kScrollBar + 1, -1, kScrollBar,
+                 client.bottom + 2, TRUE);
+    }
+    UpdateScrolling(window, *state);
+  }
+  return 0;
+}
+
+std::optional<LRESULT> OnGetDlgCode(HWND, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+std::optional<LRESULT> OnVScroll(HWND window, WPARAM wParam, LPARAM lParam) {
+  Scroll(window, wParam, static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))));
+  if (wParam == SB_ENDSCROLL && States().Get(window).combo) {
+    NotifyOwner(window, kListBoxScrollDone);
+  }
+  return 0;
+}
+
+std::optional<LRESULT> OnLButtonDown(HWND window, WPARAM, LPARAM lParam) {
+  if (!States().Get(window).combo) SetFocus(window);
+  ListBoxState* state = States().Find(window);
+  if (state == nullptr) return 0;
+  state->tracking = true;
+  state->selectionAtPress = state->model.Selection();
+  SetCapture(window);
+  SelectAtMouse(window, PointOfLParam(lParam));
+  return 0;
+}
+
+std::optional<LRESULT> OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
+  if (States().Get(window).tracking) SelectAtMouse(window, PointOfLParam(lParam));
+  return 0;
+}
+
+std::optional<LRESULT> OnLButtonUp(HWND window, WPARAM, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  if (!state.tracking) return 0;
+  state.tracking = false;
+  const bool changed = state.model.Selection() != state.selectionAtPress;
+  const bool inCombo = static_cast<bool>(state.combo);
+  // The capture goes before the parent hears, so that what it opens gets the mouse.
+  ReleaseCapture();
+  if (changed) Notify(window, LBN_SELCHANGE);
+  if (inCombo && IsWindow(window)) NotifyOwner(window, kListBoxClickDone);
+  return 0;
+}
+
+std::optional<LRESULT> OnLButtonDblClk(HWND window, WPARAM, LPARAM) {
+  Notify(window, LBN_DBLCLK);
+  return 0;
+}
+
+std::optional<LRESULT> OnMouseActivate(HWND window, WPARAM, LPARAM) {
+  // A click in a combo box's list leaves the focus in the combo box.
+  if (States().Get(window).combo) return MA_NOACTIVATE;
+  return std::nullopt;
+}
+
+// The arrows and paging keys move the selection; other keys go on.
+std::optional<LRESULT> OnKeyDown(HWND window, WPARAM wParam, LPARAM) {
+  const int target = ModelOf(window).NavigationTarget(wParam);
+  if (target == ListBoxModel::kNone) return std::nullopt;
+  UserSelect(window, target, true);
+  return 0;
+}
+
+std::optional<LRESULT> OnChar(HWND window, WPARAM wParam, LPARAM) {
+  const int target = ModelOf(window).CharacterTarget(static_cast<char>(wParam));
+  if (target != ListBoxModel::kNone) UserSelect(window, target, true);
+  return 0;
+}
+
+std::optional<LRESULT> OnSetFocus(HWND window, WPARAM, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  state.focused = true;
+  Redraw(window, state);
+  DialogControlFocused(GetParent(window), window);
+  Notify(window, LBN_SETFOCUS);
+  return 0;
+}
+
+std::optional<LRESULT> OnKillFocus(HWND window, WPARAM, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  state.focused = false;
+  Redraw(window, state);
+  Notify(window, LBN_KILLFOCUS);
+  return 0;
+}
+
+std::optional<LRESULT> OnSetRedraw(HWND window, WPARAM wParam, LPARAM) {
+  ListBoxState& state = States().Get(window);
+  state.redraw = wParam != 0;
+  if (state.redraw) {
+    UpdateScrolling(window, state);
+    Redraw(window, state);
+  }
+  return 0;
+}
+
+std::optional<LRESULT> OnSetFont(HWND window, WPARAM wParam, LPARAM lParam) {
+  ListBoxState& state = States().Get(window);
+  state.font = HFONT(wParam);
+  UpdateScrolling(window, state);
+  if (lParam != 0) Redraw(window, state);
+  return 0;
+}
+
+std::optional<LRESULT> OnGetFont(HWND window, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(States().Get(window).font.value);
+}
+
+constexpr MessageHandler kHandlers[] = {
+    {WM_SIZE, OnSize},
+    {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_VSCROLL, OnVScroll},
+    {WM_LBUTTONDOWN, OnLButtonDown},
+    {WM_MOUSEMOVE, OnMouseMove},
+    {WM_LBUTTONUP, OnLButtonUp},
+    {WM_LBUTTONDBLCLK, OnLButtonDblClk},
+    {WM_MOUSEACTIVATE, OnMouseActivate},
+    {WM_KEYDOWN, OnKeyDown},
+    {WM_CHAR, OnChar},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_KILLFOCUS, OnKillFocus},
+    {WM_SETREDRAW, OnSetRedraw},
+    {WM_SETFONT, OnSetFont},
+    {WM_GETFONT, OnGetFont},
+    {LB_ADDSTRING, OnAddString},
+    {LB_INSERTSTRING, OnInsertString},
+    {LB_DELETESTRING, OnDeleteString},
+    {LB_RESETCONTENT, OnResetContent},
+    {LB_SETCURSEL, OnSetCurSel},
+    {LB_GETCURSEL, OnGetCurSel},
+    {LB_GETSEL, OnGetSel},
+    {LB_GETTEXT, OnGetText},
+    {LB_GETTEXTLEN, OnGetTextLen},
+    {LB_GETCOUNT, OnGetCount},
+    {LB_FINDSTRING, OnFindString},
+    {LB_SELECTSTRING, OnSelectString},
+    {LB_GETTOPINDEX, OnGetTopIndex},
+    {LB_SETTOPINDEX, OnSetTopIndex},
+    {LB_GETITEMDATA, OnGetItemData},
+    {LB_SETITEMDATA, OnSetItemData},
+    {LB_SETTABSTOPS, OnSetTabStops},
+};
+
 }  // namespace
 
 void MarkListBoxInCombo(HWND listBox, HWND combo) { States().Get(listBox).combo = combo; }
@@ -378,108 +559,7 @@ LRESULT ListBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   }
   if (message == WM_NCDESTROY) AttachWindowScrollBar(window, SB_VERT, HWND());
   if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
-  switch (message) {
-    case WM_SIZE:
-      if (ListBoxState* state = States().Find(window)) {
-        if (state->scrollBar) {
-          const RECT client = ClientOf(window);
-          MoveWindow(state->scrollBar, client.right - kScrollBar + 1, -1, kScrollBar,
-                     client.bottom + 2, TRUE);
-        }
-        UpdateScrolling(window, *state);
-      }
-      return 0;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_VSCROLL:
-      Scroll(window, wParam, static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))));
-      if (wParam == SB_ENDSCROLL && States().Get(window).combo) {
-        NotifyOwner(window, kListBoxScrollDone);
-      }
-      return 0;
-    case WM_LBUTTONDOWN: {
-      if (!States().Get(window).combo) SetFocus(window);
-      ListBoxState* state = States().Find(window);
-      if (state == nullptr) return 0;
-      state->tracking = true;
-      state->selectionAtPress = state->model.Selection();
-      SetCapture(window);
-      SelectAtMouse(window, PointOfLParam(lParam));
-      return 0;
-    }
-    case WM_MOUSEMOVE:
-      if (States().Get(window).tracking) SelectAtMouse(window, PointOfLParam(lParam));
-      return 0;
-    case WM_LBUTTONUP: {
-      ListBoxState& state = States().Get(window);
-      if (!state.tracking) return 0;
-      state.tracking = false;
-      const bool changed = state.model.Selection() != state.selectionAtPress;
-      const bool inCombo = static_cast<bool>(state.combo);
-      // The capture goes before the parent hears, so that what it opens gets the mouse.
-      ReleaseCapture();
-      if (changed) Notify(window, LBN_SELCHANGE);
-      if (inCombo && IsWindow(window)) NotifyOwner(window, kListBoxClickDone);
-      return 0;
-    }
-    case WM_LBUTTONDBLCLK:
-      Notify(window, LBN_DBLCLK);
-      return 0;
-    case WM_MOUSEACTIVATE:
-      // A click in a combo box's list leaves the focus in the combo box.
-      if (States().Get(window).combo) return MA_NOACTIVATE;
-      break;
-    case WM_KEYDOWN: {
-      const int target = States().Get(window).model.NavigationTarget(wParam);
-      if (target == ListBoxModel::kNone) break;
-      UserSelect(window, target, true);
-      return 0;
-    }
-    case WM_CHAR: {
-      const int target = States().Get(window).model.CharacterTarget(static_cast<char>(wParam));
-      if (target != ListBoxModel::kNone) UserSelect(window, target, true);
-      return 0;
-    }
-    case WM_SETFOCUS: {
-      ListBoxState& state = States().Get(window);
-      state.focused = true;
-      Redraw(window, state);
-      DialogControlFocused(GetParent(window), window);
-      Notify(window, LBN_SETFOCUS);
-      return 0;
-    }
-    case WM_KILLFOCUS: {
-      ListBoxState& state = States().Get(window);
-      state.focused = false;
-      Redraw(window, state);
-      Notify(window, LBN_KILLFOCUS);
-      return 0;
-    }
-    case WM_SETREDRAW: {
-      ListBoxState& state = States().Get(window);
-      state.redraw = wParam != 0;
-      if (state.redraw) {
-        UpdateScrolling(window, state);
-        Redraw(window, state);
-      }
-      return 0;
-    }
-    case WM_SETFONT: {
-      ListBoxState& state = States().Get(window);
-      state.font = HFONT(wParam);
-      UpdateScrolling(window, state);
-      if (lParam != 0) Redraw(window, state);
-      return 0;
-    }
-    case WM_GETFONT:
-      return static_cast<LRESULT>(States().Get(window).font.value);
-    default:
-      if (message >= LB_ADDSTRING && message <= LB_SETITEMDATA) {
-        return ListMessage(window, message, wParam, lParam);
-      }
-      break;
-  }
-  return DefWindowProc(window, message, wParam, lParam);
+  return HandleMessage(kHandlers, window, message, wParam, lParam);
 }
 
 }  // namespace user

@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/handle_table.h"
 
 namespace user {
 namespace {
 
-HandleTable<Menu, HMENU>& Menus() {
-  static HandleTable<Menu, HMENU> menus;
-  return menus;
-}
+HandleTable<Menu, HMENU>& Menus() { return kernel::MachineState<HandleTable<Menu, HMENU>>(); }
 
 HMENU NewMenu(std::vector<MenuItem> items) {
   auto menu = std::make_unique<Menu>();

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/screen.h"
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_paint.h"
 #include "platform/user/dialog_state.h"
@@ -23,10 +24,8 @@ struct MessageBoxAnswers {
   int defaultId = IDOK;
 };
 
-std::unordered_map<DWORD, const MessageBoxAnswers*>& OpenBoxes() {
-  static std::unordered_map<DWORD, const MessageBoxAnswers*> boxes;
-  return boxes;
-}
+struct OpenBoxesTag;
+std::unordered_map<DWORD, const MessageBoxAnswers*>& OpenBoxes() { return kernel::MachineState<std::unordered_map<DWORD, const MessageBoxAnswers*>, OpenBoxesTag>(); }
 
 BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/kernel/clock_source.h"
 #include "platform/user/input.h"
 #include "platform/user/painting.h"
@@ -24,10 +25,7 @@ struct Queue {
   DWORD lastPosition = 0;
 };
 
-Queue& TheQueue() {
-  static Queue queue;
-  return queue;
-}
+Queue& TheQueue() { return kernel::MachineState<Queue>(); }
 
 bool InRange(UINT message, UINT first, UINT last) {
   return (first == 0 && last == 0) || (message >= first && message <= last);
@@ -125,7 +123,6 @@ void ForgetQueuedMessages(HWND window) {
   std::erase_if(queue.input, [window](const MSG& m) { return m.hwnd == window; });
 }
 
-void ResetQueue() { TheQueue() = Queue{}; }
 
 bool PumpHost(bool poll) {
   host::Host* host = AttachedHost();

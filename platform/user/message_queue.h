@@ -14,7 +14,6 @@ MSG StampedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostInputMessage(const MSG& message);
 // Drops what is queued for a window being destroyed.
 void ForgetQueuedMessages(HWND window);
-void ResetQueue();
 
 // One pass of the host: presents and waits for input until `deadline`, or
 // only looks when `poll`. Returns whether an event came.

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/gdi/screen.h"
 #include "platform/user/frame.h"
 #include "platform/user/geometry.h"
@@ -23,10 +24,8 @@ struct HeldDC {
   gdi::Region paintRegion;  // client coordinates, for BeginPaint's DC
 };
 
-std::vector<HeldDC>& HeldDCs() {
-  static std::vector<HeldDC> held;
-  return held;
-}
+struct HeldDCsTag;
+std::vector<HeldDC>& HeldDCs() { return kernel::MachineState<std::vector<HeldDC>, HeldDCsTag>(); }
 
 RECT ClientBounds(const Window& window) {
   return RECT{0, 0, window.client.right - window.client.left,
@@ -94,10 +93,7 @@ struct ExposeState {
   gdi::Region desktopBefore;
 };
 
-ExposeState& Expose() {
-  static ExposeState state;
-  return state;
-}
+ExposeState& Expose() { return kernel::MachineState<ExposeState>(); }
 
 // False only when no shown window but the desktop has an update region,
 // so the queue's paint search, asked on every message, can skip the walk.
@@ -106,10 +102,8 @@ ExposeState& Expose() {
 // none clears it. A hidden window left with a region (a list box filled
 // while its dialog is hidden) would otherwise have every message walk the
 // windows.
-bool& UpdatesPending() {
-  static bool pending = false;
-  return pending;
-}
+struct UpdatesPendingTag;
+bool& UpdatesPending() { return kernel::MachineState<bool, UpdatesPendingTag>(); }
 
 void MarkUpdate(Window& window, const gdi::Region& region) {
   window.update.Union(region);

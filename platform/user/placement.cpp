@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/gdi/screen.h"
 #include "platform/user/activation.h"
 #include "platform/user/frame.h"
@@ -16,10 +17,8 @@ namespace user {
 namespace {
 
 // Owned windows that a minimised owner hid, shown again on restore.
-std::set<DWORD>& HiddenWithOwner() {
-  static std::set<DWORD> hidden;
-  return hidden;
-}
+struct HiddenWithOwnerTag;
+std::set<DWORD>& HiddenWithOwner() { return kernel::MachineState<std::set<DWORD>, HiddenWithOwnerTag>(); }
 
 int FreeIconSlot() {
   std::set<int> used;
@@ -210,7 +209,6 @@ void Restore(Window& window, bool activate) {
   ShowInNewState(handle, wasIconic, activate);
 }
 
-void ResetPlacement() { HiddenWithOwner().clear(); }
 
 }  // namespace user
 

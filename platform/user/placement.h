@@ -15,7 +15,6 @@ void Minimize(Window& window, bool activate);
 void Maximize(Window& window, bool activate);
 void Restore(Window& window, bool activate);
 void SetShown(Window& window, bool shown);
-void ResetPlacement();
 
 // A client size as WM_SIZE reports it.
 LPARAM ClientSizeParam(const Window& window);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/gdi/screen.h"
 #include "platform/user/activation.h"
 #include "platform/user/frame.h"
@@ -33,10 +34,8 @@ struct OpenMenu {
   int width = 0;
 };
 
-OpenMenu*& Current() {
-  static OpenMenu* open = nullptr;
-  return open;
-}
+struct CurrentTag;
+OpenMenu*& Current() { return kernel::MachineState<OpenMenu*, CurrentTag>(); }
 
 struct ItemText {
   std::string label;    // without the '&'

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/text_compare.h"
 
 namespace user {
@@ -55,20 +56,11 @@ struct Registry {
   }
 };
 
-Registry<DialogTemplate>& Dialogs() {
-  static Registry<DialogTemplate> dialogs;
-  return dialogs;
-}
+Registry<DialogTemplate>& Dialogs() { return kernel::MachineState<Registry<DialogTemplate>>(); }
 
-Registry<IconImage>& Icons() {
-  static Registry<IconImage> icons;
-  return icons;
-}
+Registry<IconImage>& Icons() { return kernel::MachineState<Registry<IconImage>>(); }
 
-Registry<std::vector<ACCEL>>& AcceleratorTables() {
-  static Registry<std::vector<ACCEL>> tables;
-  return tables;
-}
+Registry<std::vector<ACCEL>>& AcceleratorTables() { return kernel::MachineState<Registry<std::vector<ACCEL>>>(); }
 
 // The system's application icon: a white window with a blue caption.
 IconImage ApplicationIcon() {

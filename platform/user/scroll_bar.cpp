@@ -3,12 +3,15 @@
 #include "platform/user/scroll_bar.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
 #include "platform/user/dialog_window_state.h"
+#include "platform/user/message_handlers.h"
 #include "platform/user/metrics.h"
 #include "platform/user/scroll_bar_geometry.h"
 
@@ -40,16 +43,11 @@ struct ScrollBarState {
   bool blinkOn = false;  // the thumb shows inverted
 };
 
-WindowStateTable<ScrollBarState>& States() {
-  static WindowStateTable<ScrollBarState> table;
-  return table;
-}
+WindowStateTable<ScrollBarState>& States() { return kernel::MachineState<WindowStateTable<ScrollBarState>>(); }
 
 // The bars that windows show as children, by window and bar.
-std::unordered_map<DWORD, HWND>& AttachedBars() {
-  static std::unordered_map<DWORD, HWND> bars;
-  return bars;
-}
+struct AttachedBarsTag;
+std::unordered_map<DWORD, HWND>& AttachedBars() { return kernel::MachineState<std::unordered_map<DWORD, HWND>, AttachedBarsTag>(); }
 
 DWORD AttachedKey(HWND window, int bar) {
   return (window.value << 1) | static_cast<DWORD>(bar == SB_VERT ? 1 : 0);
@@ -257,6 +255,95 @@ HWND BarOf(HWND window, int bar) {
   return found == AttachedBars().end() ? HWND() : found->second;
 }
 
+std::optional<LRESULT> OnGetDlgCode(HWND, WPARAM, LPARAM) { return DLGC_WANTARROWS; }
+
+// A press, single or double, on a part of the bar.
+std::optional<LRESULT> OnLButtonDown(HWND window, WPARAM, LPARAM lParam) {
+  if ((StyleOf(window) & WS_TABSTOP) != 0) SetFocus(window);
+  StartTracking(window, PointOfLParam(lParam));
+  return 0;
+}
+
+std::optional<LRESULT> OnMouseMove(HWND window, WPARAM, LPARAM lParam) {
+  Track(window, PointOfLParam(lParam));
+  return 0;
+}
+
+std::optional<LRESULT> OnLButtonUp(HWND window, WPARAM, LPARAM) {
+  EndTracking(window);
+  return 0;
+}
+
+std::optional<LRESULT> OnTimer(HWND window, WPARAM wParam, LPARAM) {
+  if (wParam == kScrollRepeatTimer) {
+    Repeat(window);
+    return 0;
+  }
+  if (wParam == kBlinkTimer) {
+    ScrollBarState& state = States().Get(window);
+    state.blinkOn = !state.blinkOn;
+    RedrawControl(window);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+// The scrolling keys scroll as the arrows and the shaft do; others go on.
+std::optional<LRESULT> OnKeyDown(HWND window, WPARAM wParam, LPARAM) {
+  if (CodeOfKey(wParam) == SB_ENDSCROLL) return std::nullopt;
+  SendScroll(window, CodeOfKey(wParam), 0);
+  return 0;
+}
+
+std::optional<LRESULT> OnKeyUp(HWND window, WPARAM wParam, LPARAM) {
+  if (CodeOfKey(wParam) == SB_ENDSCROLL) return std::nullopt;
+  SendScroll(window, SB_ENDSCROLL, 0);
+  return 0;
+}
+
+// The thumb blinks while the bar has the focus.
+void ShowFocus(HWND window, bool focused) {
+  ScrollBarState& state = States().Get(window);
+  state.focused = focused;
+  state.blinkOn = focused;
+  if (focused) {
+    SetTimer(window, kBlinkTimer, kBlinkInterval, nullptr);
+  } else {
+    KillTimer(window, kBlinkTimer);
+  }
+  RedrawControl(window);
+}
+
+std::optional<LRESULT> OnSetFocus(HWND window, WPARAM, LPARAM) {
+  ShowFocus(window, true);
+  DialogControlFocused(GetParent(window), window);
+  return 0;
+}
+
+std::optional<LRESULT> OnKillFocus(HWND window, WPARAM, LPARAM) {
+  ShowFocus(window, false);
+  return 0;
+}
+
+std::optional<LRESULT> OnEnable(HWND window, WPARAM, LPARAM) {
+  RedrawControl(window);
+  return 0;
+}
+
+constexpr MessageHandler kHandlers[] = {
+    {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_LBUTTONDOWN, OnLButtonDown},
+    {WM_LBUTTONDBLCLK, OnLButtonDown},
+    {WM_MOUSEMOVE, OnMouseMove},
+    {WM_LBUTTONUP, OnLButtonUp},
+    {WM_TIMER, OnTimer},
+    {WM_KEYDOWN, OnKeyDown},
+    {WM_KEYUP, OnKeyUp},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_KILLFOCUS, OnKillFocus},
+    {WM_ENABLE, OnEnable},
+};
+
 }  // namespace
 
 void AttachWindowScrollBar(HWND window, int bar, HWND scrollBar) {
@@ -273,65 +360,7 @@ LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     KillTimer(window, kBlinkTimer);
   }
   if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
-  switch (message) {
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if ((StyleOf(window) & WS_TABSTOP) != 0) SetFocus(window);
-      StartTracking(window, PointOfLParam(lParam));
-      return 0;
-    case WM_MOUSEMOVE:
-      Track(window, PointOfLParam(lParam));
-      return 0;
-    case WM_LBUTTONUP:
-      EndTracking(window);
-      return 0;
-    case WM_TIMER:
-      if (wParam == kScrollRepeatTimer) {
-        Repeat(window);
-        return 0;
-      }
-      if (wParam == kBlinkTimer) {
-        ScrollBarState& state = States().Get(window);
-        state.blinkOn = !state.blinkOn;
-        RedrawControl(window);
-        return 0;
-      }
-      break;
-    case WM_KEYDOWN:
-      if (CodeOfKey(wParam) != SB_ENDSCROLL) {
-        SendScroll(window, CodeOfKey(wParam), 0);
-        return 0;
-      }
-      break;
-    case WM_KEYUP:
-      if (CodeOfKey(wParam) != SB_ENDSCROLL) {
-        SendScroll(window, SB_ENDSCROLL, 0);
-        return 0;
-      }
-      break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-      ScrollBarState& state = States().Get(window);
-      state.focused = message == WM_SETFOCUS;
-      state.blinkOn = state.focused;
-      if (state.focused) {
-        SetTimer(window, kBlinkTimer, kBlinkInterval, nullptr);
-      } else {
-        KillTimer(window, kBlinkTimer);
-      }
-      RedrawControl(window);
-      if (state.focused) DialogControlFocused(GetParent(window), window);
-      return 0;
-    }
-    case WM_ENABLE:
-      RedrawControl(window);
-      return 0;
-    default:
-      break;
-  }
-  return DefWindowProc(window, message, wParam, lParam);
+  return HandleMessage(kHandlers, window, message, wParam, lParam);
 }
 
 }  // namespace user

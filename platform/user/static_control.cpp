@@ -1,6 +1,7 @@
 // The static control's painting and messages.
 #include "platform/user/static_control.h"
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/dialog_control.h"
 #include "platform/user/dialog_paint.h"
 #include "platform/user/dialog_window_state.h"
@@ -14,10 +15,7 @@ struct StaticState {
   HFONT font;
 };
 
-WindowStateTable<StaticState>& States() {
-  static WindowStateTable<StaticState> table;
-  return table;
-}
+WindowStateTable<StaticState>& States() { return kernel::MachineState<WindowStateTable<StaticState>>(); }
 
 constexpr DWORD kTypeMask = 0x0F;
 

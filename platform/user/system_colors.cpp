@@ -1,13 +1,21 @@
 // The system colour brushes. They belong to the window system, not to the
-// program, and live as long as the process.
+// program, and live as long as the machine.
 #include "platform/user/system_colors.h"
 
 #include <array>
 
+#include "platform/kernel/machine_context.h"
+
 namespace user {
 
+namespace {
+struct SysColorBrushes {
+  std::array<HBRUSH, COLOR_BTNHIGHLIGHT + 1> brushes{};
+};
+}  // namespace
+
 HBRUSH SysColorBrush(int index) {
-  static std::array<HBRUSH, COLOR_BTNHIGHLIGHT + 1> brushes{};
+  auto& brushes = kernel::MachineState<SysColorBrushes>().brushes;
   if (index < 0 || index > COLOR_BTNHIGHLIGHT) {
     return HBRUSH();
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/kernel/clock_source.h"
 #include "platform/user/metrics.h"
 #include "platform/user/window.h"
@@ -32,10 +33,7 @@ struct TimerState {
   std::uint64_t nextOrder = 0;
 };
 
-TimerState& State() {
-  static TimerState state;
-  return state;
-}
+TimerState& State() { return kernel::MachineState<TimerState>(); }
 
 std::uint32_t Now() { return kernel::CurrentClock().Milliseconds(); }
 
@@ -126,7 +124,6 @@ void KillWindowTimers(HWND window) {
 
 std::size_t TimerCount() { return State().timers.size(); }
 
-void ResetTimers() { State() = TimerState{}; }
 
 }  // namespace user
 

@@ -21,7 +21,6 @@ std::optional<std::uint32_t> NextTimerDeadline();
 TIMERPROC TimerProcedureOf(LPARAM lParam);
 void KillWindowTimers(HWND window);
 std::size_t TimerCount();
-void ResetTimers();
 
 // a comes before b on the wrapping counter.
 constexpr bool Before(std::uint32_t a, std::uint32_t b) {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/kernel/machine_context.h"
 #include "platform/user/system_colors.h"
 #include "platform/user/text_compare.h"
 
@@ -11,10 +12,7 @@ namespace {
 
 using ClassMap = std::map<std::string, std::shared_ptr<const WindowClass>, CaseInsensitiveLess>;
 
-ClassMap& Classes() {
-  static ClassMap classes;
-  return classes;
-}
+ClassMap& Classes() { return kernel::MachineState<ClassMap>(); }
 
 // Classes and their menus are known by name here; null or a resource
 // number names none.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/user/frame.h"
+#include "platform/kernel/machine_context.h"
 #include "platform/user/geometry.h"
 #include "platform/user/painting.h"
 #include "platform/user/window.h"
@@ -14,10 +15,8 @@ namespace {
 
 constexpr std::uint32_t kProcedureTag = 0x7C000000u;
 
-std::vector<WNDPROC>& Procedures() {
-  static std::vector<WNDPROC> procedures;
-  return procedures;
-}
+struct ProceduresTag;
+std::vector<WNDPROC>& Procedures() { return kernel::MachineState<std::vector<WNDPROC>, ProceduresTag>(); }
 
 const std::vector<Window*>* SiblingsOf(const Window& window) {
   return window.parent != nullptr ? &window.parent->children : nullptr;

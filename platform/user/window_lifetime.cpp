@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gdi/screen.h"
+#include "platform/kernel/machine_context.h"
 #include "platform/user/activation.h"
 #include "platform/user/frame.h"
 #include "platform/user/geometry.h"
@@ -23,8 +24,9 @@ namespace {
 
 // Overlapped windows placed by the system cascade down from the top left,
 // one caption lower and further right each time, as Windows 3.1 does.
+struct CascadeTag;
 RECT DefaultPlace(int x, int y, int width, int height, bool defaultPosition, bool defaultSize) {
-  static int cascade = 0;
+  int& cascade = kernel::MachineState<int, CascadeTag>();
   const host::Surface& screen = gdi::Screen();
   const int step = kCaption + kThickFrame;
   if (defaultPosition) {

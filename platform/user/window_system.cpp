@@ -2,6 +2,7 @@
 // the counts and names automation asks for.
 #include "platform/user/window_system.h"
 
+#include "platform/kernel/machine_context.h"
 #include "platform/gdi/screen.h"
 #include "platform/user/activation.h"
 #include "platform/user/cursor.h"
@@ -24,27 +25,14 @@ struct SystemState {
   HWND mainWindow;
 };
 
-SystemState& State() {
-  static SystemState state;
-  return state;
-}
-
-void ClearWindowsAndQueues() {
-  for (Window* top : std::vector<Window*>(Desktop().children)) {
-    DestroyWindow(top->handle);
-  }
-  ResetTimers();
-  ResetQueue();
-  ResetActivation();
-  ResetInput();
-  ResetPlacement();
-  State().mainWindow = HWND();
-}
+SystemState& State() { return kernel::MachineState<SystemState>(); }
 
 }  // namespace
 
 void AttachHost(host::Host& host) {
-  ClearWindowsAndQueues();
+  if (State().host != nullptr) {
+    Shutdown();
+  }
   State().host = &host;
   kernel::InstallClock(host.Clock());
   gdi::AttachScreen(host.Screen());
@@ -57,8 +45,12 @@ void AttachHost(host::Host& host) {
 }
 
 void Shutdown() {
-  ClearWindowsAndQueues();
-  State().host = nullptr;
+  // Windows go first, while everything their destruction sends messages
+  // through is still there; then every part's state goes at once.
+  for (Window* top : std::vector<Window*>(Desktop().children)) {
+    DestroyWindow(top->handle);
+  }
+  kernel::TheMachineContext().Reset();
 }
 
 host::Host* AttachedHost() { return State().host; }

@@ -1,5 +1,6 @@
 // The table of windows and the desktop at its root.
 #include "platform/user/handle_table.h"
+#include "platform/kernel/machine_context.h"
 #include "platform/user/window.h"
 
 namespace user {
@@ -10,10 +11,7 @@ struct WindowTable {
   HWND desktop;
 };
 
-WindowTable& Table() {
-  static WindowTable windows;
-  return windows;
-}
+WindowTable& Table() { return kernel::MachineState<WindowTable>(); }
 
 void AddInZOrder(const Window& window, std::vector<HWND>& order) {
   order.push_back(window.handle);

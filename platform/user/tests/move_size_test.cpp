@@ -28,10 +28,10 @@ TEST(KeyboardMoveSize, ArrowsPickEdgesPerAxisThenMoveThem) {
       {"undone by Escape", SC_SIZE, {VK_DOWN, VK_RIGHT, VK_DOWN, VK_RIGHT, VK_ESCAPE}, {}},
       {"a move takes every arrow", SC_MOVE, {VK_RIGHT, VK_DOWN, VK_RETURN}, {8, 8, 8, 8}},
   };
-  RegisterLoggingClass("MoveSizeTest");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UserMachine machine;
+    RegisterLoggingClass("MoveSizeTest");
     constexpr RECT kStart{40, 30, 360, 250};
     const HWND window =
         CreateWindow("MoveSizeTest", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, kStart.left,
