@@ -6,14 +6,15 @@
 #include <string>
 
 #include "core/calendar.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files.h"
+#include "testing/temp_machine.h"
 #include "text/picture_format.h"
 
 namespace text {
 namespace {
 
-using kernel::testing::TempMachine;
-using kernel::testing::WriteFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 const core::DayNumber kFriday5March1993 = core::DateToDayNumber(5, 3, 1993);
 

@@ -12,16 +12,17 @@
 #include "platform/gdi/screen.h"
 #include "platform/help/help.h"
 #include "platform/help/help_engine.h"
-#include "platform/kernel/tests/temp_machine.h"
-#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/window_system.h"
+#include "testing/files.h"
+#include "testing/machine.h"
+#include "testing/temp_machine.h"
 
 namespace help {
 namespace {
 
-using kernel::testing::TempMachine;
-using kernel::testing::WriteFile;
-using user::testing::DialogMachine;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 std::string Fixture(const std::string& name) {
   std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name, std::ios::binary);
@@ -35,9 +36,9 @@ std::string Caption(HWND window) {
 }
 
 // Lets the queued steps run through an ordinary message loop, then stops.
-void RunSteps(DialogMachine& machine) {
+void RunSteps(telra_testing::Machine& machine) {
   machine.Then([] { PostQuitMessage(0); });
-  machine.Host().Add(user::testing::Mouse(host::InputKind::MouseMove, {639, 479}));
+  machine.Then([&machine] { machine.Mouse(host::InputKind::MouseMove, 639, 479); });
   MSG message;
   while (GetMessage(&message, HWND(), 0, 0)) {
     TranslateMessage(&message);
@@ -75,7 +76,7 @@ class HelpWindowTest : public testing::Test {
   }
 
   TempMachine m_machine;
-  DialogMachine m_screen;
+  telra_testing::Machine m_screen;
   HWND m_caller;
 };
 

@@ -5,13 +5,14 @@
 
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/kernel.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files.h"
+#include "testing/temp_machine.h"
 
 namespace kernel {
 namespace {
 
-using testing::TempMachine;
-using testing::WriteFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 TEST(DosFile, OpensSeeksReadsAndRefusesStaleHandles) {
   TempMachine machine;

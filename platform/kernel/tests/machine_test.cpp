@@ -6,14 +6,15 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files.h"
+#include "testing/temp_machine.h"
 
 namespace kernel {
 namespace {
 
-using testing::ReadFile;
-using testing::TempMachine;
-using testing::WriteFile;
+using telra_testing::ReadFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 namespace fs = std::filesystem;
 
 // The file a library loads from, freed again; empty when it does not load.

@@ -8,14 +8,15 @@
 #include <filesystem>
 
 #include "platform/kernel/kernel.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files.h"
+#include "testing/temp_machine.h"
 
 namespace kernel {
 namespace {
 
-using testing::ReadFile;
-using testing::TempMachine;
-using testing::WriteFile;
+using telra_testing::ReadFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 std::string ReadString(LPCSTR section, LPCSTR key, LPCSTR fallback, int size, LPCSTR file) {
   std::string buffer(static_cast<std::size_t>(size) + 8, '#');

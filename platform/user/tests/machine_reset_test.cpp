@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/screen.h"
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 TEST(MachineReset, ASecondRunStartsAsTheFirst) {
   std::size_t objectsAtStart = 0;
   {
-    UserMachine machine;
+    telra_testing::Machine machine{{.startMilliseconds = 1000}};
     objectsAtStart = gdi::LiveObjectCount();
     RegisterLoggingClass("FirstRun");
     const HWND window = CreateWindow("FirstRun", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
@@ -22,7 +24,7 @@ TEST(MachineReset, ASecondRunStartsAsTheFirst) {
     CreateSolidBrush(RGB(1, 2, 3));  // left behind on purpose
     EXPECT_EQ(LiveTimerCount(), 1u);
   }
-  UserMachine machine;
+  telra_testing::Machine machine{{.startMilliseconds = 1000}};
   EXPECT_EQ(LiveTimerCount(), 0u);
   EXPECT_EQ(LiveWindowCount(), 0u);
   EXPECT_EQ(gdi::LiveObjectCount(), objectsAtStart);

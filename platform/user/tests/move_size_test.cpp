@@ -5,7 +5,9 @@
 
 #include <vector>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -30,7 +32,7 @@ TEST(KeyboardMoveSize, ArrowsPickEdgesPerAxisThenMoveThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    UserMachine machine;
+    telra_testing::Machine machine{{.startMilliseconds = 1000}};
     RegisterLoggingClass("MoveSizeTest");
     constexpr RECT kStart{40, 30, 360, 250};
     const HWND window =

@@ -4,7 +4,9 @@
 // repainted (client areas through WM_PAINT, the desktop at once).
 #include <gtest/gtest.h>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -37,7 +39,7 @@ class Painting : public ::testing::Test {
   }
   std::size_t Paints(HWND window) { return MessagesOf(window, {WM_PAINT}).size(); }
 
-  UserMachine machine;
+  telra_testing::Machine machine{{.startMilliseconds = 1000}};
   HWND back;
   HWND front;
 };

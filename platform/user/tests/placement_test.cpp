@@ -3,7 +3,9 @@
 // screen, restored to where the window was, and the default cascade.
 #include <gtest/gtest.h>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -26,7 +28,7 @@ class Placement : public ::testing::Test {
     }
     return sizes;
   }
-  UserMachine machine;
+  telra_testing::Machine machine{{.startMilliseconds = 1000}};
   HWND owner;
   HWND popup;
 };

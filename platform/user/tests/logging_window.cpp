@@ -1,5 +1,5 @@
 // The logging window class of the window system's tests.
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
 
 #include <algorithm>
 
