@@ -4,18 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "testing/files.h"
+#include "testing/source_tree.h"
 
 namespace res {
 
 namespace {
 
-std::string ReadMap() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../TELRAVGA.BMP", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string ReadMap() { return telra_testing::ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP")); }
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
   std::uint32_t value = 0;

@@ -7,6 +7,7 @@
 
 #include "core/calendar.h"
 #include "testing/files.h"
+#include "testing/source_tree.h"
 #include "testing/temp_machine.h"
 #include "text/picture_format.h"
 
@@ -123,7 +124,7 @@ TEST_F(IntlLoaderTest, EmptySeparatorsKeepTheBuiltInOnes) {
 }
 
 TEST_F(IntlLoaderTest, NamesFromTheNamesFile) {
-  std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "data" / "ZERARA.INI",
+  std::filesystem::copy_file(telra_testing::SourcePath("text/tests/data/ZERARA.INI"),
                              m_machine.Windows() / "zerara.ini");
   LoadWith("");
   char name[kWeekdayNameSize];

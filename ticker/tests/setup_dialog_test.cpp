@@ -16,8 +16,8 @@
 #include "core/clock_state.h"
 #include "platform/user/scroll_bar_geometry.h"
 #include "res/setup_dialog_template.h"
+#include "testing/program_machine_test.h"
 #include "ticker/local_zone_name.h"
-#include "ticker/tests/support/program_machine.h"
 #include "ticker/tests/support/strip_window.h"
 #include "ticker/ticker_speed.h"
 #include "ticker/ticker_strip.h"
@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& out, const SpeedSeen& seen) {
   return out;
 }
 
-class SetupDialogTest : public program_test::ProgramMachineTest {
+class SetupDialogTest : public telra_testing::ProgramMachineTest {
  protected:
   void SetUp() override {
     ProgramMachineTest::SetUp();

@@ -14,7 +14,7 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/window_system.h"
-#include "ticker/tests/support/program_machine.h"
+#include "testing/program_machine_test.h"
 #include "ticker/tests/support/strip_window.h"
 
 namespace ticker {
@@ -23,7 +23,7 @@ namespace {
 
 using program_test::StripWindow;
 
-class TickerStripTest : public program_test::ProgramMachineTest {
+class TickerStripTest : public telra_testing::ProgramMachineTest {
  protected:
   void Open(int width, int height = 60) {
     m_window = std::make_unique<StripWindow>(width, height);

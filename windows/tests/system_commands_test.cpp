@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +21,9 @@
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/gdi/screen.h"
 #include "platform/help/help_file.h"
-#include "ticker/tests/support/program_machine.h"
+#include "testing/files.h"
+#include "testing/program_machine_test.h"
+#include "testing/source_tree.h"
 #include "ticker/ticker_strip.h"
 #include "windows/command_values.h"
 
@@ -80,7 +80,7 @@ BOOL StandInChooseFont(CHOOSEFONT* request) {
   return g_chooser.answer ? TRUE : FALSE;
 }
 
-class SystemCommandsTest : public program_test::ProgramMachineTest {
+class SystemCommandsTest : public telra_testing::ProgramMachineTest {
  protected:
   void SetUp() override {
     ProgramMachineTest::SetUp();
@@ -371,9 +371,7 @@ TEST_F(SystemCommandsTest, TheHelpShowsTheCityListReportAsTheProgramDoes) {
   EXPECT_EQ(seen.caption, "Seattle,  ");
   ASSERT_FALSE(seen.texts.empty());
 
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../res/DAVEDEZ.HLP",
-                   std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const std::string bytes = telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP"));
   const auto parsed = help::ParseHelpFile(bytes);
   ASSERT_TRUE(std::holds_alternative<help::HelpFile>(parsed));
   const help::HelpFile& file = std::get<help::HelpFile>(parsed);

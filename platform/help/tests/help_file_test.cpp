@@ -1,20 +1,19 @@
 // The help file reader over a good file and a table of bad ones: every bad
 // input is refused with its reason and line, never accepted in part.
 #include "platform/help/help_file.h"
+#include "testing/files.h"
+#include "testing/source_tree.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace help {
 namespace {
 
-// Fixtures lie beside this file; a missing one reads as empty and fails the test using it.
+// Fixtures lie in the tests' data folder; a missing one reads as empty and fails the test using it.
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return telra_testing::ReadFile(telra_testing::SourcePath("platform/help/tests/data/" + name));
 }
 
 HelpFile ParseGood(std::string_view bytes) {

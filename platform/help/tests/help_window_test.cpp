@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/gdi/screen.h"
@@ -16,6 +14,7 @@
 #include "platform/user/window_system.h"
 #include "testing/files.h"
 #include "testing/machine.h"
+#include "testing/source_tree.h"
 #include "testing/temp_machine.h"
 
 namespace help {
@@ -25,8 +24,7 @@ using telra_testing::TempMachine;
 using telra_testing::WriteFile;
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return telra_testing::ReadFile(telra_testing::SourcePath("platform/help/tests/data/" + name));
 }
 
 std::string Caption(HWND window) {
@@ -270,8 +268,8 @@ TEST_F(HelpWindowTest, LooksInTheProgramsDirectoryThenWindowsThenPath) {
 // TELRA_HELP_SNAPSHOT names a file (to look at, not compared).
 TEST_F(HelpWindowTest, SnapshotOfTheProgramsHelp) {
   const char* snapshot = std::getenv("TELRA_HELP_SNAPSHOT");
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../res/DAVEDEZ.HLP", std::ios::binary);
-  WriteFile(m_machine.Program() / "DAVEDEZ.HLP", std::string(std::istreambuf_iterator<char>(in), {}));
+  WriteFile(m_machine.Program() / "DAVEDEZ.HLP",
+            telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP")));
   ASSERT_TRUE(WinHelp(m_caller, "DAVEDEZ.HLP", HELP_INDEX, 1));
   m_screen.KeyPress(VK_TAB);
   m_screen.KeyPress(VK_TAB);
