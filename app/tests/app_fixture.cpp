@@ -1,8 +1,6 @@
 // The unit tests' machine and bitmap files.
 #include "app/tests/app_fixture.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 
 #include "core/clock_state.h"
@@ -11,23 +9,16 @@
 
 namespace app_test {
 
-AppTest::AppTest() : m_screen(320, 240) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "telra-app-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-  m_base = pattern;
-  std::filesystem::create_directories(m_base / "program");
-  m_config.root = m_base / "root";
-  m_config.programDirectory = m_base / "program";
+AppTest::AppTest() : m_base("telra-app"), m_screen(320, 240) {
+  std::filesystem::create_directories(m_base.Path() / "program");
+  m_config.root = m_base.Path() / "root";
+  m_config.programDirectory = m_base.Path() / "program";
   kernel::StartMachine(m_config);
   gdi::AttachScreen(m_screen);
   text::SetIntlSettings(text::BuiltinIntlSettings());
 }
 
-AppTest::~AppTest() {
-  kernel::StopMachine();
-  std::error_code error;
-  std::filesystem::remove_all(m_base, error);
-}
+AppTest::~AppTest() { kernel::StopMachine(); }
 
 void AppTest::StartMachineWith(kernel::MachineConfig config) {
   config.root = m_config.root;

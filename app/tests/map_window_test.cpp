@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 #include "app/clock_app.h"
 #include "app/main_window_handle.h"
@@ -19,11 +18,11 @@
 #include "core/clock_state.h"
 #include "data/zone_selection.h"
 #include "platform/gdi/screen.h"
-#include "platform/host/headless/headless_host.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "testing/machine.h"
 #include "ticker/local_zone_name.h"
 #include "ticker/ticker_values.h"
 #include "windows/always_on_top.h"
@@ -37,23 +36,15 @@ namespace {
 
 class MapWindowTest : public app_test::AppTest {
  protected:
-  MapWindowTest() : m_host(kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0}, 640, 480) {
+  MapWindowTest() : m_machine({.start = kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0}}) {
     WriteProgramFile("TELRAVGA.BMP", app_test::MakeBitmapFile({.width = 96, .height = 48}));
-    user::AttachHost(m_host);
     res::RegisterProgramResources();
   }
-  ~MapWindowTest() override { user::Shutdown(); }
 
   // Handles what is waiting now, without letting time pass.
-  static void Pump() {
-    MSG message;
-    while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessage(&message);
-    }
-  }
+  static void Pump() { telra_testing::Machine::Pump(); }
 
-  host::HeadlessHost m_host;
+  telra_testing::Machine m_machine;
 };
 
 TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
@@ -133,14 +124,14 @@ TEST_F(MapWindowTest, FirstMinimisationAloneShowsTheHourglass) {
   Pump();
   const HWND window = application->MainWindow()->HWnd();
   const auto waits = [this] {
-    const auto& shapes = m_host.CursorShapes();
+    const auto& shapes = m_machine.Host().CursorShapes();
     return std::count(shapes.begin(), shapes.end(), "wait");
   };
 
   ShowWindow(window, SW_MINIMIZE);
   Pump();
   EXPECT_EQ(waits(), 1);
-  EXPECT_EQ(m_host.CursorShapes().back(), "arrow") << "the pointer it replaced comes back";
+  EXPECT_EQ(m_machine.Host().CursorShapes().back(), "arrow") << "the pointer it replaced comes back";
 
   ShowWindow(window, SW_RESTORE);
   Pump();
@@ -160,14 +151,10 @@ TEST_F(MapWindowTest, ACloseRequestUnderAModalBoxClosesTheClockAndKeepsItsZone) 
   const HWND main = application->MainWindow()->HWnd();
   PostMessage(main, WM_SYSCOMMAND, command_id::kAbout, 0);
   bool requested = false;
-  m_host.SetFeeder([&]() -> bool {
-    if (requested) throw std::runtime_error("the clock still waits after the close request");
+  m_machine.Then([&] {
     requested = true;
     EXPECT_FALSE(IsWindowEnabled(main)) << "the About box is up";
-    host::InputEvent close;
-    close.kind = host::InputKind::CloseRequest;
-    m_host.Push(close);
-    return true;
+    m_machine.RequestClose();
   });
   EXPECT_EQ(application->Run(), 0);
   EXPECT_TRUE(requested);
