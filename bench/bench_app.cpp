@@ -4,11 +4,9 @@
 // client; and start-up from the application object to the first paint of
 // the map.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 
 #include "app/clock_app.h"
@@ -18,10 +16,11 @@
 #include "app/ticker_text.h"
 #include "core/clock_state.h"
 #include "data/cities.h"
-#include "platform/host/headless/headless_host.h"
-#include "platform/kernel/machine.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "testing/machine.h"
+#include "testing/source_tree.h"
+#include "testing/temp_machine.h"
 #include "text/picture_format.h"
 
 namespace {
@@ -32,28 +31,16 @@ constexpr kernel::LocalDateTime kStart{1993, 3, 5, 14, 7, 9, 0};
 // whose drive lies in a temporary directory, with a headless screen.
 class BenchMachine {
  public:
-  BenchMachine(int width, int height) : m_host(kStart, width, height) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "telra-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    m_root = pattern;
-    kernel::MachineConfig config;
-    config.root = m_root;
-    config.programDirectory = std::filesystem::path(TELRA_SOURCE_DIR) / "res";
-    kernel::StartMachine(config);
-    user::AttachHost(m_host);
+  BenchMachine(int width, int height)
+      : m_disk({.programDirectory = telra_testing::SourcePath("res")}),
+        m_machine({.start = kStart, .width = width, .height = height}) {
     res::RegisterProgramResources();
   }
-  ~BenchMachine() {
-    user::Shutdown();
-    kernel::StopMachine();
-    std::error_code error;
-    std::filesystem::remove_all(m_root, error);
-  }
-  host::HeadlessHost& Host() { return m_host; }
+  host::HeadlessHost& Host() { return m_machine.Host(); }
 
  private:
-  host::HeadlessHost m_host;
-  std::filesystem::path m_root;
+  telra_testing::TempMachine m_disk;
+  telra_testing::Machine m_machine;
 };
 
 // Handles what is waiting now, until `done` holds or nothing is left.
@@ -135,7 +122,7 @@ void BM_ClockTickWithLabels1920(benchmark::State& state) {
   const HWND window = CreateWindow("BenchMap", "Bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, HWND(),
                                    HMENU(), HINSTANCE(), nullptr);
   ShowWindow(window, SW_SHOWMAXIMIZED);
-  PumpUntil([] { return false; });
+  telra_testing::Machine::Pump();
   RECT client;
   GetClientRect(window, &client);
   state.counters["client_width"] = client.right;

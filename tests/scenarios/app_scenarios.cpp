@@ -3,7 +3,6 @@
 // own, and for the map file's failures with the executable linked into a
 // program directory that holds the fixture in place of the map.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -12,19 +11,24 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "testing/files.h"
+#include "testing/source_tree.h"
+#include "testing/temp_directory.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+using telra_testing::ReadFile;
+using telra_testing::WriteFile;
+
 constexpr const char* kTelra = TELRA_EXECUTABLE;
-constexpr const char* kSourceDir = TELRA_SOURCE_DIR;
 constexpr const char* kMapCaption = R"("C:\\TELRA\\TELRAVGA.BMP")";
 
 struct RunResult {
@@ -33,17 +37,6 @@ struct RunResult {
   // The output of each print command, in order, without its closing ".".
   std::vector<std::vector<std::string>> prints;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A text as the automation output quotes it.
 std::string Quoted(const std::string& text) {
@@ -91,7 +84,7 @@ std::string BitmapFile(std::uint32_t headerSize, std::int32_t width, std::int32_
 // The colour of the map picture's pixel, as "#RRGGBB".
 class MapPicture {
  public:
-  MapPicture() : m_bytes(ReadFile(fs::path(kSourceDir) / "res" / "TELRAVGA.BMP")) {}
+  MapPicture() : m_bytes(ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP"))) {}
   int Width() const { return Field(18); }
   int Height() const { return Field(22); }
   std::string Pixel(int x, int y) const {
@@ -122,16 +115,6 @@ class MapPicture {
 
 class AppScenario : public testing::Test {
  protected:
-  AppScenario() {
-    std::string pattern = (fs::temp_directory_path() / "telra-scenario-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-    m_dir = pattern;
-  }
-  ~AppScenario() override {
-    std::error_code error;
-    fs::remove_all(m_dir, error);
-  }
-
   fs::path Root() const { return m_dir / "root"; }
   fs::path SettingsFile() const { return Root() / "WINDOWS" / "TELRA.INI"; }
 
@@ -180,7 +163,8 @@ class AppScenario : public testing::Test {
     return result;
   }
 
-  fs::path m_dir;
+  telra_testing::TempDirectory m_directory{"telra-scenario"};
+  const fs::path& m_dir = m_directory.Path();
 };
 
 // One line of "print text": where a text was drawn and the text, still
