@@ -40,12 +40,11 @@ void Machine::RunFor(std::uint32_t milliseconds) {
   Pump();
 }
 
-void Machine::Mouse(host::InputKind kind, int x, int y, host::MouseButton button) {
+void Machine::Mouse(host::InputKind kind, int x, int y) {
   host::InputEvent event;
   event.kind = kind;
   event.x = x;
   event.y = y;
-  event.button = button;
   m_host.Push(event);
 }
 

@@ -46,8 +46,7 @@ class Machine {
   void RunFor(std::uint32_t milliseconds);
 
   // Input queued now, in screen coordinates.
-  void Mouse(host::InputKind kind, int x, int y,
-             host::MouseButton button = host::MouseButton::Left);
+  void Mouse(host::InputKind kind, int x, int y);
   void Click(int x, int y);
   // One move, then two presses and releases where it ended.
   void DoubleClick(int x, int y);

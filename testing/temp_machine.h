@@ -12,19 +12,21 @@ namespace telra_testing {
 
 class TempMachine {
  public:
-  // A `config` without a root or program directory gets them under Base().
+  // A `config` without a root or program directory gets them in a fresh
+  // temporary directory.
   explicit TempMachine(kernel::MachineConfig config = {});
   ~TempMachine();
   TempMachine(const TempMachine&) = delete;
   TempMachine& operator=(const TempMachine&) = delete;
 
   bool Started() const { return m_started; }
-  const std::filesystem::path& Base() const { return m_base.Path(); }
   std::filesystem::path Root() const { return m_config.root; }
   std::filesystem::path Windows() const { return m_config.root / "WINDOWS"; }
   std::filesystem::path Program() const { return m_config.programDirectory; }
 
  private:
+  const std::filesystem::path& Base() const { return m_base.Path(); }
+
   TempDirectory m_base;
   kernel::MachineConfig m_config;
   bool m_started = false;
