@@ -13,7 +13,6 @@
 #include "platform/user/tests/dialog_targets.h"
 #include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/user.h"
-#include "platform/user/window_system.h"
 #include "testing/machine.h"
 
 namespace user {

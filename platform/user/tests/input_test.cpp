@@ -7,7 +7,6 @@
 
 #include "platform/user/resources.h"
 #include "platform/user/tests/logging_window.h"
-#include "platform/user/window_system.h"
 #include "testing/machine.h"
 
 namespace user::testing {

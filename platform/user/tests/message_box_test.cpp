@@ -9,7 +9,6 @@
 #include "platform/gdi/screen.h"
 #include "platform/user/tests/dialog_targets.h"
 #include "platform/user/user.h"
-#include "platform/user/window_system.h"
 #include "testing/machine.h"
 
 namespace user {

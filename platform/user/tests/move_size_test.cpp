@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/user/tests/logging_window.h"
-#include "platform/user/window_system.h"
 #include "testing/machine.h"
 
 namespace user::testing {

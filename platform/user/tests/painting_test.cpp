@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/user/tests/logging_window.h"
-#include "platform/user/window_system.h"
 #include "testing/machine.h"
 
 namespace user::testing {
