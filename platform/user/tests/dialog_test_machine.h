@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,7 +66,12 @@ class StepHost final : public host::Host {
     }
   }
 
-  void Add(Step step) { m_steps.push_back(std::move(step)); }
+  // Made in place: moving a finished Step into the deque makes GCC 12 at
+  // -O3 warn of an uninitialised std::function in the alternative not held.
+  template <typename StepKind>
+  void Add(StepKind&& step) {
+    m_steps.emplace_back(std::forward<StepKind>(step));
+  }
   // For a step that works out its events when it runs: they come next.
   void AddNext(std::vector<host::InputEvent> events) {
     for (auto it = events.rbegin(); it != events.rend(); ++it) m_steps.push_front(*it);
