@@ -60,10 +60,10 @@ bool SidesAgree() {
   char ours[16];
   char theirs[16];
   for (const Sample& s : Samples()) {
-    text::FormatTime(ours, "Hh:mmtt", s.time, text::Trim::kDropBlanks);
+    text::FormatTime(ours, "Hh:mmtt", s.time, text::Trim::DropBlanks);
     std::strftime(theirs, sizeof theirs, kTimeFormat, &s.tm);
     if (std::strcmp(ours, theirs) != 0) return false;
-    text::FormatDate(ours, "MM/DD/yy", s.date, text::Trim::kDropBlanks);
+    text::FormatDate(ours, "MM/DD/yy", s.date, text::Trim::DropBlanks);
     std::strftime(theirs, sizeof theirs, kDateFormat, &s.tm);
     if (std::strcmp(ours, theirs) != 0) return false;
   }
@@ -89,7 +89,7 @@ void FormatSamples(benchmark::State& state, Format format) {
 
 void BM_FormatTime_HhMmTt(benchmark::State& state) {
   FormatSamples(state, [](std::span<char> dest, const Sample& s) {
-    benchmark::DoNotOptimize(text::FormatTime(dest, "Hh:mmtt", s.time, text::Trim::kDropBlanks));
+    benchmark::DoNotOptimize(text::FormatTime(dest, "Hh:mmtt", s.time, text::Trim::DropBlanks));
   });
 }
 BENCHMARK(BM_FormatTime_HhMmTt);
@@ -103,7 +103,7 @@ BENCHMARK(BM_Strftime_Time);
 
 void BM_FormatDate_MmDdYy(benchmark::State& state) {
   FormatSamples(state, [](std::span<char> dest, const Sample& s) {
-    benchmark::DoNotOptimize(text::FormatDate(dest, "MM/DD/yy", s.date, text::Trim::kDropBlanks));
+    benchmark::DoNotOptimize(text::FormatDate(dest, "MM/DD/yy", s.date, text::Trim::DropBlanks));
   });
 }
 BENCHMARK(BM_FormatDate_MmDdYy);

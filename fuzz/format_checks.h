@@ -25,18 +25,18 @@ inline std::string Picture(FuzzedDataProvider& input) {
 inline void FormatEverything(const std::string& picture, FuzzedDataProvider& input) {
   const std::size_t size = picture.size() + 1;
   const text::Trim trim =
-      input.ConsumeBool() ? text::Trim::kDropBlanks : text::Trim::kKeepBlanks;
+      input.ConsumeBool() ? text::Trim::DropBlanks : text::Trim::KeepBlanks;
   std::unique_ptr<char[]> storage(new char[size]);
   const std::span<char> dest(storage.get(), size);
 
   text::FormatTime(dest, picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
   Check(std::strlen(dest.data()) <= picture.size());
   text::FormatTime(dest, picture.c_str(), input.ConsumeIntegralInRange(-1, 86399),
-                   text::Trim::kKeepBlanks);
+                   text::Trim::KeepBlanks);
   Check(std::strlen(dest.data()) == picture.size());
   text::FormatDate(dest, picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
   text::FormatDate(dest, picture.c_str(), input.ConsumeIntegralInRange(-1, 876581),
-                   text::Trim::kKeepBlanks);
+                   text::Trim::KeepBlanks);
   Check(std::strlen(dest.data()) == picture.size());
   text::FormatDateParts(dest, picture.c_str(), input.ConsumeIntegral<std::int16_t>(),
                         input.ConsumeIntegral<std::int16_t>(),

@@ -33,7 +33,7 @@ char* FormatDateParts(std::span<char> destination, const char* picture, std::int
   FillField(dest, 'w', weekday);
   detail::ReplaceChar(dest, '/', IntlSettings().DateSeparator);
   FillLiterals(pattern.data(), dest);
-  if (trim == Trim::kDropBlanks) TrimText(pattern.data(), dest);
+  if (trim == Trim::DropBlanks) TrimText(pattern.data(), dest);
   return dest;
 }
 

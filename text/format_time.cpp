@@ -50,7 +50,7 @@ char* FormatTime(std::span<char> destination, const char* picture, core::TimeOfD
     }
   }
 
-  if (trim == Trim::kDropBlanks && !bad) TrimText(pattern.data(), dest);
+  if (trim == Trim::DropBlanks && !bad) TrimText(pattern.data(), dest);
   return dest;
 }
 

@@ -38,7 +38,7 @@ void FillLiteral(const char* picture, char* text, char letter, const char* liter
 void TrimText(const char* picture, char* text);
 
 // Whether the trimming pass runs over the formatted text.
-enum class Trim { kKeepBlanks, kDropBlanks };
+enum class Trim { KeepBlanks, DropBlanks };
 
 // Each returns dest.data().
 char* FormatTime(std::span<char> dest, const char* picture, core::TimeOfDay time, Trim trim);

@@ -27,7 +27,7 @@ class FormatDateTest : public ::testing::Test {
   static void ExpectAll(core::DayNumber date, std::initializer_list<DateCase> cases) {
     for (const DateCase& c : cases) {
       char dest[kMaxPictureLength + 1];
-      EXPECT_EQ(FormatDate(dest, c.picture, date, c.trim ? Trim::kDropBlanks : Trim::kKeepBlanks), dest);
+      EXPECT_EQ(FormatDate(dest, c.picture, date, c.trim ? Trim::DropBlanks : Trim::KeepBlanks), dest);
       EXPECT_STREQ(dest, c.expected) << '"' << c.picture << "\" trim " << c.trim;
     }
   }
@@ -70,9 +70,9 @@ TEST_F(FormatDateTest, BadDatesShowBlanks) {
                                     {"WWW, nnn dd yyyy", 1, "   ,            "},
                                 });
   char dest[kMaxPictureLength + 1];
-  EXPECT_STREQ(FormatDateParts(dest, "nnn d, yyyy", 5, 13, 1993, Trim::kDropBlanks), " 5, 1993");  // month 13 has no name
-  EXPECT_STREQ(FormatDateParts(dest, "www dd", 31, 2, 1993, Trim::kDropBlanks), " 31");  // nor an invalid date's weekday
-  EXPECT_STREQ(FormatDateParts(dest, "wwwwww dd/mm/yyyy", 5, 3, 93, Trim::kKeepBlanks), "Friday 05/03/1993");
+  EXPECT_STREQ(FormatDateParts(dest, "nnn d, yyyy", 5, 13, 1993, Trim::DropBlanks), " 5, 1993");  // month 13 has no name
+  EXPECT_STREQ(FormatDateParts(dest, "www dd", 31, 2, 1993, Trim::DropBlanks), " 31");  // nor an invalid date's weekday
+  EXPECT_STREQ(FormatDateParts(dest, "wwwwww dd/mm/yyyy", 5, 3, 93, Trim::KeepBlanks), "Friday 05/03/1993");
 }
 
 TEST_F(FormatDateTest, SeparatorLiteralsAndUpperCasedAccents) {
@@ -110,7 +110,7 @@ TEST_F(FormatDateTest, LongRunsStayWithinTheirLimits) {
   const std::string picture = std::string(60, 'W') + std::string(60, 'y');
   char dest[kMaxPictureLength + 8];
   std::memset(dest, '#', sizeof dest);
-  FormatDate(dest, picture.c_str(), kFriday5March1993, Trim::kDropBlanks);
+  FormatDate(dest, picture.c_str(), kFriday5March1993, Trim::DropBlanks);
   EXPECT_STREQ(dest, ("FRIDAY" + std::string(16, '0') + "1993").c_str());
   EXPECT_EQ(dest[kMaxPictureLength + 1], '#');
 }
