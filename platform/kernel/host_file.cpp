@@ -104,7 +104,12 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
 
 bool ReplaceHostFile(const std::filesystem::path& target, std::string_view content) {
   const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Built by appending: GCC 12 at -O3 takes "literal" + string for an
+  // overlapping copy (a false -Wrestrict).
+  std::string hidden(".");
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string temporary = (directory / hidden).string();
   Descriptor fd(::mkstemp(temporary.data()));
   if (fd.Get() < 0) return false;
 

@@ -18,7 +18,11 @@ std::string NameOf(LPCSTR name) {
     return {};
   }
   if (IS_INTRESOURCE(name)) {
-    return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+    // Appended, not "#" + text: GCC 12 at -O3 takes that for an
+    // overlapping copy (a false -Wrestrict).
+    std::string number("#");
+    number += std::to_string(reinterpret_cast<std::uintptr_t>(name));
+    return number;
   }
   return name;
 }

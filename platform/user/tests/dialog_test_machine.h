@@ -66,6 +66,11 @@ class StepHost final : public host::Host {
   }
 
   void Add(Step step) { m_steps.push_back(std::move(step)); }
+  // An event is made in place: moving a Step that holds one into the queue
+  // makes GCC 12 at -O3 warn of the std::function it does not hold.
+  void Add(const host::InputEvent& event) {
+    m_steps.emplace_back(std::in_place_type<host::InputEvent>, event);
+  }
   // For a step that works out its events when it runs: they come next.
   void AddNext(std::vector<host::InputEvent> events) {
     for (auto it = events.rbegin(); it != events.rend(); ++it) m_steps.push_front(*it);
