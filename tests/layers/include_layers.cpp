@@ -1,9 +1,10 @@
 // Reading the layer table and walking the tree's includes.
 #include "tests/layers/include_layers.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -23,6 +24,25 @@ bool IsSource(const fs::path& path) {
   const std::string extension = path.extension().string();
   return extension == ".cpp" || extension == ".h" || extension == ".cc" || extension == ".hpp" ||
          extension == ".c";
+}
+
+// The header named by a line `#include "..."`, or nothing.
+std::optional<std::string> QuotedInclude(std::string_view line) {
+  const auto skipBlanks = [&line] {
+    line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
+  };
+  skipBlanks();
+  if (line.empty() || line[0] != '#') return std::nullopt;
+  line.remove_prefix(1);
+  skipBlanks();
+  constexpr std::string_view kInclude = "include";
+  if (line.substr(0, kInclude.size()) != kInclude) return std::nullopt;
+  line.remove_prefix(kInclude.size());
+  skipBlanks();
+  if (line.empty() || line[0] != '"') return std::nullopt;
+  const auto end = line.find('"', 1);
+  if (end == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(1, end - 1));
 }
 
 bool IsSkippedFolder(const fs::path& folder) {
@@ -108,7 +128,6 @@ bool LayerTable::MayUse(const std::string& from, const std::string& to) const {
 }
 
 IncludeReport CheckIncludes(const fs::path& root, const LayerTable& table) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
   IncludeReport report;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
        ++it) {
@@ -126,10 +145,10 @@ IncludeReport CheckIncludes(const fs::path& root, const LayerTable& table) {
     ++report.filesChecked;
     std::ifstream stream(it->path());
     std::string line;
-    std::smatch match;
     for (int number = 1; std::getline(stream, line); ++number) {
-      if (!std::regex_search(line, match, kInclude)) continue;
-      const std::string included = match[1].str();
+      const std::optional<std::string> header = QuotedInclude(line);
+      if (!header) continue;
+      const std::string& included = *header;
       // Our includes name the header from the tree's root.
       if (!fs::exists(root / included)) {
         report.problems.push_back(file + ":" + std::to_string(number) + ": includes \"" + included +
