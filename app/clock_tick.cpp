@@ -44,7 +44,8 @@ void ClockTick(HWND, UINT, UINT, DWORD) {
   ResetTickerText();
   core::UpdateClockState();
   char timeText[text::kMaxPictureLength + 1];
-  text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now, text::Trim::KeepBlanks);
+  text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now,
+                   text::Trim::KeepBlanks);
   const HWND window = MainWindowHandle();
   if (IsIconic(window)) return;
   char caption[kCaptionSize];

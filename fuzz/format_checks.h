@@ -24,8 +24,7 @@ inline std::string Picture(FuzzedDataProvider& input) {
 
 inline void FormatEverything(const std::string& picture, FuzzedDataProvider& input) {
   const std::size_t size = picture.size() + 1;
-  const text::Trim trim =
-      input.ConsumeBool() ? text::Trim::DropBlanks : text::Trim::KeepBlanks;
+  const text::Trim trim = input.ConsumeBool() ? text::Trim::DropBlanks : text::Trim::KeepBlanks;
   std::unique_ptr<char[]> storage(new char[size]);
   const std::span<char> dest(storage.get(), size);
 

@@ -6,7 +6,8 @@
 
 namespace text {
 
-char* FormatTime(std::span<char> destination, const char* picture, core::TimeOfDay time, Trim trim) {
+char* FormatTime(std::span<char> destination, const char* picture, core::TimeOfDay time,
+                 Trim trim) {
   if (destination.empty()) return destination.data();
   const detail::PictureBuffer pattern = detail::StartText(destination, picture);
   char* const dest = destination.data();

@@ -143,7 +143,9 @@ PictureBuffer CopyPictureUpTo(const char* picture, std::size_t limit) {
 
 }  // namespace
 
-PictureBuffer CopyPicture(const char* picture) { return CopyPictureUpTo(picture, kMaxPictureLength); }
+PictureBuffer CopyPicture(const char* picture) {
+  return CopyPictureUpTo(picture, kMaxPictureLength);
+}
 
 PictureBuffer StartText(std::span<char> dest, const char* picture) {
   const PictureBuffer copy = CopyPictureUpTo(picture, std::min(kMaxPictureLength, dest.size() - 1));

@@ -52,8 +52,8 @@ char* CopyWeekdayName(char* dest, int weekday);
 
 // The weekday's name whole (0 = Sunday), or an empty text outside 0 to 6.
 template <std::size_t N>
-  requires(N >= kWeekdayNameSize)
 char* WeekdayName(char (&dest)[N], int weekday) {
+  static_assert(N >= kWeekdayNameSize, "a weekday name needs kWeekdayNameSize bytes");
   return detail::CopyWeekdayName(dest, weekday);
 }
 

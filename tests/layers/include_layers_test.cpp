@@ -28,16 +28,17 @@ void WriteText(const fs::path& path, const std::string& text) {
 TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsToTheLayerTable) {
   const fs::path root = TELRA_SOURCE_DIR;
   std::vector<std::string> errors;
-  const layers::LayerTable table = layers::LayerTable::Parse(ReadText(root / "docs/layers.txt"), errors);
+  const layers::LayerTable table =
+      layers::LayerTable::Parse(ReadText(root / "docs/layers.txt"), errors);
   for (const std::string& error : errors) ADD_FAILURE() << "docs/layers.txt: " << error;
 
   const layers::IncludeReport report = layers::CheckIncludes(root, table);
   EXPECT_GT(report.filesChecked, 100);
   for (const std::string& problem : report.problems) ADD_FAILURE() << problem;
   for (const layers::Violation& v : report.violations) {
-    ADD_FAILURE() << v.file << ":" << v.line << ": includes \"" << v.included << "\": "
-                  << v.fromFolder << " may not use " << (v.toFolder.empty() ? "(no folder)" : v.toFolder)
-                  << " (docs/layers.txt)";
+    ADD_FAILURE() << v.file << ":" << v.line << ": includes \"" << v.included
+                  << "\": " << v.fromFolder << " may not use "
+                  << (v.toFolder.empty() ? "(no folder)" : v.toFolder) << " (docs/layers.txt)";
   }
 }
 
@@ -57,8 +58,8 @@ class SmallTree : public testing::Test {
 
 TEST_F(SmallTree, WrongIncludesAndFilesOutsideTheTableAreFound) {
   std::vector<std::string> errors;
-  const layers::LayerTable table =
-      layers::LayerTable::Parse("# a comment\nlow:\nmiddle: low\nhigh: middle  # high uses low too\n.: high\n", errors);
+  const layers::LayerTable table = layers::LayerTable::Parse(
+      "# a comment\nlow:\nmiddle: low\nhigh: middle  # high uses low too\n.: high\n", errors);
   EXPECT_TRUE(errors.empty());
   WriteText(m_root / "low/low.h", "#pragma once\n");
   WriteText(m_root / "low/low.cpp", "#include \"low/low.h\"\n#include <vector>\n");
@@ -88,7 +89,8 @@ TEST_F(SmallTree, WrongIncludesAndFilesOutsideTheTableAreFound) {
   std::vector<std::string> problems = report.problems;
   std::sort(problems.begin(), problems.end());
   ASSERT_EQ(problems.size(), 2u);
-  EXPECT_EQ(problems[0].rfind("middle/relative.cpp:1: includes \"middle.h\"", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[0].rfind("middle/relative.cpp:1: includes \"middle.h\"", 0), 0u)
+      << problems[0];
   EXPECT_EQ(problems[1], "other/other.cpp: in no folder of the layer table");
   EXPECT_EQ(report.filesChecked, 10);
 }

@@ -97,7 +97,8 @@ TEST_F(MalformedFilesTest, HelpFilesAreRefusedWithAReason) {
     ASSERT_NE(problem, nullptr);
     EXPECT_FALSE(help::DescribeHelpFileError(problem->error).empty());
     // The line named is one of the file's (0: the file as a whole).
-    EXPECT_LE(problem->line, static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    EXPECT_LE(problem->line,
+              static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   }
 }
 
@@ -122,7 +123,8 @@ TEST_F(MalformedFilesTest, NamesFilesThatOverrideNothingLeaveTheBuiltInNames) {
     for (std::size_t day = 0; day < builtin.DayNames.size(); ++day)
       EXPECT_EQ(loaded.DayNames[day].View(), builtin.DayNames[day].View()) << "day " << day;
     for (std::size_t month = 0; month < builtin.MonthNames.size(); ++month)
-      EXPECT_EQ(loaded.MonthNames[month].View(), builtin.MonthNames[month].View()) << "month " << month;
+      EXPECT_EQ(loaded.MonthNames[month].View(), builtin.MonthNames[month].View())
+          << "month " << month;
   }
   text::SetIntlSettings(builtin);
 }

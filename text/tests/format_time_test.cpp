@@ -141,14 +141,16 @@ TEST_F(FormatTimeTest, ShortDestinationsGetThePictureAsFarAsItFits) {
   for (std::size_t size = 0; size <= picture.size() + 1; ++size) {
     char guarded[16];
     std::memset(guarded, '#', sizeof guarded);
-    FormatTime(std::span<char>(guarded, size), picture.c_str(), 14 * 3600 + 7 * 60 + 9, Trim::KeepBlanks);
+    FormatTime(std::span<char>(guarded, size), picture.c_str(), 14 * 3600 + 7 * 60 + 9,
+               Trim::KeepBlanks);
     char whole[kMaxPictureLength + 1];
     const std::string cut = picture.substr(0, size == 0 ? 0 : size - 1);
     FormatTime(whole, cut.c_str(), 14 * 3600 + 7 * 60 + 9, Trim::KeepBlanks);
     if (size > 0) {
       EXPECT_STREQ(guarded, whole) << "size " << size;
     }
-    EXPECT_EQ(std::string(guarded + size, sizeof guarded - size), std::string(sizeof guarded - size, '#'))
+    EXPECT_EQ(std::string(guarded + size, sizeof guarded - size),
+              std::string(sizeof guarded - size, '#'))
         << "size " << size;
   }
 }
