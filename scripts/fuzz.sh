@@ -13,6 +13,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
+# A build-fuzz left by the former stand-alone fuzz project is made anew.
+if grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=.*/fuzz$' build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz
+fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTELRA_BUILD_FUZZ=ON -DTELRA_BUILD_TESTS=OFF >/dev/null
 
