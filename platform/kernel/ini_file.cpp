@@ -2,6 +2,7 @@
 #include "platform/kernel/ini_file.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/kernel/ansi_case.h"
 #include "platform/kernel/text_encoding.h"

@@ -121,24 +121,26 @@ class DialogMachine {
   // Steps that find their target when they run, so they can aim at a
   // dialog that a modal loop has only just opened.
   void ClickAt(std::function<POINT()> where) {
-    m_host.Add([this, where] {
+    m_host.Add([this, where = std::move(where)] {
       const POINT at = where();
       m_host.AddNext({Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonDown, at),
                       Mouse(host::InputKind::ButtonUp, at)});
     });
   }
   void PressAt(std::function<POINT()> where) {
-    m_host.Add([this, where] {
+    m_host.Add([this, where = std::move(where)] {
       const POINT at = where();
       m_host.AddNext(
           {Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonDown, at)});
     });
   }
   void MoveTo(std::function<POINT()> where) {
-    m_host.Add([this, where] { m_host.AddNext({Mouse(host::InputKind::MouseMove, where())}); });
+    m_host.Add([this, where = std::move(where)] {
+      m_host.AddNext({Mouse(host::InputKind::MouseMove, where())});
+    });
   }
   void ReleaseAt(std::function<POINT()> where) {
-    m_host.Add([this, where] {
+    m_host.Add([this, where = std::move(where)] {
       const POINT at = where();
       m_host.AddNext({Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonUp, at)});
     });
