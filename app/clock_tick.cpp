@@ -39,7 +39,7 @@ void BuildCaption(char (&caption)[kCaptionSize], const char* timeText) {
   Append(caption, "- ");
   Append(caption, text::WeekdayName(weekday, core::WeekdayOfDayNumber(clock.Today)));
   Append(caption, ", ");
-  Append(caption, text::FormatDate(date, kCaptionDatePicture, clock.Today, 1));
+  Append(caption, text::FormatDate(date, kCaptionDatePicture, clock.Today, text::Trim::DropBlanks));
   Append(caption, " ");
   Append(caption, timeText);
 }
@@ -48,7 +48,8 @@ void ClockTick(HWND, UINT, UINT, DWORD) {
   ResetTickerText();
   core::UpdateClockState();
   char timeText[text::kMaxPictureLength + 1];
-  text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now, 0);
+  text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now,
+                   text::Trim::KeepBlanks);
   const HWND window = MainWindowHandle();
   if (IsIconic(window)) return;
   char caption[kCaptionSize];
@@ -91,7 +92,7 @@ void UpdateCityItem(const data::CityRecord& city, char (&timeText)[kTimeTextSize
   core::TimeOfDay time;
   core::DayNumber date;
   core::ZoneTimeAndDate(city.UtcOffset(), time, date);
-  text::FormatTime(timeText, kCityTimePicture, time, 1);
+  text::FormatTime(timeText, kCityTimePicture, time, text::Trim::DropBlanks);
   char weekday[text::kWeekdayNameSize];
   text::WeekdayName(weekday, core::WeekdayOfDayNumber(date));
   AppendToTickerText(city.Name());

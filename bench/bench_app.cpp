@@ -19,8 +19,8 @@
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
 #include "testing/machine.h"
-#include "testing/source_tree.h"
-#include "testing/temp_machine.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_machine.h"
 #include "text/picture_format.h"
 
 namespace {
@@ -65,7 +65,7 @@ void ClockTickTexts(benchmark::State& state, std::uint32_t step) {
     app::ResetTickerText();
     core::UpdateClockState();
     char timeText[text::kMaxPictureLength + 1];
-    text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, 0);
+    text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, text::Trim::KeepBlanks);
     char caption[app::kCaptionSize];
     app::BuildCaption(caption, timeText);
     app::RefreshTickerText();

@@ -58,7 +58,7 @@ constexpr const char* ZoneName(int zone) noexcept {
 
 // -11 to +12; 0 for an index outside the table.
 constexpr std::int16_t ZoneOffset(int zone) noexcept {
-  return IsZoneIndex(zone) ? ZoneTable[static_cast<std::size_t>(zone)].offset : 0;
+  return IsZoneIndex(zone) ? ZoneTable[static_cast<std::size_t>(zone)].offset : std::int16_t{0};
 }
 
 // The LocalZone value that choosing the zone stores, -12 to 11. No value for

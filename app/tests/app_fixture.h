@@ -13,7 +13,7 @@
 
 #include "platform/host/surface.h"
 #include "platform/kernel/machine.h"
-#include "testing/temp_directory.h"
+#include "testing/files/temp_directory.h"
 
 namespace app_test {
 

@@ -24,7 +24,7 @@
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
 #include "testing/machine.h"
-#include "testing/source_tree.h"
+#include "testing/files/source_tree.h"
 #include "ticker/ticker_strip.h"
 
 namespace app {

@@ -29,7 +29,7 @@ class ClockTickTest : public app_test::AppTest {
 
 TEST_F(ClockTickTest, CaptionShowsTheLocalWeekdayDateAndTime) {
   char timeText[kTimeTextSize];
-  text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, 0);
+  text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, text::Trim::KeepBlanks);
   char caption[kCaptionSize];
   BuildCaption(caption, timeText);
   EXPECT_STREQ(caption, "Kestrane Telra Clock - Friday, 3/5/93  2:07:09PM");

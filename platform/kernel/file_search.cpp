@@ -29,7 +29,7 @@ namespace kernel {
 
 std::optional<std::string> ExistingFile(std::string_view dosPath) {
   const Machine& machine = CurrentMachine();
-  const auto dos = machine.Normalize(dosPath);
+  auto dos = machine.Normalize(dosPath);  // not const: returned by move
   if (dos && IsProvidedModuleFile(*dos)) return dos;
   const auto host = dos ? machine.ToHost(*dos) : std::nullopt;
   std::error_code error;

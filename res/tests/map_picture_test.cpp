@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "testing/files.h"
-#include "testing/source_tree.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
 
 namespace res {
 

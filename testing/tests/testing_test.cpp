@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/user/user.h"
-#include "testing/files.h"
+#include "testing/files/files.h"
 #include "testing/machine.h"
-#include "testing/temp_directory.h"
+#include "testing/files/temp_directory.h"
 
 namespace telra_testing {
 namespace {

@@ -15,9 +15,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "testing/files.h"
-#include "testing/source_tree.h"
-#include "testing/temp_directory.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_directory.h"
 #include "tests/faults/telra_run.h"
 
 namespace {

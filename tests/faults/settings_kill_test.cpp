@@ -17,8 +17,8 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
-#include "testing/files.h"
-#include "testing/temp_directory.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_directory.h"
 #include "tests/faults/telra_run.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "testing/files.h"
+#include "testing/files/files.h"
 
 namespace faults {
 

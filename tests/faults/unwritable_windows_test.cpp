@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "testing/files.h"
-#include "testing/temp_directory.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_directory.h"
 #include "tests/faults/telra_run.h"
 
 namespace {

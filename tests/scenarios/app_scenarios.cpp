@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/files.h"
-#include "testing/source_tree.h"
-#include "testing/temp_directory.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_directory.h"
 
 namespace fs = std::filesystem;
 

@@ -26,8 +26,8 @@
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
 #include "testing/machine.h"
-#include "testing/source_tree.h"
-#include "testing/temp_directory.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_directory.h"
 #include "tests/soak/soak_driver.h"
 
 namespace {

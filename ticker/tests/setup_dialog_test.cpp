@@ -16,7 +16,7 @@
 #include "core/clock_state.h"
 #include "platform/user/scroll_bar_geometry.h"
 #include "res/setup_dialog_template.h"
-#include "testing/program_machine_test.h"
+#include "testing/program/program_machine_test.h"
 #include "ticker/local_zone_name.h"
 #include "ticker/tests/support/strip_window.h"
 #include "ticker/ticker_speed.h"

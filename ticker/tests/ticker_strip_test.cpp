@@ -14,7 +14,7 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/window_system.h"
-#include "testing/program_machine_test.h"
+#include "testing/program/program_machine_test.h"
 #include "ticker/tests/support/strip_window.h"
 
 namespace ticker {

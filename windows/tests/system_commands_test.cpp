@@ -21,9 +21,9 @@
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/gdi/screen.h"
 #include "platform/help/help_file.h"
-#include "testing/files.h"
-#include "testing/program_machine_test.h"
-#include "testing/source_tree.h"
+#include "testing/files/files.h"
+#include "testing/program/program_machine_test.h"
+#include "testing/files/source_tree.h"
 #include "ticker/ticker_strip.h"
 #include "windows/command_values.h"
 

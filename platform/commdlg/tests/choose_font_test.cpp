@@ -17,7 +17,7 @@
 #include "platform/gdi/screen.h"
 #include "platform/kernel/kernel.h"
 #include "platform/user/window_system.h"
-#include "testing/temp_machine.h"
+#include "testing/files/temp_machine.h"
 
 namespace commdlg {
 namespace {

@@ -1,8 +1,8 @@
 // The help file reader over a good file and a table of bad ones: every bad
 // input is refused with its reason and line, never accepted in part.
 #include "platform/help/help_file.h"
-#include "testing/files.h"
-#include "testing/source_tree.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include "platform/help/help_engine.h"
 #include "platform/user/tests/dialog_targets.h"
 #include "platform/user/window_system.h"
-#include "testing/files.h"
+#include "testing/files/files.h"
 #include "testing/machine.h"
-#include "testing/source_tree.h"
-#include "testing/temp_machine.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_machine.h"
 
 namespace help {
 namespace {

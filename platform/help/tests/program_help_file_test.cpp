@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/help/help_file.h"
-#include "testing/source_tree.h"
+#include "testing/files/source_tree.h"
 
 namespace help {
 namespace {

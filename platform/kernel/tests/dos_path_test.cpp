@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/files.h"
-#include "testing/temp_directory.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_directory.h"
 
 namespace kernel {
 namespace {

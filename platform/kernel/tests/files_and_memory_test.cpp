@@ -5,8 +5,8 @@
 
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/kernel.h"
-#include "testing/files.h"
-#include "testing/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_machine.h"
 
 namespace kernel {
 namespace {

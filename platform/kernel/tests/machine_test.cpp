@@ -6,8 +6,8 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
-#include "testing/files.h"
-#include "testing/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_machine.h"
 
 namespace kernel {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "platform/kernel/kernel.h"
-#include "testing/files.h"
-#include "testing/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_machine.h"
 
 namespace kernel {
 namespace {
