@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/help/help_paint.h"
-#include "platform/user/scroll_bar.h"
+#include "platform/user/controls/scroll_bar.h"
 
 namespace help {
 namespace {

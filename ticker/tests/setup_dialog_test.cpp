@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/clock_state.h"
-#include "platform/user/scroll_bar_geometry.h"
+#include "platform/user/controls/scroll_bar_geometry.h"
 #include "res/setup_dialog_template.h"
 #include "testing/program/program_machine_test.h"
 #include "ticker/local_zone_name.h"

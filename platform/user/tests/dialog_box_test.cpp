@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/gdi/screen.h"
-#include "platform/user/metrics.h"
 #include "platform/user/resources.h"
 #include "platform/user/tests/dialog_targets.h"
 #include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/user.h"
+#include "platform/user/windows/metrics.h"
 #include "testing/machine.h"
 
 namespace user {
