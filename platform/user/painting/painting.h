@@ -1,7 +1,8 @@
 // Update regions and the screen's repair: what must be repainted when
 // windows move, appear or vanish (there are no backing stores), WM_PAINT
 // from update regions, and the device contexts handed out on windows, kept
-// in step when the windows under them change.
+// in step when the windows under them change. Each of the three has its
+// file: update_regions.cpp, screen_repair.cpp, dc_list.cpp.
 #pragma once
 
 #include <optional>
