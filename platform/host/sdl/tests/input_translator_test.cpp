@@ -79,7 +79,18 @@ class InputTranslatorTest : public ::testing::Test {
         std::snprintf(hex, sizeof hex, "0x%02X", event.character);
         return std::string("char ") + hex;
       case InputKind::CloseRequest:
-        return "close";
+        return event.window != 0 ? "close " + std::to_string(event.window) : "close";
+      case InputKind::WindowMoved:
+        return "moved " + std::to_string(event.window) + " " + at + " " +
+               std::to_string(event.width) + "x" + std::to_string(event.height);
+      case InputKind::WindowActivated:
+        return "activated " + std::to_string(event.window);
+      case InputKind::WindowMinimized:
+        return "minimized " + std::to_string(event.window);
+      case InputKind::WindowRestored:
+        return "restored " + std::to_string(event.window);
+      case InputKind::Deactivated:
+        return "deactivated";
     }
     return "?";
   }
