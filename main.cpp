@@ -9,13 +9,16 @@
 #include <variant>
 
 #include "app/clock_program.h"
+#include "app/settings_file.h"
 #include "platform/commdlg/common_dialog_module.h"
 #include "platform/gdi/screen.h"
 #include "platform/host/headless/run_headless.h"
 #include "platform/host/options.h"
 #include "platform/host/script/script_file.h"
 #include "platform/host/script/script_runner.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/open_device.h"
+#include "platform/host/sdl/screen_layout.h"
+#include "platform/host/sdl/x11_failures.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
@@ -60,13 +63,14 @@ int RunProgram(const host::HostOptions& options) {
 int RunInWindow(const host::HostOptions& options) {
   auto commands = host::LoadScript(options.script);
   if (!commands) return 2;
-  host::SdlHostOptions windowOptions;
-  if (options.screenWidth && options.screenHeight) {
-    windowOptions.screen = host::PixelSize{*options.screenWidth, *options.screenHeight};
-  }
-  windowOptions.scale = options.scale;
   try {
-    host::SdlHost window(windowOptions);
+    const std::unique_ptr<host::SdlDevice> device = host::OpenSdlDevice(options);
+    host::SdlDevice& window = *device;
+    // The X server gone, the settings are written as the main window's
+    // close would write them; nothing of the display is touched any more.
+    host::SetDisplayLostAction([] {
+      if (user::MainWindow()) WriteSettings();
+    });
     // Once the script is over the program stays with the user; the texts
     // drawn are recorded only for the script's print text.
     gdi::RecordDrawnTexts(options.script.has_value());
@@ -77,7 +81,11 @@ int RunInWindow(const host::HostOptions& options) {
     user::AttachHost(window);
     const int code = RunProgram(options);
     user::Shutdown();  // before the window it draws on goes
+    host::SetDisplayLostAction(nullptr);
     return code;
+  } catch (const host::LayoutRefused& refusal) {
+    std::cerr << "telra: " << refusal.what() << "\n";
+    return 2;
   } catch (const std::runtime_error& failure) {
     std::cerr << "telra: cannot open a window: " << failure.what()
               << " (use --headless to run without a display)\n";

@@ -17,6 +17,9 @@ enum class ShowMode { Normal, Minimized, Maximized };
 
 struct HostOptions {
   bool headless = false;
+  // One window for the whole screen instead of a native window for each of
+  // the machine's windows (--desktop, or --screen).
+  bool desktop = false;
   std::optional<std::string> script;  // "-": standard input
   std::optional<int> screenWidth;
   std::optional<int> screenHeight;

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/host/sdl/icon_surface.h"
 #include "platform/host/sdl/scaled_copy.h"
 #include "platform/host/sdl/window_frame.h"
+#include "platform/host/sdl/x11_failures.h"
 #include "platform/host/sdl/x11_framebuffer.h"
 #include "platform/kernel/text_encoding.h"
 
 namespace host {
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000;
 
 [[noreturn]] void ThrowSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -94,6 +95,9 @@ std::unique_ptr<X11Framebuffer> SharedFramebuffer(SDL_Window* window, const Scre
 
 ScreenLayout InitialLayout(const SdlHostOptions& options) {
   const SDL_Rect area = UsableDisplayArea();
+  if (const auto refusal = LayoutRefusal({area.w, area.h}, options.screen, options.scale)) {
+    throw LayoutRefused(*refusal);
+  }
   return ChooseLayout({area.w, area.h}, options.screen, options.scale);
 }
 
@@ -107,6 +111,7 @@ SdlHost::SdlHost(SdlHostOptions options)
       m_framebuffer(SharedFramebuffer(m_window.get(), m_layout)),
       m_screen(ScreenFor(m_window.get(), m_layout, m_framebuffer.get())) {
   WaitOn(m_window.get());
+  HoldUpOnX11(m_window.get());
   SDL_GetWindowSize(m_window.get(), &m_windowSize.width, &m_windowSize.height);
   m_screen.MarkDirty({0, 0, m_screen.Width(), m_screen.Height()});
 }
@@ -234,24 +239,9 @@ void SdlHost::SetTitle(const std::string& title) {
 }
 
 void SdlHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
-  if (width <= 0 || height <= 0 || pixels == nullptr) {
-    return;
+  if (const SurfaceHandle icon = IconSurface(width, height, pixels)) {
+    SDL_SetWindowIcon(m_window.get(), icon.get());
   }
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (icon == nullptr) {
-    return;
-  }
-  SDL_LockSurface(icon);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * icon->pitch);
-    for (int x = 0; x < width; ++x) {
-      row[x] = pixels[static_cast<std::ptrdiff_t>(y) * width + x] | kOpaque;
-    }
-  }
-  SDL_UnlockSurface(icon);
-  SDL_SetWindowIcon(m_window.get(), icon);
-  SDL_FreeSurface(icon);
 }
 
 }  // namespace host

@@ -1,0 +1,17 @@
+// Picks the SDL device for the options: the seamless one on an X11 display
+// unless --desktop (or --screen) asks for the one window, which is also
+// where seamless windows cannot work.
+#pragma once
+
+#include <memory>
+
+#include "platform/host/options.h"
+#include "platform/host/sdl/sdl_device.h"
+
+namespace host {
+
+// Throws LayoutRefused for a --screen or --scale the display cannot show,
+// std::runtime_error when there is no display at all.
+std::unique_ptr<SdlDevice> OpenSdlDevice(const HostOptions& options);
+
+}  // namespace host
