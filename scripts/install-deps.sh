@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick desktop-file-utils
+  openbox xdotool wmctrl
 )
 missing=()
 for p in "${packages[@]}"; do

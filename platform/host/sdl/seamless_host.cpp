@@ -89,6 +89,25 @@ std::vector<long> RootCardinals(::Display* display, const char* name, long count
   return values;
 }
 
+Bool IsDestroyOf(::Display*, ::XEvent* event, XPointer window) {
+  return event->type == DestroyNotify &&
+                 event->xdestroywindow.window == *reinterpret_cast<const unsigned long*>(window)
+             ? True
+             : False;
+}
+
+// SDL hides a window before destroying it and waits for the server to say
+// it was unmapped, which a window destroyed by someone else never is: the
+// notice is put in the queue for it to find.
+void PretendUnmapped(::Display* display, unsigned long window) {
+  ::XEvent unmapped{};
+  unmapped.xunmap.type = UnmapNotify;
+  unmapped.xunmap.display = display;
+  unmapped.xunmap.event = window;
+  unmapped.xunmap.window = window;
+  XPutBackEvent(display, &unmapped);
+}
+
 std::optional<MouseButton> ButtonOf(unsigned int xButton) {
   switch (xButton) {
     case Button1:
@@ -159,7 +178,16 @@ SeamlessHost::~SeamlessHost() {
   if (m_pointerHeld) {
     XUngrabPointer(XDisplayOf(m_display), CurrentTime);
   }
-  m_natives.clear();
+  for (auto& [id, native] : m_natives) {
+    Forget(native);
+  }
+}
+
+void SeamlessHost::Forget(Native& native) {
+  if (native.destroyed) {
+    PretendUnmapped(XDisplayOf(m_display), native.xWindow);
+  }
+  native.window.reset();
 }
 
 void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
@@ -215,10 +243,16 @@ void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>& windows) {
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     Apply(*it);
   }
-  std::erase_if(m_natives, [&](const auto& entry) {
-    return std::none_of(windows.begin(), windows.end(),
-                        [&](const TopLevelWindow& w) { return w.id == entry.first; });
-  });
+  for (auto it = m_natives.begin(); it != m_natives.end();) {
+    const std::uint32_t id = it->first;
+    if (std::none_of(windows.begin(), windows.end(),
+                     [id](const TopLevelWindow& w) { return w.id == id; })) {
+      Forget(it->second);
+      it = m_natives.erase(it);
+    } else {
+      ++it;
+    }
+  }
   Restack(false);
   HoldPointerForMenus();
   FocusActive();
@@ -511,17 +545,20 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
         m_image->Flush();
       }
       break;
-    case DestroyNotify:
-      // Someone else's doing (ours would have gone from the list first):
-      // the window's close request, as the window manager's close would be.
-      if (Native* native = ByXWindow(event.xdestroywindow.window); native && !native->destroyed) {
-        native->destroyed = true;
-        native->mapped = false;
-        InputEvent close;
-        close.kind = InputKind::CloseRequest;
-        close.window = native->shown.id;
-        out.push_back(close);
+    case UnmapNotify: {
+      // A window destroyed from outside is first unmapped, which SDL takes
+      // for a minimise: known destroyed now, it is not.
+      ::XEvent destroyed;
+      unsigned long window = event.xunmap.window;
+      if (XCheckIfEvent(XDisplayOf(m_display), &destroyed, IsDestroyOf,
+                        reinterpret_cast<XPointer>(&window))) {
+        XPutBackEvent(XDisplayOf(m_display), &destroyed);
+        Destroyed(window, out);
       }
+      break;
+    }
+    case DestroyNotify:
+      Destroyed(event.xdestroywindow.window, out);
       break;
     case FocusIn:
       if (event.xfocus.mode == NotifyGrab || event.xfocus.mode == NotifyUngrab) {
@@ -549,6 +586,21 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
     default:
       break;
   }
+}
+
+void SeamlessHost::Destroyed(unsigned long window, std::deque<InputEvent>& out) {
+  // Someone else's doing (ours go from the list first): the window's close
+  // request, as the window manager's close would be.
+  Native* native = ByXWindow(window);
+  if (native == nullptr || native->destroyed) {
+    return;
+  }
+  native->destroyed = true;
+  native->mapped = false;
+  InputEvent close;
+  close.kind = InputKind::CloseRequest;
+  close.window = native->shown.id;
+  out.push_back(close);
 }
 
 void SeamlessHost::NativeChanged(Native& native, PixelRect actual, std::deque<InputEvent>& out) {

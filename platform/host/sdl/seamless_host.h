@@ -85,6 +85,9 @@ class SeamlessHost final : public SdlDevice {
   void FocusActive();
   void X11Event(const void* event, std::deque<InputEvent>& out);
   void WindowEvent(const SDL_Event& event, std::deque<InputEvent>& out);
+  void Destroyed(unsigned long window, std::deque<InputEvent>& out);
+  // Lets the native window go, also one destroyed from outside.
+  void Forget(Native& native);
   void NativeChanged(Native& native, PixelRect actual, std::deque<InputEvent>& out);
   void Mouse(InputKind kind, int rootX, int rootY, MouseButton button, std::deque<InputEvent>& out);
   // Puts a rectangle of the screen into the window's part of it.
