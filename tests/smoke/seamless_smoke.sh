@@ -6,7 +6,8 @@
 # desktop: the main window's place and size, a caption drag, Always on Top,
 # the City List, the system menu popup, a dialog, minimise and restore, a
 # screenshot with another program's window beside and over the clock, the
-# window manager's close and a window destroyed from outside.
+# window manager's close, a window destroyed from outside, SIGHUP, the X
+# server going away, and a --scale that leaves too small a screen.
 #
 #   seamless_smoke.sh [--keep DIR] PROGRAM
 #
@@ -254,4 +255,23 @@ start_program
 xdotool windowclose "$main" 2>/dev/null || true
 expect_clean_end "xdotool windowclose"
 step "a main window destroyed from outside ends it with 0 and TELRA.INI written"
+
+start_program
+kill -HUP "$program_pid"
+expect_clean_end "SIGHUP"
+step "SIGHUP ends it with 0 and TELRA.INI written"
+
+status=0
+"$program" --root "$work/root" --scale 2 >/dev/null 2>"$work/scale.err" || status=$?
+((status == 2)) || fail "--scale 2 on 1600x900 gave exit code $status, not 2"
+grep -q "scales that fit: 1" "$work/scale.err" ||
+  fail "--scale 2 was refused without naming the scales that fit: $(cat "$work/scale.err")"
+step "--scale 2 is refused, naming scale 1"
+
+start_program
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
+expect_clean_end "the X server going away"
+step "the X server going away ends it with 0 and TELRA.INI written"
 echo "seamless_smoke: passed"

@@ -20,15 +20,9 @@ constexpr const char* kReportFirstFrameVariable = "TELRA_REPORT_FIRST_FRAME";
 // has not been for this long, even if nothing arrived.
 constexpr std::uint32_t kLongestWithoutPump = 1000;
 
-// A logout hangs up the session: handled as SDL handles SIGTERM (its quit
-// event, the machine's close request).
-void HangUpAsTerminate() {
-  struct sigaction terminate {};
-  if (sigaction(SIGTERM, nullptr, &terminate) == 0 && terminate.sa_handler != SIG_DFL &&
-      terminate.sa_handler != SIG_IGN) {
-    sigaction(SIGHUP, &terminate, nullptr);
-  }
-}
+// A logout hangs up the session: taken as the SIGTERM that SDL turns into
+// its quit event, the machine's close request.
+extern "C" void HangUpAsTerminate(int) { std::raise(SIGTERM); }
 
 }  // namespace
 
@@ -49,7 +43,7 @@ struct SdlDevice::Session {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
-    HangUpAsTerminate();
+    std::signal(SIGHUP, HangUpAsTerminate);
   }
   ~Session() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
