@@ -207,9 +207,29 @@ wmctrl -i -c "$list"
 await eval '! window_titled "City List" >/dev/null' || fail "the window manager's close left the City List"
 step "the City List: 0,0 120x100, transient for the main window, closed by the window manager"
 
+click_control_box
+await popup_menu >/dev/null || fail "the control-menu box opened no popup menu"
+xdotool mousemove 800 600 click 1
+await eval '! popup_menu >/dev/null' || fail "a click outside the program's windows left the menu open"
+click_control_box
+await popup_menu >/dev/null || fail "the control-menu box opened no popup menu"
+xclock -geometry 100x100+1200+600 >/dev/null 2>&1 &
+clock_pid=$!
+await eval 'other="$(xdotool search --onlyvisible --pid "$clock_pid" 2>/dev/null | head -n 1)"; [ -n "$other" ]' ||
+  fail "xclock did not show"
+xdotool windowfocus "$other"
+await eval '! popup_menu >/dev/null' || fail "the menu stayed open when the program lost the focus"
+sleep 1.5
+[ "$(xdotool getwindowfocus)" = "$other" ] || fail "the program took the focus back from xclock"
+kill "$clock_pid"
+clock_pid=""
+step "an outside click and the focus going to another program end the menu"
+
 before="$(program_windows | wc -l)"
 system_menu a
 await eval '[ "$(program_windows | wc -l)" -gt "$before" ]' || fail "About showed no window"
+about="$(window_titled About)" || fail "the new window is not titled About"
+await eval '[ "$(xdotool getwindowfocus)" = "$about" ]' || fail "the About box did not get the focus"
 xdotool key Return
 await eval '[ "$(program_windows | wc -l)" -eq "$before" ]' || fail "the About box left a window behind"
 step "a dialog opened and closed leaves no window behind"

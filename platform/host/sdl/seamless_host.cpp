@@ -164,6 +164,12 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
   m_screen = m_layout.scale == 1
                  ? Surface(m_layout.screen.width, m_layout.screen.height, m_image->Pixels())
                  : Surface(m_layout.screen.width, m_layout.screen.height);
+  // Where the pointer's events go while a menu holds it: never seen, input only.
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  m_menuPointer = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0,
+                                InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
+  XMapWindow(display, m_menuPointer);
   WaitOn(m_anchor.get());
   HoldUpOnX11(m_anchor.get());
   // The pointer's root position and every window's own events come from
@@ -181,6 +187,7 @@ SeamlessHost::~SeamlessHost() {
   for (auto& [id, native] : m_natives) {
     Forget(native);
   }
+  XDestroyWindow(XDisplayOf(m_display), m_menuPointer);
 }
 
 void SeamlessHost::Forget(Native& native) {
@@ -358,6 +365,11 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     }
     native.iconic = window.iconic;
   }
+  // Only a change of the active window moves the focus: the user may have
+  // gone to another program meanwhile.
+  if (window.active && (!native.shown.active || isNew)) {
+    m_focusWanted = window.id;
+  }
   native.shown = window;
 }
 
@@ -403,41 +415,36 @@ void SeamlessHost::Restack(bool all) {
 
 void SeamlessHost::HoldPointerForMenus() {
   ::Display* display = XDisplayOf(m_display);
-  const Native* menu = nullptr;
-  for (const auto& [id, native] : m_natives) {
-    if (native.mapped && !native.destroyed && native.shown.kind == WindowKind::PopupMenu) {
-      menu = &native;
-    }
-  }
-  if (menu != nullptr && !m_pointerHeld) {
-    // Over our own windows the pointer's events go where they always go;
-    // elsewhere they come to the menu, which then ends.
-    m_pointerHeld =
-        XGrabPointer(display, menu->xWindow, True,
-                     ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                     GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
-  } else if (menu == nullptr && m_pointerHeld) {
+  const bool menuShown = std::any_of(m_natives.begin(), m_natives.end(), [](const auto& entry) {
+    const Native& native = entry.second;
+    return native.mapped && !native.destroyed && native.shown.kind == WindowKind::PopupMenu;
+  });
+  if (menuShown && !m_pointerHeld) {
+    // Every pointer event comes to a window of our own that SDL does not
+    // know (its root position is all that counts), so SDL's handling of
+    // crossings into its windows, which lets go of any grab, stays out of it.
+    m_pointerHeld = XGrabPointer(display, m_menuPointer, False,
+                                 ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                                 GrabModeAsync, GrabModeAsync, None, None,
+                                 CurrentTime) == GrabSuccess;
+  } else if (!menuShown && m_pointerHeld) {
     XUngrabPointer(display, CurrentTime);
     m_pointerHeld = false;
   }
 }
 
 void SeamlessHost::FocusActive() {
-  for (const TopLevelWindow& window : m_windows) {
-    if (!window.active || window.iconic || window.kind != WindowKind::Normal) {
-      continue;
-    }
-    const auto found = m_natives.find(window.id);
-    if (found == m_natives.end() || !found->second.mapped || found->second.destroyed) {
-      continue;
-    }
-    Native& native = found->second;
-    const bool hasFocus = (SDL_GetWindowFlags(native.window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    if (!hasFocus || m_resync) {
-      SDL_RaiseWindow(native.window.get());
-      SDL_SetWindowInputFocus(native.window.get());
-    }
+  if (!m_focusWanted) {
+    return;
   }
+  const auto found = m_natives.find(*m_focusWanted);
+  m_focusWanted.reset();
+  if (found == m_natives.end() || !found->second.mapped || found->second.destroyed ||
+      found->second.iconic || found->second.shown.kind != WindowKind::Normal) {
+    return;
+  }
+  SDL_RaiseWindow(found->second.window.get());
+  SDL_SetWindowInputFocus(found->second.window.get());
 }
 
 PixelRect SeamlessHost::OnDisplay(PixelRect rect) const {
@@ -457,6 +464,11 @@ void SeamlessHost::Put(Native& native, PixelRect rect) {
 void SeamlessHost::Present() {
   if (m_resync) {
     Restack(true);
+    for (const TopLevelWindow& window : m_windows) {
+      if (window.active) {
+        m_focusWanted = window.id;
+      }
+    }
     FocusActive();
     m_resync = false;
   }
@@ -559,6 +571,15 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
     }
     case DestroyNotify:
       Destroyed(event.xdestroywindow.window, out);
+      break;
+    case EnterNotify:
+    case LeaveNotify:
+      // SDL lets go of every pointer grab whenever it settles a focus
+      // change; an open menu takes the pointer back.
+      if (event.xcrossing.mode == NotifyUngrab && m_pointerHeld) {
+        m_pointerHeld = false;
+        HoldPointerForMenus();
+      }
       break;
     case FocusIn:
       if (event.xfocus.mode == NotifyGrab || event.xfocus.mode == NotifyUngrab) {

@@ -82,6 +82,7 @@ class SeamlessHost final : public SdlDevice {
   // Raises the native windows whose order differs from the emulated one.
   void Restack(bool all);
   void HoldPointerForMenus();
+  // Raises and focuses the window the emulated side activated.
   void FocusActive();
   void X11Event(const void* event, std::deque<InputEvent>& out);
   void WindowEvent(const SDL_Event& event, std::deque<InputEvent>& out);
@@ -108,9 +109,11 @@ class SeamlessHost final : public SdlDevice {
   std::vector<std::uint32_t> m_stack;         // bottom first, as last restacked
   SurfaceHandle m_icon;
   std::optional<PixelPoint> m_lastMouse;
+  unsigned long m_menuPointer = 0;  // the X window an open menu's pointer grab reports to
   bool m_pointerHeld = false;
   bool m_focusLeaving = false;  // a window of ours lost the focus, none has it yet
-  bool m_resync = false;        // the native side's order or focus went its own way
+  bool m_resync = false;
+  std::optional<std::uint32_t> m_focusWanted;  // the window the emulated side just activated        // the native side's order or focus went its own way
 };
 
 }  // namespace host
