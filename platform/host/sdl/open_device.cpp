@@ -6,7 +6,7 @@
 
 namespace host {
 
-std::unique_ptr<SdlDevice> OpenSdlDevice(const HostOptions& options) {
+std::unique_ptr<SdlDevice> OpenSdlDevice(const SdlDeviceOptions& options) {
   if (!options.desktop) {
     try {
       return std::make_unique<SeamlessHost>(options.scale);
@@ -14,12 +14,7 @@ std::unique_ptr<SdlDevice> OpenSdlDevice(const HostOptions& options) {
       // The one window, as on a display without X11 (Wayland without Xwayland).
     }
   }
-  SdlHostOptions windowOptions;
-  if (options.screenWidth && options.screenHeight) {
-    windowOptions.screen = PixelSize{*options.screenWidth, *options.screenHeight};
-  }
-  windowOptions.scale = options.scale;
-  return std::make_unique<SdlHost>(windowOptions);
+  return std::make_unique<SdlHost>(SdlHostOptions{options.screen, options.scale});
 }
 
 }  // namespace host

@@ -4,14 +4,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "platform/host/options.h"
+#include "platform/host/sdl/screen_layout.h"
 #include "platform/host/sdl/sdl_device.h"
 
 namespace host {
 
+struct SdlDeviceOptions {
+  bool desktop = false;             // --desktop: the one window
+  std::optional<PixelSize> screen;  // --screen WxH (one window only)
+  std::optional<int> scale;         // --scale N
+};
+
 // Throws LayoutRefused for a --screen or --scale the display cannot show,
 // std::runtime_error when there is no display at all.
-std::unique_ptr<SdlDevice> OpenSdlDevice(const HostOptions& options);
+std::unique_ptr<SdlDevice> OpenSdlDevice(const SdlDeviceOptions& options);
 
 }  // namespace host

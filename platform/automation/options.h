@@ -11,7 +11,7 @@
 
 #include "platform/kernel/clock_source.h"
 
-namespace host {
+namespace automation {
 
 enum class ShowMode { Normal, Minimized, Maximized };
 
@@ -50,4 +50,4 @@ std::variant<HostOptions, int> ReadCommandLine(int argc, char** argv, const char
 // The SW_ value the program starts with for a show mode.
 int ShowCommandOf(ShowMode mode);
 
-}  // namespace host
+}  // namespace automation

@@ -1,11 +1,11 @@
 // Parsing the machine's options. Every value is checked here, so a bad one
 // is reported before anything starts.
-#include "platform/host/options.h"
+#include "platform/automation/options.h"
 
 #include <charconv>
 #include <utility>
 
-namespace host {
+namespace automation {
 namespace {
 
 std::optional<int> Number(const std::string& text, int minimum, int maximum) {
@@ -187,4 +187,4 @@ int ShowCommandOf(ShowMode mode) {
   return 1;
 }
 
-}  // namespace host
+}  // namespace automation
