@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr const char* kVersionText = "Kestrane Telra Clock 5.0\n";
+// TELRA_VERSION is the project's version, given by the build.
+constexpr const char* kVersionText = "Kestrane Telra Clock " TELRA_VERSION "\n";
 
 std::filesystem::path ExecutableDirectory(const char* argv0) {
   std::error_code error;

@@ -1,4 +1,5 @@
-// The remembered label rectangles and the cover of a shrunk label.
+// The rectangles the last tick's labels covered, and the repaint of what
+// they covered beyond this tick's.
 #include "app/city_labels.h"
 
 #include <algorithm>
@@ -7,35 +8,50 @@
 
 namespace {
 
-std::array<RECT, kMaxCityLabels>& Covered() {
-  static std::array<RECT, kMaxCityLabels> covered{};
-  return covered;
+struct LabelRects {
+  std::array<RECT, kMaxCityLabels> rects{};
+  std::size_t count = 0;
+
+  std::span<const RECT> All() const { return std::span(rects).first(count); }
+};
+
+LabelRects& LastTicksRects() {
+  static LabelRects rects;
+  return rects;
 }
 
 bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
-}  // namespace
-
-void DrawCityLabel(HDC dc, std::size_t index, int x, int y, const char* text) {
-  const auto length = static_cast<int>(std::strlen(text));
-  TextOut(dc, x, y, text, length);
-  if (index >= kMaxCityLabels) return;
-  const DWORD extent = GetTextExtent(dc, text, length);
-  const RECT drawn{x, y, x + LOWORD(extent), y + HIWORD(extent)};
-  RECT& previous = Covered()[index];
-  if (!IsEmpty(previous) && previous.left == x && previous.top == y && previous.right > drawn.right) {
-    // The background colour alone fills it: an opaque text call with no text.
-    const RECT leftover{drawn.right, y, previous.right, std::max(previous.bottom, drawn.bottom)};
-    ExtTextOut(dc, leftover.left, y, ETO_OPAQUE, &leftover, "", 0, nullptr);
-  }
-  previous = drawn;
+bool Contains(const RECT& outer, const RECT& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
 }
 
-void ForgetCityLabelsWithin(const RECT& painted) {
-  for (RECT& label : Covered()) {
-    if (label.left >= painted.left && label.top >= painted.top && label.right <= painted.right &&
-        label.bottom <= painted.bottom) {
-      label = RECT{};
-    }
+int Length(const CityLabel& label) { return static_cast<int>(std::strlen(label.text)); }
+
+}  // namespace
+
+void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels) {
+  labels = labels.first(std::min(labels.size(), kMaxCityLabels));
+  LabelRects now;
+  for (const CityLabel& label : labels) {
+    const DWORD extent = GetTextExtent(dc, label.text, Length(label));
+    now.rects[now.count++] =
+        RECT{label.x, label.y, label.x + LOWORD(extent), label.y + HIWORD(extent)};
   }
+  // A last label inside one of this tick's is drawn over whole; any other
+  // part of the map is painted again, now, before the labels go on it. Most
+  // ticks change no label's size and paint nothing.
+  bool repaint = false;
+  for (const RECT& last : LastTicksRects().All()) {
+    if (IsEmpty(last) ||
+        std::ranges::any_of(now.All(), [&](const RECT& drawn) { return Contains(drawn, last); })) {
+      continue;
+    }
+    InvalidateRect(window, &last, TRUE);
+    repaint = true;
+  }
+  if (repaint) UpdateWindow(window);
+  for (const CityLabel& label : labels) TextOut(dc, label.x, label.y, label.text, Length(label));
+  LastTicksRects() = now;
 }

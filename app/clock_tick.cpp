@@ -1,7 +1,9 @@
 // The tick, the caption and the city items.
 #include "app/clock_tick.h"
 
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "app/city_labels.h"
 #include "app/main_window_handle.h"
@@ -35,7 +37,7 @@ void BuildCaption(char (&caption)[kCaptionSize], const char* timeText) {
   Append(caption, "- ");
   Append(caption, text::WeekdayName(weekday, core::WeekdayOfDayNumber(clock.Today)));
   Append(caption, ", ");
-  Append(caption, text::FormatDate(date, kCaptionDatePicture, clock.Today, 1));
+  Append(caption, text::FormatDate(date, kCaptionDatePicture, clock.Today, text::Trim::DropBlanks));
   Append(caption, " ");
   Append(caption, timeText);
 }
@@ -44,7 +46,8 @@ void ClockTick(HWND, UINT, UINT, DWORD) {
   ResetTickerText();
   core::UpdateClockState();
   char timeText[text::kMaxPictureLength + 1];
-  text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now, 0);
+  text::FormatTime(timeText, kCaptionTimePicture, core::TheClockState().Now,
+                   text::Trim::KeepBlanks);
   const HWND window = MainWindowHandle();
   if (IsIconic(window)) return;
   char caption[kCaptionSize];
@@ -67,16 +70,19 @@ void UpdateCityDisplay() {
   RECT client;
   GetClientRect(window, &client);
   SetBkColor(dc, kLabelBackground);
+  std::array<CityLabel, kMaxCityLabels> labels;
+  std::size_t count = 0;
   std::size_t index = 0;
   for (const data::CityRecord& city : data::TheCityTable()) {
     if (city.OnMap() && index < kMaxCityLabels) {
       // Computed in floating point and truncated toward zero to a pixel.
-      const auto x = static_cast<int>(client.right * city.LabelX());
-      const auto y = static_cast<int>(client.bottom * city.LabelY());
-      DrawCityLabel(dc, index, x, y, texts.times[index].data());
+      labels[count++] = {static_cast<int>(client.right * city.LabelX()),
+                         static_cast<int>(client.bottom * city.LabelY()),
+                         texts.times[index].data()};
     }
     ++index;
   }
+  DrawCityLabels(window, dc, std::span(labels).first(count));
   ReleaseDC(window, dc);
 }
 
@@ -84,7 +90,7 @@ void UpdateCityItem(const data::CityRecord& city, char (&timeText)[kTimeTextSize
   core::TimeOfDay time;
   core::DayNumber date;
   core::ZoneTimeAndDate(city.UtcOffset(), time, date);
-  text::FormatTime(timeText, kCityTimePicture, time, 1);
+  text::FormatTime(timeText, kCityTimePicture, time, text::Trim::DropBlanks);
   char weekday[text::kWeekdayNameSize];
   text::WeekdayName(weekday, core::WeekdayOfDayNumber(date));
   AppendToTickerText(city.Name());

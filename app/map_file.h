@@ -26,11 +26,11 @@ struct MapPicture {
 };
 
 // The header's biSize, or nothing when the file is too short to hold it.
-std::optional<DWORD> ReadInfoHeaderSize(HFILE file);
+[[nodiscard]] std::optional<DWORD> ReadInfoHeaderSize(HFILE file);
 
 // Makes the bitmap from the open file, whose biSize has been checked;
 // nothing when the file cannot give a usable bitmap.
-std::optional<MapPicture> CreateMapFromFile(HFILE file);
+[[nodiscard]] std::optional<MapPicture> CreateMapFromFile(HFILE file);
 
 // Reads `size` bytes from the file's current position into the block, in
 // chunks of kImageChunkSize; a short read leaves the rest as it was.

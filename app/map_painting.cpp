@@ -1,11 +1,10 @@
 // The main window's paint operation, its size response and the miniature
 // shown while it is minimised.
-#include "app/city_labels.h"
 #include "app/map_ready.h"
 #include "app/map_window.h"
 #include "app/program_name.h"
 
-void MapWindow::Paint(HDC dc, PAINTSTRUCT& paint) {
+void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
   SetMapReady(false);
   if (MapBitmap) {
     const HDC memory = CreateCompatibleDC(dc);
@@ -18,8 +17,6 @@ void MapWindow::Paint(HDC dc, PAINTSTRUCT& paint) {
       SelectObject(memory, MapBitmap);
       StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, MapWidth, MapHeight,
                  SRCCOPY);
-      // The map now lies over every label inside the painted area.
-      ForgetCityLabelsWithin(paint.rcPaint);
     }
     DeleteDC(memory);
     SetMapReady(true);

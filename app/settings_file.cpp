@@ -5,19 +5,17 @@
 #include <cstdio>
 
 #include "core/clock_state.h"
-#include "data/zone_table.h"
 #include "platform/kernel/kernel.h"
 
 void ReadSettings() {
   // The profile gives the value as a 16-bit word: "-5" comes back as 0xFFFB,
   // which is -5 again as a signed word. Text with no leading digits ("abc")
   // reads as 0, as on Windows, so such a file shows Greenwich time rather
-  // than refusing to start. A hand-edited value outside -12..11 is folded
-  // onto the zone whose clocks read the same hour, so the program shows a
-  // real zone and the Greenwich date stays sound.
-  const auto stored = static_cast<std::int16_t>(GetPrivateProfileInt(
+  // than refusing to start. A hand-edited value outside -12..11 is kept as
+  // the user wrote it: the clock adds it to the local time and it is
+  // written back unchanged; only the zone name shown for it is folded.
+  core::TheClockState().LocalZone = static_cast<std::int16_t>(GetPrivateProfileInt(
       kSettingsSection, kLocalZoneKey, core::kDefaultLocalZone, kSettingsFile));
-  core::TheClockState().LocalZone = data::FoldLocalZone(stored);
 }
 
 void WriteSettings() {

@@ -25,9 +25,9 @@ void FormatZoneReport(char (&report)[kZoneReportSize]) {
   // stands between them.
   const char* picture = selection.SelectedBandOffset > 0 ? "Hh:mmtt" : "Hh:mm tt";
   char timeText[text::kMaxPictureLength + 1];
-  text::FormatTime(timeText, picture, time, 0);
+  text::FormatTime(timeText, picture, time, text::Trim::KeepBlanks);
   char dateText[text::kMaxPictureLength + 1];
-  text::FormatDate(dateText, "MM/DD/yy", date, 1);
+  text::FormatDate(dateText, "MM/DD/yy", date, text::Trim::DropBlanks);
   char weekday[text::kWeekdayNameSize];
   text::WeekdayName(weekday, core::WeekdayOfDayNumber(date));
   report[0] = '\0';

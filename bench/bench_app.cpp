@@ -78,7 +78,7 @@ void ClockTickTexts(benchmark::State& state, std::uint32_t step) {
     ResetTickerText();
     core::UpdateClockState();
     char timeText[text::kMaxPictureLength + 1];
-    text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, 0);
+    text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, text::Trim::KeepBlanks);
     char caption[kCaptionSize];
     BuildCaption(caption, timeText);
     RefreshTickerText();

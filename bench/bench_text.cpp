@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "core/calendar.h"
@@ -59,10 +60,10 @@ bool SidesAgree() {
   char ours[16];
   char theirs[16];
   for (const Sample& s : Samples()) {
-    text::FormatTime(ours, "Hh:mmtt", s.time, 1);
+    text::FormatTime(ours, "Hh:mmtt", s.time, text::Trim::DropBlanks);
     std::strftime(theirs, sizeof theirs, kTimeFormat, &s.tm);
     if (std::strcmp(ours, theirs) != 0) return false;
-    text::FormatDate(ours, "MM/DD/yy", s.date, 1);
+    text::FormatDate(ours, "MM/DD/yy", s.date, text::Trim::DropBlanks);
     std::strftime(theirs, sizeof theirs, kDateFormat, &s.tm);
     if (std::strcmp(ours, theirs) != 0) return false;
   }
@@ -87,29 +88,29 @@ void FormatSamples(benchmark::State& state, Format format) {
 }
 
 void BM_FormatTime_HhMmTt(benchmark::State& state) {
-  FormatSamples(state, [](char* dest, const Sample& s) {
-    benchmark::DoNotOptimize(text::FormatTime(dest, "Hh:mmtt", s.time, 1));
+  FormatSamples(state, [](std::span<char> dest, const Sample& s) {
+    benchmark::DoNotOptimize(text::FormatTime(dest, "Hh:mmtt", s.time, text::Trim::DropBlanks));
   });
 }
 BENCHMARK(BM_FormatTime_HhMmTt);
 
 void BM_Strftime_Time(benchmark::State& state) {
-  FormatSamples(state, [](char* dest, const Sample& s) {
-    benchmark::DoNotOptimize(std::strftime(dest, 16, kTimeFormat, &s.tm));
+  FormatSamples(state, [](std::span<char> dest, const Sample& s) {
+    benchmark::DoNotOptimize(std::strftime(dest.data(), dest.size(), kTimeFormat, &s.tm));
   });
 }
 BENCHMARK(BM_Strftime_Time);
 
 void BM_FormatDate_MmDdYy(benchmark::State& state) {
-  FormatSamples(state, [](char* dest, const Sample& s) {
-    benchmark::DoNotOptimize(text::FormatDate(dest, "MM/DD/yy", s.date, 1));
+  FormatSamples(state, [](std::span<char> dest, const Sample& s) {
+    benchmark::DoNotOptimize(text::FormatDate(dest, "MM/DD/yy", s.date, text::Trim::DropBlanks));
   });
 }
 BENCHMARK(BM_FormatDate_MmDdYy);
 
 void BM_Strftime_Date(benchmark::State& state) {
-  FormatSamples(state, [](char* dest, const Sample& s) {
-    benchmark::DoNotOptimize(std::strftime(dest, 16, kDateFormat, &s.tm));
+  FormatSamples(state, [](std::span<char> dest, const Sample& s) {
+    benchmark::DoNotOptimize(std::strftime(dest.data(), dest.size(), kDateFormat, &s.tm));
   });
 }
 BENCHMARK(BM_Strftime_Date);

@@ -13,7 +13,9 @@
 namespace core {
 
 // Hours added to the local time to obtain Greenwich time: positive west of
-// Greenwich, -12 to 11. 8 is United States Pacific time.
+// Greenwich, -12 to 11 for the 24 zones. A hand-edited settings file may
+// hold any other value; it is added all the same (the hours modulo 24, and
+// the date moved by one day at most). 8 is United States Pacific time.
 inline constexpr std::int16_t kDefaultLocalZone = 8;
 
 struct ClockState {

@@ -35,7 +35,7 @@ constexpr std::array<CityRow, 22> kCities{{
     {"Beijing,  ", 8, 3, false, 0.21, 0.45},
     {"Cairo,  ", 2, 17, false, 0.23, 0.55},
     {"Casablanca,  ", 0, 17, false, 0.25, 0.65},
-    {"Paris,  ", 0, 17, false, 0.70, 0.33},
+    {"Paris,  ", 1, 17, false, 0.70, 0.33},
     {"London,  ", 0, 17, true, 0.70, 0.33},
     {"Johannesburg,  ", 2, 15, true, 0.81, 0.67},
     {"Tokyo,  ", 9, 3, true, 0.14, 0.43},

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/clock_state.h"
+
 namespace data {
 
 inline constexpr int kZoneCount = 24;
@@ -56,7 +58,7 @@ constexpr const char* ZoneName(int zone) noexcept {
 
 // -11 to +12; 0 for an index outside the table.
 constexpr std::int16_t ZoneOffset(int zone) noexcept {
-  return IsZoneIndex(zone) ? ZoneTable[static_cast<std::size_t>(zone)].offset : 0;
+  return IsZoneIndex(zone) ? ZoneTable[static_cast<std::size_t>(zone)].offset : std::int16_t{0};
 }
 
 // The LocalZone value that choosing the zone stores, -12 to 11. No value for
@@ -67,12 +69,15 @@ constexpr std::optional<std::int16_t> LocalZoneOfZone(int zone) noexcept {
   return static_cast<std::int16_t>(-ZoneOffset(zone));
 }
 
-// Brings any LocalZone into -12..11 the way a clock face would, modulo 24
-// hours: 12 is the date line's -12, 13 is -11, -13 is 11. Only a hand-edited
-// settings file gives such values; folding shows the user the zone whose
-// clocks read the same hour, rather than no zone or a wrong default.
+// The value of -12..11 whose zone's clocks read the hour that `localZone`
+// gives the clock: the shift it applies at local midnight (the clock takes
+// the hours modulo 24, as an 8-bit count), so 12 names the date line's -12,
+// 13 names -11 and -13 names 11. Only a hand-edited settings file gives
+// values outside -12..11; they name the zone whose clocks show the hour the
+// clock shows, while the clock and the settings file keep them as read.
 constexpr std::int16_t FoldLocalZone(std::int16_t localZone) noexcept {
-  return static_cast<std::int16_t>(((localZone + 12) % 24 + 24) % 24 - 12);
+  const int greenwichHour = core::ShiftByHours(0, 0, localZone).time / 3600;
+  return static_cast<std::int16_t>(greenwichHour < 12 ? greenwichHour : greenwichHour - 24);
 }
 
 // The zone that a LocalZone value stands for, after folding; the exact

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "fuzz/fuzz_machine.h"
@@ -23,17 +24,20 @@ inline std::string Picture(FuzzedDataProvider& input) {
 
 inline void FormatEverything(const std::string& picture, FuzzedDataProvider& input) {
   const std::size_t size = picture.size() + 1;
-  const auto trim = static_cast<std::int16_t>(input.ConsumeIntegral<std::uint8_t>() & 1);
-  std::unique_ptr<char[]> dest(new char[size]);
+  const text::Trim trim = input.ConsumeBool() ? text::Trim::DropBlanks : text::Trim::KeepBlanks;
+  std::unique_ptr<char[]> storage(new char[size]);
+  const std::span<char> dest(storage.get(), size);
 
-  text::FormatTime(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
-  Check(std::strlen(dest.get()) <= picture.size());
-  text::FormatTime(dest.get(), picture.c_str(), input.ConsumeIntegralInRange(-1, 86399), 0);
-  Check(std::strlen(dest.get()) == picture.size());
-  text::FormatDate(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
-  text::FormatDate(dest.get(), picture.c_str(), input.ConsumeIntegralInRange(-1, 876581), 0);
-  Check(std::strlen(dest.get()) == picture.size());
-  text::FormatDateParts(dest.get(), picture.c_str(), input.ConsumeIntegral<std::int16_t>(),
+  text::FormatTime(dest, picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
+  Check(std::strlen(dest.data()) <= picture.size());
+  text::FormatTime(dest, picture.c_str(), input.ConsumeIntegralInRange(-1, 86399),
+                   text::Trim::KeepBlanks);
+  Check(std::strlen(dest.data()) == picture.size());
+  text::FormatDate(dest, picture.c_str(), input.ConsumeIntegral<std::int32_t>(), trim);
+  text::FormatDate(dest, picture.c_str(), input.ConsumeIntegralInRange(-1, 876581),
+                   text::Trim::KeepBlanks);
+  Check(std::strlen(dest.data()) == picture.size());
+  text::FormatDateParts(dest, picture.c_str(), input.ConsumeIntegral<std::int16_t>(),
                         input.ConsumeIntegral<std::int16_t>(),
                         input.ConsumeIntegral<std::int16_t>(), trim);
 }

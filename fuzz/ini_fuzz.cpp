@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(edited.Find(section, key) == file.Find(section, key));
   file.RemoveKey(section, key);
   file.RemoveSection(value);
-  kernel::IniFile::Parse(file.Serialize());
+  const std::string removed = file.Serialize();
+  fuzz::Check(kernel::IniFile::Parse(removed).Serialize() == removed);
   return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds every fuzz target (fuzz/*_fuzz.cpp) with clang, libFuzzer and the
-# address and undefined-behaviour sanitizers in build-fuzz, then runs each
-# for the given seconds (default 60) on its corpus in fuzz-out/NAME/, and
-# prints per target the executions per second and the findings, which
-# libFuzzer leaves in fuzz-out/NAME/findings/.
+# Builds every fuzz target (fuzz/*_fuzz.cpp) in build-fuzz, the main build
+# configured with clang and -DTELRA_BUILD_FUZZ=ON (libFuzzer, the address and
+# undefined-behaviour sanitizers), then runs each for the given seconds
+# (default 60) on its corpus in fuzz-out/NAME/ together with the committed
+# seeds of fuzz/corpus/NAME/, and prints per target the executions per
+# second and the findings, which libFuzzer leaves in fuzz-out/NAME/findings/.
 # Exits 1 when a target does not build or any run finds something.
 # Usage: scripts/fuzz.sh [seconds-per-target] [target...]
 #   JOBS: build jobs (default 8); WORKERS: fuzzing processes per target
@@ -12,10 +13,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
-flags="-fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -g -O1"
-flags+=" -fsanitize-coverage-ignorelist=$PWD/fuzz/coverage_ignore.txt"
-CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+# A build-fuzz left by the former stand-alone fuzz project is made anew.
+if grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=.*/fuzz$' build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz
+fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTELRA_BUILD_FUZZ=ON -DTELRA_BUILD_TESTS=OFF >/dev/null
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
@@ -34,6 +37,8 @@ for target in "${targets[@]}"; do
   fi
   out="fuzz-out/$target"
   mkdir -p "$out/corpus" "$out/findings"
+  # New inputs go to the first corpus folder; the seeds are only read.
+  seeds="$PWD/fuzz/corpus/${target%_fuzz}"
   log="$out/last-run.log"
   workers="${WORKERS:-1}"
   echo "== $target: ${seconds}s, $workers worker(s)"
@@ -42,7 +47,7 @@ for target in "${targets[@]}"; do
   set +e
   # Workers write their logs as fuzz-N.log in the current directory, hence
   # the cd; they are appended to the run's log afterwards.
-  (cd "$out" && rm -f fuzz-*.log && "../../build-fuzz/$target" corpus -max_total_time="$seconds" \
+  (cd "$out" && rm -f fuzz-*.log && "../../build-fuzz/fuzz/$target" corpus "$seeds" -max_total_time="$seconds" \
     -print_final_stats=1 -artifact_prefix=findings/ -close_fd_mask=3 "${parallel[@]}") >"$log" 2>&1
   status=$?
   set -e

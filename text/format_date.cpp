@@ -19,10 +19,11 @@ void FillLiterals(const char* picture, char* dest) {
 
 }  // namespace
 
-char* FormatDateParts(char* dest, const char* picture, std::int16_t day, std::int16_t month,
-                      std::int16_t year, std::int16_t trim) {
-  const detail::PictureBuffer pattern = detail::CopyPicture(picture);
-  std::memcpy(dest, pattern.data(), std::strlen(pattern.data()) + 1);
+char* FormatDateParts(std::span<char> destination, const char* picture, std::int16_t day,
+                      std::int16_t month, std::int16_t year, Trim trim) {
+  if (destination.empty()) return destination.data();
+  const detail::PictureBuffer pattern = detail::StartText(destination, picture);
+  char* const dest = destination.data();
   year = core::ExpandYear(year);
   const core::Weekday weekday = core::WeekdayOfDate(day, month, year);
   FillField(dest, 'm', month);
@@ -32,22 +33,24 @@ char* FormatDateParts(char* dest, const char* picture, std::int16_t day, std::in
   FillField(dest, 'w', weekday);
   detail::ReplaceChar(dest, '/', IntlSettings().DateSeparator);
   FillLiterals(pattern.data(), dest);
-  if (trim != 0) TrimText(pattern.data(), dest);
+  if (trim == Trim::DropBlanks) TrimText(pattern.data(), dest);
   return dest;
 }
 
-char* FormatDate(char* dest, const char* picture, core::DayNumber dayNumber, std::int16_t trim) {
+char* FormatDate(std::span<char> destination, const char* picture, core::DayNumber dayNumber,
+                 Trim trim) {
   if (dayNumber != core::kNoDayNumber) {
     std::int16_t day = 0;
     std::int16_t month = 0;
     std::int16_t year = 0;
     core::DayNumberToDate(dayNumber, day, month, year);
-    return FormatDateParts(dest, picture, day, month, year, trim);
+    return FormatDateParts(destination, picture, day, month, year, trim);
   }
   // A bad date: blanks for every field, the literals and separators still
   // written, and never trimmed.
-  const detail::PictureBuffer pattern = detail::CopyPicture(picture);
-  std::memcpy(dest, pattern.data(), std::strlen(pattern.data()) + 1);
+  if (destination.empty()) return destination.data();
+  const detail::PictureBuffer pattern = detail::StartText(destination, picture);
+  char* const dest = destination.data();
   for (const char letter : {'m', 'n', 'd', 'y', 'w'}) detail::ReplaceLetter(dest, letter, ' ');
   FillLiterals(pattern.data(), dest);
   detail::ReplaceChar(dest, '/', IntlSettings().DateSeparator);

@@ -1,6 +1,4 @@
 // FormatTime: a TimeOfDay through a picture of h, m, s and AM/PM runs.
-#include <cstring>
-
 #include "text/intl_settings.h"
 #include "text/picture_fields.h"
 #include "text/picture_format.h"
@@ -8,14 +6,16 @@
 
 namespace text {
 
-char* FormatTime(char* dest, const char* picture, core::TimeOfDay time, std::int16_t trim) {
-  const detail::PictureBuffer pattern = detail::CopyPicture(picture);
+char* FormatTime(std::span<char> destination, const char* picture, core::TimeOfDay time,
+                 Trim trim) {
+  if (destination.empty()) return destination.data();
+  const detail::PictureBuffer pattern = detail::StartText(destination, picture);
+  char* const dest = destination.data();
   const IntlSettingsRecord& settings = IntlSettings();
   std::uint8_t hour = 0;
   std::uint8_t minute = 0;
   std::uint8_t second = 0;
   core::TimeOfDayToHms(time, hour, minute, second);
-  std::memcpy(dest, pattern.data(), std::strlen(pattern.data()) + 1);
 
   const bool bad = time == core::kNoTime;
   const char* am = settings.AmText.data();
@@ -51,7 +51,7 @@ char* FormatTime(char* dest, const char* picture, core::TimeOfDay time, std::int
     }
   }
 
-  if (trim != 0 && !bad) TrimText(pattern.data(), dest);
+  if (trim == Trim::DropBlanks && !bad) TrimText(pattern.data(), dest);
   return dest;
 }
 

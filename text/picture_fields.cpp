@@ -1,6 +1,7 @@
 // Finding and filling the runs of a picture.
 #include "text/picture_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -129,12 +130,26 @@ void TrimText(const char* picture, char* text) {
 
 namespace detail {
 
-PictureBuffer CopyPicture(const char* picture) {
+namespace {
+
+PictureBuffer CopyPictureUpTo(const char* picture, std::size_t limit) {
   PictureBuffer copy;  // filled up to its terminator below
   std::size_t length = 0;
-  while (length < kMaxPictureLength && picture[length] != '\0') ++length;
+  while (length < limit && picture[length] != '\0') ++length;
   std::memcpy(copy.data(), picture, length);
   copy[length] = '\0';
+  return copy;
+}
+
+}  // namespace
+
+PictureBuffer CopyPicture(const char* picture) {
+  return CopyPictureUpTo(picture, kMaxPictureLength);
+}
+
+PictureBuffer StartText(std::span<char> dest, const char* picture) {
+  const PictureBuffer copy = CopyPictureUpTo(picture, std::min(kMaxPictureLength, dest.size() - 1));
+  std::memcpy(dest.data(), copy.data(), std::strlen(copy.data()) + 1);
   return copy;
 }
 

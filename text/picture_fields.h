@@ -1,5 +1,5 @@
 // Pieces shared by the time and the date formatter: copying a picture within
-// its limit and replacing every letter of one kind.
+// its limits and replacing every letter of one kind.
 #pragma once
 
 #include <array>
@@ -12,6 +12,9 @@ using PictureBuffer = std::array<char, kMaxPictureLength + 1>;
 
 // The picture's first 80 characters, terminated.
 PictureBuffer CopyPicture(const char* picture);
+// The picture as far as dest holds it, copied into dest too (terminated)
+// to be filled in; dest must not be empty.
+PictureBuffer StartText(std::span<char> dest, const char* picture);
 // Every character of text equal to letter in either case becomes with.
 void ReplaceLetter(char* text, char letter, char with);
 // Every exact from becomes to.

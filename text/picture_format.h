@@ -6,14 +6,18 @@
 // text. Separators, AM/PM texts, literals and names come from IntlSettings.
 //
 // Limits: a picture counts up to its first 80 characters (the rest is not
-// read), a run is at most 40 positions (positions beyond show blanks), the
-// destination holds the counted picture and a terminator, a weekday name's
-// buffer 16 bytes. Nothing here allocates; the work is done in the caller's
-// buffer and fixed areas on the stack.
+// read), a run is at most 40 positions (positions beyond show blanks). The
+// destination is given with its size: the picture counts only as far as
+// the destination holds it and a terminator, so a short destination gets a
+// shortened text rather than a write past its end (an empty one gets
+// nothing). A weekday name's buffer is an array of at least 16 bytes.
+// Nothing here allocates; the work is done in the caller's buffer and fixed
+// areas on the stack.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "core/calendar.h"
 #include "core/time_of_day.h"
@@ -33,11 +37,24 @@ void FillLiteral(const char* picture, char* text, char letter, const char* liter
 // Drops the blanks at trimmed picture positions from text.
 void TrimText(const char* picture, char* text);
 
-char* FormatTime(char* dest, const char* picture, core::TimeOfDay time, std::int16_t trim);
-char* FormatDate(char* dest, const char* picture, core::DayNumber dayNumber, std::int16_t trim);
-char* FormatDateParts(char* dest, const char* picture, std::int16_t day, std::int16_t month,
-                      std::int16_t year, std::int16_t trim);
+// Whether the trimming pass runs over the formatted text.
+enum class Trim { KeepBlanks, DropBlanks };
+
+// Each returns dest.data().
+char* FormatTime(std::span<char> dest, const char* picture, core::TimeOfDay time, Trim trim);
+char* FormatDate(std::span<char> dest, const char* picture, core::DayNumber dayNumber, Trim trim);
+char* FormatDateParts(std::span<char> dest, const char* picture, std::int16_t day,
+                      std::int16_t month, std::int16_t year, Trim trim);
+
+namespace detail {
+char* CopyWeekdayName(char* dest, int weekday);
+}  // namespace detail
+
 // The weekday's name whole (0 = Sunday), or an empty text outside 0 to 6.
-char* WeekdayName(char* dest, int weekday);
+template <std::size_t N>
+char* WeekdayName(char (&dest)[N], int weekday) {
+  static_assert(N >= kWeekdayNameSize, "a weekday name needs kWeekdayNameSize bytes");
+  return detail::CopyWeekdayName(dest, weekday);
+}
 
 }  // namespace text

@@ -4,9 +4,9 @@
 #include "text/intl_settings.h"
 #include "text/picture_format.h"
 
-namespace text {
+namespace text::detail {
 
-char* WeekdayName(char* dest, int weekday) {
+char* CopyWeekdayName(char* dest, int weekday) {
   dest[0] = '\0';
   if (weekday < 0 || weekday > 6) return dest;
   const std::string_view name = IntlSettings().DayNames[static_cast<std::size_t>(weekday)].View();
@@ -15,4 +15,4 @@ char* WeekdayName(char* dest, int weekday) {
   return dest;
 }
 
-}  // namespace text
+}  // namespace text::detail

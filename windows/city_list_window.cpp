@@ -93,7 +93,7 @@ void CityListWindow::ReportSelectedCity() {
   core::DayNumber date = 0;
   core::ZoneTimeAndDate(selection.SelectedBandOffset, time, date);
   char timeText[text::kMaxPictureLength + 1] = {};
-  text::FormatTime(timeText, "Hh:mm tt", time, 0);
+  text::FormatTime(timeText, "Hh:mm tt", time, text::Trim::KeepBlanks);
   const std::string report = std::string(city) + " is located in the " +
                              data::ZoneName(selection.SelectedBand) +
                              " time zone. The current time is " + timeText;

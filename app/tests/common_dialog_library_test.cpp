@@ -2,6 +2,7 @@
 #include "app/common_dialog_library.h"
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "app/tests/app_fixture.h"
@@ -42,19 +43,55 @@ TEST_F(CommonDialogLibraryTest, LongPathIsCutAtTheLimit) {
   EXPECT_EQ(std::string(list).rfind("C:\\TELRA;C:\\DIR0;", 0), 0u);
 }
 
-TEST_F(CommonDialogLibraryTest, FoundOnWindows31AndAbsentOn30) {
-  StartMachineWith(kernel::MachineConfig{});
-  EXPECT_EQ(LoadCommonDialogLibrary(), StandInChooseFont);
-  EXPECT_GE(CommonDialogLibrary().value, HINSTANCE_ERROR);
-  FreeCommonDialogLibrary();
-  EXPECT_LT(CommonDialogLibrary().value, HINSTANCE_ERROR);
-
-  std::filesystem::remove_all(m_config.root);
-  kernel::MachineConfig old;
-  old.version = kernel::WindowsVersion::k30;
-  StartMachineWith(old);
-  EXPECT_EQ(LoadCommonDialogLibrary(), nullptr);
-  EXPECT_LT(CommonDialogLibrary().value, HINSTANCE_ERROR);
+// The library file in each directory of the search list, or nowhere, on
+// both versions: 3.1 has its own in the system directory, 3.0 only a file
+// that lies there. LoadLibrary's own search decides which file is loaded.
+TEST_F(CommonDialogLibraryTest, FoundWhereverAFileLiesAndOnWindows31WithoutOne) {
+  struct Case {
+    kernel::WindowsVersion version;
+    const char* directory;  // under the root; "program" for the current directory
+    const char* loaded;     // the loaded module's file; null: not loaded
+  };
+  using enum kernel::WindowsVersion;
+  const Case cases[] = {
+      {k31, nullptr, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+      {k31, "program", "C:\\TELRA\\COMMDLG.DLL"},
+      {k31, "DOS", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+      {k31, "WINDOWS", "C:\\WINDOWS\\COMMDLG.DLL"},
+      {k31, "WINDOWS/SYSTEM", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+      {k30, nullptr, nullptr},
+      {k30, "program", "C:\\TELRA\\COMMDLG.DLL"},
+      {k30, "DOS", "C:\\DOS\\COMMDLG.DLL"},
+      {k30, "WINDOWS", "C:\\WINDOWS\\COMMDLG.DLL"},
+      {k30, "WINDOWS/SYSTEM", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.version == k31 ? "3.1, " : "3.0, ") +
+                              (c.directory != nullptr ? c.directory : "no file");
+    std::filesystem::remove_all(m_config.root);
+    std::filesystem::remove(m_config.programDirectory / "COMMDLG.DLL");
+    kernel::MachineConfig config;  // PATH C:\WINDOWS;C:\DOS, current directory C:\TELRA
+    config.version = c.version;
+    StartMachineWith(config);
+    if (c.directory != nullptr) {
+      const std::filesystem::path directory = std::string(c.directory) == "program"
+                                                  ? m_config.programDirectory
+                                                  : m_config.root / c.directory;
+      std::filesystem::create_directories(directory);
+      std::ofstream(directory / "COMMDLG.DLL") << "MZ";
+    }
+    if (c.loaded == nullptr) {
+      EXPECT_EQ(LoadCommonDialogLibrary(), nullptr) << label;
+      EXPECT_LT(CommonDialogLibrary().value, HINSTANCE_ERROR) << label;
+      continue;
+    }
+    EXPECT_EQ(LoadCommonDialogLibrary(), StandInChooseFont) << label;
+    char path[64] = {};
+    GetModuleFileName(CommonDialogLibrary(), path, sizeof path);
+    EXPECT_STREQ(path, c.loaded) << label;
+    FreeCommonDialogLibrary();
+    EXPECT_LT(CommonDialogLibrary().value, HINSTANCE_ERROR) << label;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// LocalZone through TELRA.INI: read as stored, defaulted, folded when out of
-// range, and written back right-aligned in three characters.
+// LocalZone through TELRA.INI: read as stored, also out of range, defaulted,
+// added to the local time as read, and written back right-aligned in three
+// characters.
 #include "app/settings_file.h"
 
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "app/tests/app_fixture.h"
 #include "core/clock_state.h"
+#include "platform/kernel/clock_source.h"
 
 namespace {
 
@@ -43,8 +45,9 @@ TEST_F(SettingsFileTest, StoredValuesReadBackAndAreWrittenRightAligned) {
   const Case cases[] = {
       {"  8", 8, "  8"},   {" -5", -5, " -5"}, {"-5", -5, " -5"}, {"-12", -12, "-12"},
       {"11", 11, " 11"},   {"0", 0, "  0"},
-      // Out of range: folded onto the zone whose clocks read the same hour.
-      {"12", -12, "-12"},  {"13", -11, "-11"}, {"-13", 11, " 11"}, {"99", 3, "  3"},
+      // Out of range: kept as the user wrote it.
+      {"12", 12, " 12"},   {"13", 13, " 13"},  {"-13", -13, "-13"}, {"99", 99, " 99"},
+      {"-300", -300, "-300"},
       // No leading digits: 0, as Windows reads it; trailing text is ignored.
       {"abc", 0, "  0"},   {"5abc", 5, "  5"},
   };
@@ -54,6 +57,36 @@ TEST_F(SettingsFileTest, StoredValuesReadBackAndAreWrittenRightAligned) {
     EXPECT_EQ(core::TheClockState().LocalZone, c.localZone) << c.stored;
     WriteSettings();
     EXPECT_EQ(Stored(), std::string("[TelraClock]\r\nLocalZone=") + c.written + "\r\n") << c.stored;
+  }
+}
+
+// At local 14:07 on Friday 5 March 1993 the clock adds the value as read,
+// in range or not: the hours modulo 24, the date moved by one day at most.
+TEST_F(SettingsFileTest, GreenwichTimeComesFromTheValueAsReadWhichIsWrittenBackUnchanged) {
+  kernel::ManualClockSource clock({1993, 3, 5, 14, 7, 0, 0});
+  const kernel::ScopedClock installed(clock);
+  const core::DayNumber friday = core::DateToDayNumber(5, 3, 1993);
+  struct Case {
+    const char* stored;
+    int gmtHour;
+    core::DayNumber gmtDate;
+  };
+  const Case cases[] = {
+      {"  8", 22, friday},    {"  0", 14, friday},     {" -9", 5, friday},
+      {"-12", 2, friday},     {" 11", 1, friday + 1},  {" 12", 2, friday + 1},
+      {" 13", 3, friday + 1}, {"-13", 1, friday},      {" 99", 17, friday},
+  };
+  for (const Case& c : cases) {
+    const std::string file = std::string("[TelraClock]\r\nLocalZone=") + c.stored + "\r\n";
+    Store(file);
+    ReadSettings();
+    core::UpdateClockState();
+    const core::ClockState& state = core::TheClockState();
+    EXPECT_EQ(state.GmtTime, core::HmsToTimeOfDay(static_cast<std::uint8_t>(c.gmtHour), 7, 0))
+        << c.stored;
+    EXPECT_EQ(state.GmtDate, c.gmtDate) << c.stored;
+    WriteSettings();
+    EXPECT_EQ(Stored(), file) << c.stored;
   }
 }
 

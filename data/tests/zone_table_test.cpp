@@ -1,6 +1,6 @@
 // The zone table's invariants over every index and every LocalZone, the
-// names that must come out byte for byte, and the folding of hand-edited
-// LocalZone values.
+// names that must come out byte for byte, and the zone that a hand-edited
+// LocalZone value names.
 #include "data/zone_table.h"
 
 #include <cstring>
@@ -67,13 +67,15 @@ TEST(ZoneTableTest, SelectionsStoreTheirLocalZone) {
   EXPECT_FALSE(LocalZoneOfZone(24).has_value());
 }
 
-TEST(ZoneTableTest, HandEditedLocalZonesFoldOntoTheZoneWithTheSameHour) {
+TEST(ZoneTableTest, HandEditedLocalZonesNameTheZoneWithTheHourTheClockShows) {
   struct Case {
     std::int16_t localZone;
     std::int16_t folded;
   };
-  const Case cases[] = {{12, -12}, {13, -11}, {23, -1}, {24, 0}, {-13, 11},
-                        {-24, 0},  {-25, -1}, {32767, 7}, {-32768, -8}};
+  // The clock counts the hours in 8 bits: 32767 shifts by 255 hours (15
+  // modulo 24), -32768 by none.
+  const Case cases[] = {{12, -12}, {13, -11}, {23, -1}, {24, 0},      {-13, 11},
+                        {-24, 0},  {-25, -1}, {99, 3},  {32767, -9}, {-32768, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(FoldLocalZone(c.localZone), c.folded) << c.localZone;
     EXPECT_EQ(ZoneOfLocalZone(c.localZone), ZoneOfLocalZone(c.folded)) << c.localZone;

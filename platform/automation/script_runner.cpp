@@ -66,7 +66,8 @@ std::string Describe(const WindowName& name) {
     case WindowName::Kind::Caption:
       break;
   }
-  return "@" + QuoteText(name.caption);
+  // Appended rather than "x" + string: GCC 12 at -O3 reports a false -Wrestrict there.
+  return std::string("@").append(QuoteText(name.caption));
 }
 
 host::InputEvent Mouse(host::InputKind kind, POINT at, bool right = false) {

@@ -18,6 +18,7 @@ namespace gdi {
 // bit count other than 1, 4, 8 or 24, an unknown compression, a colour table
 // or rows that do not fit their buffers. Compressed data is decoded up to the
 // end of its buffer; pixels it never sets take colour 0 of the table.
-std::optional<Bitmap> DecodeDib(std::span<const std::byte> info, std::span<const std::byte> bits);
+[[nodiscard]] std::optional<Bitmap> DecodeDib(std::span<const std::byte> info,
+                                              std::span<const std::byte> bits);
 
 }  // namespace gdi

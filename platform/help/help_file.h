@@ -86,6 +86,6 @@ struct HelpFileProblem {
 // A short English description of the error, for tests and diagnostics.
 std::string_view DescribeHelpFileError(HelpFileError error);
 
-std::variant<HelpFile, HelpFileProblem> ParseHelpFile(std::string_view bytes);
+[[nodiscard]] std::variant<HelpFile, HelpFileProblem> ParseHelpFile(std::string_view bytes);
 
 }  // namespace help

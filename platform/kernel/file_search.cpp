@@ -8,6 +8,7 @@
 #include "platform/kernel/file_search.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/module_registry.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ namespace kernel {
 
 std::optional<std::string> ExistingFile(std::string_view dosPath) {
   const Machine& machine = CurrentMachine();
-  const auto dos = machine.Normalize(dosPath);
+  auto dos = machine.Normalize(dosPath);  // not const: returned by move
+  if (dos && IsProvidedModuleFile(*dos)) return dos;
   const auto host = dos ? machine.ToHost(*dos) : std::nullopt;
   std::error_code error;
   // The host has no volume labels; directories are what is passed over.

@@ -10,7 +10,8 @@
 namespace kernel {
 
 // The normalised DOS path of dosPath (relative to the current directory)
-// when it names a file that is there and is no directory.
+// when it names a file that is there and is no directory, on the disk or
+// provided by the machine (a built-in module of the system directory).
 std::optional<std::string> ExistingFile(std::string_view dosPath);
 
 // fileName may hold a relative path; directoryList is ';'-separated, blanks

@@ -104,7 +104,9 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
 
 bool ReplaceHostFile(const std::filesystem::path& target, std::string_view content) {
   const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-  std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Appended rather than "x" + string: GCC 12 at -O3 reports a false -Wrestrict there.
+  const std::string name = std::string(".").append(target.filename().string()).append(".XXXXXX");
+  std::string temporary = (directory / name).string();
   Descriptor fd(::mkstemp(temporary.data()));
   if (fd.Get() < 0) return false;
 

@@ -17,12 +17,12 @@ struct HostFileRead {
   std::string bytes;
 };
 
-HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxBytes);
+[[nodiscard]] HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Writes content to a new file beside target, flushes it to the disk, renames
 // it over target and flushes the directory, so target holds either its old
 // bytes or the new ones, whatever happens midway (a crash, a kill, a full
 // disk). On failure the temporary file is removed and false returned.
-bool ReplaceHostFile(const std::filesystem::path& target, std::string_view content);
+[[nodiscard]] bool ReplaceHostFile(const std::filesystem::path& target, std::string_view content);
 
 }  // namespace kernel

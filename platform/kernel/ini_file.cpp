@@ -2,6 +2,7 @@
 #include "platform/kernel/ini_file.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/kernel/ansi_case.h"
 #include "platform/kernel/text_encoding.h"
@@ -157,7 +158,8 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     // A file that did not end its last line gets the line ending first.
     m_finalNewline = true;
     if (!m_lines.empty() && !TrimBlanks(m_lines.back().ansi).empty()) m_lines.push_back(MakeLine(""));
-    m_lines.push_back(MakeLine("[" + std::string(section) + "]"));
+    // Appended rather than "x" + string: GCC 12 at -O3 reports a false -Wrestrict there.
+    m_lines.push_back(MakeLine(std::string("[").append(section).append("]")));
     m_lines.push_back(MakeLine(std::string(key) + "=" + std::string(value)));
     return;
   }

@@ -19,7 +19,7 @@ class IniFile {
  public:
   // Any bytes make a file; what is not a section, an entry or a comment is
   // kept and otherwise ignored.
-  static IniFile Parse(std::string_view bytes);
+  [[nodiscard]] static IniFile Parse(std::string_view bytes);
   std::string Serialize() const;
 
   // The value, in Windows-1252, or empty when the section or key is missing.

@@ -47,26 +47,14 @@ bool EnsureFile(const fs::path& file, std::string_view content) {
   return ReplaceHostFile(file, content);
 }
 
-bool IsBuiltinMarker(const fs::path& file) {
-  const HostFileRead read = ReadHostFile(file, 4096);
-  return read.status == HostFileRead::Status::kRead && read.bytes.starts_with(kBuiltinModuleMarker);
-}
-
-// Makes what a first run lacks; never overwrites what the user has.
+// Makes what a first run lacks; never overwrites or deletes what the user
+// has. The libraries of the system directory need no files: the module
+// registry provides them.
 bool PrepareRoot(const Machine& machine) {
   const auto windows = machine.ToHost(machine.WindowsDirectory());
   const auto system = machine.ToHost(machine.SystemDirectory());
   if (!windows || !system || !EnsureDirectory(*system)) return false;
-  if (!EnsureFile(*windows / "WIN.INI", kFreshWinIni)) return false;
-  const fs::path commdlg =
-      machine.ToHost(machine.SystemDirectory() + "\\COMMDLG.DLL").value_or(*system / "COMMDLG.DLL");
-  if (machine.IsWindows31()) {
-    return EnsureFile(commdlg, std::string(kBuiltinModuleMarker) + "COMMDLG.DLL\r\n");
-  }
-  // Windows 3.0 had no common dialog library.
-  std::error_code error;
-  if (IsBuiltinMarker(commdlg)) fs::remove(commdlg, error);
-  return !error;
+  return EnsureFile(*windows / "WIN.INI", kFreshWinIni);
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ class Machine {
 };
 
 // Builds the machine and, on first run, its root: the WINDOWS and SYSTEM
-// directories and a WIN.INI. On 3.1 the system directory holds COMMDLG.DLL
-// (a marker file for the built-in common dialogs); on 3.0 it does not.
-// Returns false when the root cannot be made; the machine is set all the same.
+// directories and a WIN.INI. Nothing else is written, and no file already
+// in the root is deleted or replaced. Returns false when the root cannot be
+// made; the machine is set all the same.
 bool StartMachine(MachineConfig config);
 // Back to the machine with no drives, where every file is missing.
 void StopMachine();
@@ -83,8 +83,5 @@ const Machine& CurrentMachine();
 
 // The program's instance handle, which GetModuleFileName knows.
 HINSTANCE ProgramInstance();
-
-// The first bytes of a file that stands for a built-in module.
-inline constexpr std::string_view kBuiltinModuleMarker = "KESTRANE BUILT-IN MODULE\r\n";
 
 }  // namespace kernel

@@ -8,7 +8,6 @@
 
 #include "platform/kernel/ansi_case.h"
 #include "platform/kernel/file_search.h"
-#include "platform/kernel/host_file.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
@@ -56,6 +55,14 @@ LoadedModule* FindLoaded(HINSTANCE module) {
 
 }  // namespace
 
+bool IsProvidedModuleFile(std::string_view dosPath) {
+  const Machine& machine = CurrentMachine();
+  const std::size_t slash = dosPath.rfind('\\');
+  if (!machine.IsWindows31() || slash == std::string_view::npos) return false;
+  return AnsiEqualNoCase(dosPath.substr(0, slash), machine.SystemDirectory()) &&
+         TheRegistry().builtins.contains(AnsiUpperCopy(dosPath.substr(slash + 1)));
+}
+
 void RegisterBuiltinModule(std::string_view moduleName, std::vector<ModuleExport> exports) {
   for (ModuleExport& entry : exports) entry.name = AnsiUpperCopy(entry.name);
   TheRegistry().builtins[AnsiUpperCopy(moduleName)] = std::move(exports);
@@ -77,13 +84,9 @@ HINSTANCE LoadLibrary(LPCSTR libraryName) {
   const Machine& machine = CurrentMachine();
   const auto file = FindLibraryFile(machine, libraryName);
   if (!file) return kFileNotFound;
-  const HostFileRead read = ReadHostFile(machine.ToHost(*file).value(), 4096);
-  const std::string name = file->substr(file->rfind('\\') + 1);
+  const std::string name = AnsiUpperCopy(file->substr(file->rfind('\\') + 1));
   Registry& registry = TheRegistry();
-  if (read.status != HostFileRead::Status::kRead || !read.bytes.starts_with(kBuiltinModuleMarker) ||
-      !registry.builtins.contains(name)) {
-    return kNotAModule;
-  }
+  if (!registry.builtins.contains(name)) return kNotAModule;
   for (auto& [handle, loaded] : registry.loaded) {
     if (loaded.name == name) {
       ++loaded.uses;

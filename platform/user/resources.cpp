@@ -18,7 +18,8 @@ std::string NameOf(LPCSTR name) {
     return {};
   }
   if (IS_INTRESOURCE(name)) {
-    return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+    // Appended rather than "x" + string: GCC 12 at -O3 reports a false -Wrestrict there.
+    return std::string("#").append(std::to_string(reinterpret_cast<std::uintptr_t>(name)));
   }
   return name;
 }

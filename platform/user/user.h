@@ -402,7 +402,8 @@ DWORD GetMessagePos();
 // a pointer travels as a token: LParamFromPointer registers it and
 // PointerFromLParam gives it back (null for a value that is no token). A
 // token stays valid for the next 4095 registrations, far longer than the
-// message that carries it.
+// message that carries it; after that it has expired and gives null, like
+// a stale handle.
 LPARAM LParamFromPointer(const void* pointer);
 void* PointerFromLParam(LPARAM lParam);
 

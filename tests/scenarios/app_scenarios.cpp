@@ -322,9 +322,11 @@ TEST_F(AppScenario, SettingsAreReadAtStartAndWrittenRightAlignedOnClose) {
       {std::nullopt, "  8", "Tokyo,  Saturday 7:07AM"},
       {" -5", " -5", "Tokyo,  Friday 6:07PM"},
       {"-5", " -5", "Tokyo,  Friday 6:07PM"},
-      // Not a number: 0, as Windows reads it. Out of range: folded.
+      // Not a number: 0, as Windows reads it. Out of range: kept as read, so
+      // 12 puts Greenwich on Saturday, 02:07.
       {"abc", "  0", "Tokyo,  Friday 11:07PM"},
-      {"99", "  3", "Tokyo,  Saturday 2:07AM"},
+      {"99", " 99", "Tokyo,  Saturday 2:07AM"},
+      {"12", " 12", "Tokyo,  Saturday 11:07AM"},
   };
   for (const Case& c : cases) {
     std::error_code error;
@@ -543,6 +545,32 @@ TEST_F(AppScenario, WithoutAMapTheReportIsOfBandZeroBeforeAnySelection) {
   ASSERT_EQ(run.prints.size(), 1u) << run.output;
   EXPECT_EQ(ReportText(run.prints[0]),
             Quoted("GMT+6 Central Asia/ Bangladesh time zone. \r\nSaturday, 3/6/93  4:07AM"));
+}
+
+// A COMMDLG.DLL that the user put into the system directory opens the font
+// chooser on both versions and is still there, unchanged, after both runs;
+// without it only Windows 3.1 has the chooser, and writes no file for it.
+TEST_F(AppScenario, AUsersLibraryInTheSystemDirectoryServesBothVersionsAndStays) {
+  const std::string script = "wait 1100\nmenu 170\nprint windows\nkey Escape\nclose @main\n";
+  const fs::path library = Root() / "WINDOWS" / "SYSTEM" / "COMMDLG.DLL";
+  const auto shows = [](const RunResult& run, const std::string& caption) {
+    return !run.prints.empty() && HasWindow(run.prints[0], "\"" + caption + "\" ");
+  };
+  const RunResult fresh31 = Run(script, "");
+  EXPECT_TRUE(shows(fresh31, "Font")) << fresh31.output;
+  EXPECT_FALSE(fs::exists(library));
+  const RunResult fresh30 = Run(script, "--windows-version 3.0");
+  EXPECT_TRUE(shows(fresh30, "Kestrane Telra Clock...")) << fresh30.output;
+  EXPECT_FALSE(shows(fresh30, "Font")) << fresh30.output;
+
+  const std::string bytes = "MZ the user's own copy";
+  WriteFile(library, bytes);
+  for (const char* options : {"--windows-version 3.1", "--windows-version 3.0"}) {
+    const RunResult run = Run(script, options);
+    EXPECT_EQ(run.exitCode, 0) << options;
+    EXPECT_TRUE(shows(run, "Font")) << options << run.output;
+  }
+  EXPECT_EQ(ReadFile(library), bytes);
 }
 
 TEST_F(AppScenario, StartsAt20By20WithItsSystemMenuOnWindows31Only) {

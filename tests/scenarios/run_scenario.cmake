@@ -1,7 +1,10 @@
 # Runs a program headless with a script from a given local time and
 # compares its standard output with the expected file beside the script; on
 # a difference the actual output is written for inspection. With ROOT, the
-# program runs on that machine root, made afresh.
+# program runs on that machine root, made afresh. With the environment
+# variable TELRA_UPDATE_EXPECTED set (scripts/update-goldens.sh sets it) a
+# difference is written to the expected file instead (a missing one is
+# made), to be reviewed with git diff.
 # -DPROGRAM= -DSCRIPT= -DEXPECTED= -DACTUAL= -DTIME= [-DROOT=] [-DOPTIONS=a|b]
 string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 set(root_options "")
@@ -19,8 +22,14 @@ execute_process(
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "exit code ${code}\n${errors}")
 endif()
-file(READ ${EXPECTED} expected)
-if(NOT output STREQUAL expected)
+set(expected "")
+if(EXISTS ${EXPECTED} OR NOT DEFINED ENV{TELRA_UPDATE_EXPECTED})
+  file(READ ${EXPECTED} expected)
+endif()
+if(NOT output STREQUAL expected AND DEFINED ENV{TELRA_UPDATE_EXPECTED})
+  file(WRITE ${EXPECTED} "${output}")
+  message(STATUS "rewrote ${EXPECTED}")
+elseif(NOT output STREQUAL expected)
   file(WRITE ${ACTUAL} "${output}")
   message(FATAL_ERROR "output differs from ${EXPECTED}; actual output in ${ACTUAL}")
 endif()

@@ -5,11 +5,13 @@
 # program), closes it with SIGTERM as a session end would, and checks that the
 # settings file was written.
 #
-#   sdl_smoke.sh [--sea '#RRGGBB'] [--map FILE] [--keep DIR] PROGRAM [OPTIONS...]
+#   sdl_smoke.sh [--sea '#RRGGBB'] [--map FILE] [--wm-class NAME] [--keep DIR] PROGRAM [OPTIONS...]
 #
 # --sea: the colour that must cover much of the map; default: the most
 # frequent colour of the map picture (--map, else TELRAVGA.BMP beside the
 # program, in ../share/kestrane-telra or in the source tree's res/).
+# --wm-class: the class the window must have in WM_CLASS, which desktops
+# match with the desktop entry's StartupWMClass.
 # --keep: copy the screenshot, the program's standard error and its root there.
 # Exit 0 when it passed, 1 when it failed, 77 when a tool it needs is missing.
 set -euo pipefail
@@ -24,11 +26,13 @@ readonly kLeastSeaShare=0.1    # of the window's middle part; the sea is in two 
 
 sea=""
 map=""
+wm_class=""
 keep=""
 while (($#)); do
   case "$1" in
     --sea) sea="$2"; shift 2 ;;
     --map) map="$2"; shift 2 ;;
+    --wm-class) wm_class="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
     --) shift; break ;;
     -*) echo "sdl_smoke: unknown option $1" >&2; exit 2 ;;
@@ -36,7 +40,7 @@ while (($#)); do
   esac
 done
 if (($# < 1)); then
-  echo "usage: sdl_smoke.sh [--sea '#RRGGBB'] [--map FILE] [--keep DIR] PROGRAM [OPTIONS...]" >&2
+  echo "usage: sdl_smoke.sh [--sea '#RRGGBB'] [--map FILE] [--wm-class NAME] [--keep DIR] PROGRAM [OPTIONS...]" >&2
   exit 2
 fi
 program="$(realpath "$1")"
@@ -116,6 +120,11 @@ done
 title="$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p')"
 echo "sdl_smoke: window $window titled \"$title\""
 [[ "$title" == "$kTitle"* ]] || fail "the title does not name the program: \"$title\""
+if [ -n "$wm_class" ]; then
+  classes="$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')"
+  echo "sdl_smoke: WM_CLASS $classes"
+  [ "$classes" = "\"$wm_class\", \"$wm_class\"" ] || fail "WM_CLASS is $classes, not \"$wm_class\""
+fi
 
 geometry="$(xwininfo -id "$window")"
 field() { echo "$geometry" | sed -n "s/^ *$1: *\(-\{0,1\}[0-9]*\).*/\1/p"; }

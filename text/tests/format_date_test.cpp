@@ -13,7 +13,7 @@ namespace {
 
 struct DateCase {
   const char* picture;
-  std::int16_t trim;
+  bool trim;
   const char* expected;
 };
 
@@ -27,7 +27,8 @@ class FormatDateTest : public ::testing::Test {
   static void ExpectAll(core::DayNumber date, std::initializer_list<DateCase> cases) {
     for (const DateCase& c : cases) {
       char dest[kMaxPictureLength + 1];
-      EXPECT_EQ(FormatDate(dest, c.picture, date, c.trim), dest);
+      EXPECT_EQ(FormatDate(dest, c.picture, date, c.trim ? Trim::DropBlanks : Trim::KeepBlanks),
+                dest);
       EXPECT_STREQ(dest, c.expected) << '"' << c.picture << "\" trim " << c.trim;
     }
   }
@@ -70,9 +71,11 @@ TEST_F(FormatDateTest, BadDatesShowBlanks) {
                                     {"WWW, nnn dd yyyy", 1, "   ,            "},
                                 });
   char dest[kMaxPictureLength + 1];
-  EXPECT_STREQ(FormatDateParts(dest, "nnn d, yyyy", 5, 13, 1993, 1), " 5, 1993");  // month 13 has no name
-  EXPECT_STREQ(FormatDateParts(dest, "www dd", 31, 2, 1993, 1), " 31");  // nor an invalid date's weekday
-  EXPECT_STREQ(FormatDateParts(dest, "wwwwww dd/mm/yyyy", 5, 3, 93, 0), "Friday 05/03/1993");
+  // Month 13 has no name, nor an invalid date a weekday.
+  EXPECT_STREQ(FormatDateParts(dest, "nnn d, yyyy", 5, 13, 1993, Trim::DropBlanks), " 5, 1993");
+  EXPECT_STREQ(FormatDateParts(dest, "www dd", 31, 2, 1993, Trim::DropBlanks), " 31");
+  EXPECT_STREQ(FormatDateParts(dest, "wwwwww dd/mm/yyyy", 5, 3, 93, Trim::KeepBlanks),
+               "Friday 05/03/1993");
 }
 
 TEST_F(FormatDateTest, SeparatorLiteralsAndUpperCasedAccents) {
@@ -110,7 +113,7 @@ TEST_F(FormatDateTest, LongRunsStayWithinTheirLimits) {
   const std::string picture = std::string(60, 'W') + std::string(60, 'y');
   char dest[kMaxPictureLength + 8];
   std::memset(dest, '#', sizeof dest);
-  FormatDate(dest, picture.c_str(), kFriday5March1993, 1);
+  FormatDate(dest, picture.c_str(), kFriday5March1993, Trim::DropBlanks);
   EXPECT_STREQ(dest, ("FRIDAY" + std::string(16, '0') + "1993").c_str());
   EXPECT_EQ(dest[kMaxPictureLength + 1], '#');
 }

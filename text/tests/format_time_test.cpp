@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,14 +19,14 @@ struct TimeCase {
   int hour;  // -1: the bad time
   int minute;
   int second;
-  std::int16_t trim;
+  bool trim;
   const char* expected;
 };
 
 std::string Format(const TimeCase& c) {
   const core::TimeOfDay time = c.hour < 0 ? core::kNoTime : c.hour * 3600 + c.minute * 60 + c.second;
   char dest[kMaxPictureLength + 1];
-  EXPECT_EQ(FormatTime(dest, c.picture, time, c.trim), dest);
+  EXPECT_EQ(FormatTime(dest, c.picture, time, c.trim ? Trim::DropBlanks : Trim::KeepBlanks), dest);
   return dest;
 }
 
@@ -128,16 +129,35 @@ TEST_F(FormatTimeTest, LongPicturesStayWithinTheirLimits) {
   const std::string picture = std::string(50, 'h') + ":" + std::string(100, 'm') + "tt";
   char dest[kMaxPictureLength + 8];
   std::memset(dest, '#', sizeof dest);
-  FormatTime(dest, picture.c_str(), 3723, 0);
+  FormatTime(dest, picture.c_str(), 3723, Trim::KeepBlanks);
   EXPECT_EQ(std::strlen(dest), kMaxPictureLength);
   EXPECT_EQ(dest[kMaxPictureLength + 1], '#');
   EXPECT_EQ(std::string(dest, 50), std::string(49, '0') + "1");
   EXPECT_EQ(std::string(dest + 51, 29), std::string(27, '0') + "02");
 }
 
+TEST_F(FormatTimeTest, ShortDestinationsGetThePictureAsFarAsItFits) {
+  const std::string picture = "Hh:mm:sstt";
+  for (std::size_t size = 0; size <= picture.size() + 1; ++size) {
+    char guarded[16];
+    std::memset(guarded, '#', sizeof guarded);
+    FormatTime(std::span<char>(guarded, size), picture.c_str(), 14 * 3600 + 7 * 60 + 9,
+               Trim::KeepBlanks);
+    char whole[kMaxPictureLength + 1];
+    const std::string cut = picture.substr(0, size == 0 ? 0 : size - 1);
+    FormatTime(whole, cut.c_str(), 14 * 3600 + 7 * 60 + 9, Trim::KeepBlanks);
+    if (size > 0) {
+      EXPECT_STREQ(guarded, whole) << "size " << size;
+    }
+    EXPECT_EQ(std::string(guarded + size, sizeof guarded - size),
+              std::string(sizeof guarded - size, '#'))
+        << "size " << size;
+  }
+}
+
 TEST_F(FormatTimeTest, DestinationMayBeThePicture) {
   char text[] = "Hh:mmtt";
-  EXPECT_STREQ(FormatTime(text, text, 14 * 3600 + 7 * 60, 1), "2:07PM");
+  EXPECT_STREQ(FormatTime(text, text, 14 * 3600 + 7 * 60, Trim::DropBlanks), "2:07PM");
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class IntlLoaderTest : public ::testing::Test {
   }
   static std::string LongDate() {
     char dest[kMaxPictureLength + 1];
-    return FormatDate(dest, IntlSettings().LongDatePicture.data(), kFriday5March1993, 1);
+    return FormatDate(dest, IntlSettings().LongDatePicture.data(), kFriday5March1993,
+                      Trim::DropBlanks);
   }
   static std::string Literal(int slot) {
     return IntlSettings().DateLiterals[static_cast<std::size_t>(slot - 1)].data();
@@ -104,15 +105,17 @@ TEST_F(IntlLoaderTest, SeparatorsAndAmPmTexts) {
   EXPECT_STREQ(s.PmText.data(), "");
   EXPECT_STREQ(s.ShortDatePicture.data(), "dd/MM/yyyy und mehr als neunu");
   char dest[kMaxPictureLength + 1];
-  EXPECT_STREQ(FormatTime(dest, "Hh:mm:sstt", 14 * 3600 + 7 * 60 + 9, 0), "14.07.09  ");
-  EXPECT_STREQ(FormatDate(dest, "MM/DD/yy", kFriday5March1993, 1), "3-5-93");
+  EXPECT_STREQ(FormatTime(dest, "Hh:mm:sstt", 14 * 3600 + 7 * 60 + 9, Trim::KeepBlanks),
+               "14.07.09  ");
+  EXPECT_STREQ(FormatDate(dest, "MM/DD/yy", kFriday5March1993, Trim::DropBlanks), "3-5-93");
 
   LoadWith("sTime=.\r\nsDate=.\r\nsShortDate=dd.MM.yy\r\n");
   EXPECT_STREQ(IntlSettings().ShortDatePicture.data(), "dd/MM/yy");
-  EXPECT_STREQ(FormatTime(dest, "Hh:mm:sstt", 14 * 3600 + 7 * 60 + 9, 0), " 2.07.09PM");
+  EXPECT_STREQ(FormatTime(dest, "Hh:mm:sstt", 14 * 3600 + 7 * 60 + 9, Trim::KeepBlanks),
+               " 2.07.09PM");
 
   LoadWith("s1159=\r\ns2359=\r\n");
-  EXPECT_STREQ(FormatTime(dest, "Hh:mmtt", 14 * 3600 + 7 * 60 + 9, 1), "14:07");
+  EXPECT_STREQ(FormatTime(dest, "Hh:mmtt", 14 * 3600 + 7 * 60 + 9, Trim::DropBlanks), "14:07");
 }
 
 TEST_F(IntlLoaderTest, EmptySeparatorsKeepTheBuiltInOnes) {
@@ -130,8 +133,9 @@ TEST_F(IntlLoaderTest, NamesFromTheNamesFile) {
   EXPECT_STREQ(WeekdayName(name, 0), "Sonntag");
   EXPECT_STREQ(WeekdayName(name, 6), "Saturday");
   char dest[kMaxPictureLength + 1];
-  EXPECT_STREQ(FormatDate(dest, "nnnnn dd", kFriday5March1993, 1), "Maerz 05");
-  EXPECT_STREQ(FormatDateParts(dest, "nnn dd", 5, 5, 1993, 0), "    05");  // May emptied
+  EXPECT_STREQ(FormatDate(dest, "nnnnn dd", kFriday5March1993, Trim::DropBlanks), "Maerz 05");
+  // May emptied.
+  EXPECT_STREQ(FormatDateParts(dest, "nnn dd", 5, 5, 1993, Trim::KeepBlanks), "    05");
   EXPECT_EQ(IntlSettings().MonthNames[11].View(), "Dezember mit ei");
   EXPECT_EQ(IntlSettings().MonthNames[0].View(), "January");
 }
@@ -141,7 +145,7 @@ TEST_F(IntlLoaderTest, NamesFileInUtf8) {
             "\xEF\xBB\xBF[date names]\nm3=M\xC3\xA4rz\n[day names]\nd4=Donnerstag\n");
   LoadWith("");
   char dest[kMaxPictureLength + 1];
-  EXPECT_STREQ(FormatDate(dest, "NNNN", kFriday5March1993, 0), "M\xC4RZ");
+  EXPECT_STREQ(FormatDate(dest, "NNNN", kFriday5March1993, Trim::KeepBlanks), "M\xC4RZ");
   EXPECT_STREQ(WeekdayName(dest, 4), "Donnerstag");
 }
 

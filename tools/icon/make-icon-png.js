@@ -1,24 +1,36 @@
-// Draws res/telra.png, the program's icon for the desktop and the SDL
-// window, from the text picture res/telra_icon.txt: every icon pixel becomes
-// a square of SCALE x SCALE pixels (nearest neighbour), transparent pixels
-// stay transparent. Usage: node make-icon-png.js ICON.TXT OUTPUT.PNG [SCALE]
+// Draws the program's icon for the desktop, res/icons/telra-SIZE.png in the
+// sizes of the hicolor theme, from the text pictures in res/: 16 and 48 from
+// pictures of their own, 32, 64, 128 and 256 from the 32 x 32 picture with
+// every pixel a square of 1, 2, 4 or 8 pixels (nearest neighbour, so the
+// larger ones stay pixel-exact). Transparent pixels stay transparent.
+// Usage: node tools/icon/make-icon-png.js
 'use strict';
 
 const fs = require('fs');
+const path = require('path');
 const zlib = require('zlib');
 const { kVgaPalette } = require('../common/vga-palette');
 
-const kSize = 32;
+const kResDir = path.join(__dirname, '..', '..', 'res');
 
-// The quoted rows of the text picture; '.' transparent, 0-f a palette index.
-function readPicture(path) {
+// Each picture and the icon sizes drawn from it.
+const kIconSet = [
+  { picture: 'telra_icon_16.txt', sizes: [16] },
+  { picture: 'telra_icon.txt', sizes: [32, 64, 128, 256] },
+  { picture: 'telra_icon_48.txt', sizes: [48] },
+];
+
+// The quoted rows of a square text picture; '.' transparent, 0-f a palette
+// index.
+function readPicture(file) {
   const rows = [];
-  for (const line of fs.readFileSync(path, 'latin1').split('\n')) {
+  for (const line of fs.readFileSync(file, 'latin1').split('\n')) {
     const match = /^"([^"]*)",\s*$/.exec(line);
     if (match) rows.push(match[1]);
   }
-  if (rows.length !== kSize || rows.some((row) => !/^[0-9a-f.]+$/.test(row) || row.length !== kSize)) {
-    throw new Error(`${path}: expected ${kSize} rows of ${kSize} characters 0-9, a-f or '.'`);
+  const side = rows.length;
+  if (side === 0 || rows.some((row) => !/^[0-9a-f.]+$/.test(row) || row.length !== side)) {
+    throw new Error(`${file}: expected as many rows as characters a row, each 0-9, a-f or '.'`);
   }
   return rows;
 }
@@ -45,7 +57,7 @@ function chunk(type, data) {
 }
 
 function encodePng(rows, scale) {
-  const side = kSize * scale;
+  const side = rows.length * scale;
   const stride = 1 + side * 4;
   const raw = Buffer.alloc(stride * side);
   for (let y = 0; y < side; ++y) {
@@ -74,13 +86,15 @@ function encodePng(rows, scale) {
 }
 
 function main() {
-  const [input, output, scaleText = '4'] = process.argv.slice(2);
-  const scale = Number.parseInt(scaleText, 10);
-  if (!input || !output || !(scale >= 1 && scale <= 16)) {
-    console.error('usage: node make-icon-png.js ICON.TXT OUTPUT.PNG [SCALE 1-16]');
-    process.exit(2);
+  fs.mkdirSync(path.join(kResDir, 'icons'), { recursive: true });
+  for (const { picture, sizes } of kIconSet) {
+    const rows = readPicture(path.join(kResDir, picture));
+    for (const size of sizes) {
+      if (size % rows.length !== 0) throw new Error(`${picture} does not scale to ${size}`);
+      const output = path.join(kResDir, 'icons', `telra-${size}.png`);
+      fs.writeFileSync(output, encodePng(rows, size / rows.length));
+    }
   }
-  fs.writeFileSync(output, encodePng(readPicture(input), scale));
 }
 
 main();

@@ -2,22 +2,27 @@
 // request exactly as the chooser gets it, what OK and Cancel change, the
 // chooser reopening at the last choice, the refusal without a chooser, the
 // dispatch leaving other commands to default processing, and the city
-// list when its popup has gone or a city is chosen.
+// list when its popup has gone or a city is chosen, with the report as the
+// help file's example shows it.
 #include "windows/system_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/clock_state.h"
 #include "data/zone_selection.h"
 #include "platform/commdlg/choose_font.h"
 #include "platform/commdlg/common_dialog_module.h"
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/gdi/screen.h"
+#include "platform/help/help_file.h"
 #include "ticker/tests/support/program_machine.h"
 #include "ticker/ticker_strip.h"
 
@@ -139,6 +144,23 @@ class SystemCommandsTest : public program_test::ProgramMachineTest {
       if (std::string(caption) == "City List") return window;
     }
     return HWND();
+  }
+
+  // The box that selecting entry `entry` of the list shows after band
+  // `band` of zone offset `offset` was selected.
+  Box ReportOfEntry(std::int16_t band, std::int16_t offset, int entry) {
+    CreateCityListWindow(*m_main);
+    SetCityListShown(true);
+    data::TheZoneSelection().SelectedBand = band;
+    data::TheZoneSelection().SelectedBandOffset = offset;
+    RefreshCityList();
+    const HWND popup = CityListPopup();
+    const HWND list = GetDlgItem(popup, kCityListBoxId);
+    SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(entry), 0);
+    Box seen;
+    AnswerBox(seen);
+    SendMessage(popup, WM_COMMAND, kCityListBoxId, MAKELPARAM(LOWORD(list.value), LBN_SELCHANGE));
+    return seen;
   }
 
   std::unique_ptr<MainStandIn> m_main;
@@ -333,28 +355,39 @@ TEST_F(SystemCommandsTest, TheCommandsLeaveAFreedCityListAlone) {
 }
 
 TEST_F(SystemCommandsTest, TheReportUsesTheSelectedBandNotTheCitysOwnOffset) {
-  CreateCityListWindow(*m_main);
-  SetCityListShown(true);
   // Band 17 lists London (offset 0) among others; the band's offset is -1.
-  data::TheZoneSelection().SelectedBand = 17;
-  data::TheZoneSelection().SelectedBandOffset = -1;
-  RefreshCityList();
-  const HWND popup = CityListPopup();
-  const HWND list = GetDlgItem(popup, kCityListBoxId);
-  char entry[32] = {};
-  SendMessage(list, LB_GETTEXT, 3, LParamFromPointer(entry));
-  ASSERT_STREQ(entry, "London,  ");
-  SendMessage(list, LB_SETCURSEL, 3, 0);
-  Box seen;
-  AnswerBox(seen);
-  SendMessage(popup, WM_COMMAND, kCityListBoxId, MAKELPARAM(LOWORD(list.value), LBN_SELCHANGE));
+  const Box seen = ReportOfEntry(17, -1, 3);
   EXPECT_EQ(seen.caption, "London,  ");
-  EXPECT_EQ(seen.owner, popup);
+  EXPECT_EQ(seen.owner, CityListPopup());
   // Greenwich time is 22:07 (14:07 local, LocalZone 8); the band's is 21:07.
   ASSERT_FALSE(seen.texts.empty());
   EXPECT_EQ(seen.texts.front(),
             "London,   is located in the GMT-1 Azores/Cape Verde Islands time zone. The current "
             "time is  9:07 PM");
+}
+
+// The help's example, band 10 at Greenwich 18:22, is what the box shows,
+// blank for blank.
+TEST_F(SystemCommandsTest, TheHelpShowsTheCityListReportAsTheProgramDoes) {
+  core::TheClockState().GmtTime = core::HmsToTimeOfDay(18, 22, 0);
+  const Box seen = ReportOfEntry(10, -8, 2);
+  EXPECT_EQ(seen.caption, "Seattle,  ");
+  ASSERT_FALSE(seen.texts.empty());
+
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../res/DAVEDEZ.HLP",
+                   std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const auto parsed = help::ParseHelpFile(bytes);
+  ASSERT_TRUE(std::holds_alternative<help::HelpFile>(parsed));
+  const help::HelpFile& file = std::get<help::HelpFile>(parsed);
+  std::vector<std::string> examples;
+  for (const help::HelpBlock& block : file.topics[file.FindTopic("citylist").value()].blocks) {
+    if (block.kind != help::BlockKind::Example) continue;
+    std::string text;
+    for (const help::HelpSpan& span : block.spans) text += span.text;
+    examples.push_back(text);
+  }
+  EXPECT_EQ(examples, std::vector<std::string>{seen.texts.front()});
 }
 
 }  // namespace

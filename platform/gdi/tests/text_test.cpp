@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
 
 int Width(HDC dc, const std::string& text) {
   return LOWORD(GetTextExtent(dc, text.data(), static_cast<int>(text.size())));

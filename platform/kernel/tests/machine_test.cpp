@@ -16,29 +16,69 @@ using testing::TempMachine;
 using testing::WriteFile;
 namespace fs = std::filesystem;
 
+// The file a library loads from, freed again; empty when it does not load.
+std::string LoadedFrom(const char* library) {
+  const HINSTANCE module = LoadLibrary(library);
+  if (module.value < HINSTANCE_ERROR) return "";
+  char path[64] = {};
+  GetModuleFileName(module, path, sizeof path);
+  FreeLibrary(module);
+  return path;
+}
+
 TEST(Machine, FirstRunMakesWindowsDirectoryAndKeepsWhatIsThere) {
   TempMachine machine;
   ASSERT_TRUE(machine.Started());
   EXPECT_TRUE(fs::is_directory(machine.Windows() / "SYSTEM"));
+  EXPECT_TRUE(fs::is_empty(machine.Windows() / "SYSTEM")) << "its libraries are the machine's own";
   EXPECT_NE(ReadFile(machine.Windows() / "WIN.INI").find("[intl]"), std::string::npos);
-  EXPECT_TRUE(ReadFile(machine.Windows() / "SYSTEM" / "COMMDLG.DLL").starts_with(kBuiltinModuleMarker));
 
   WriteFile(machine.Windows() / "WIN.INI", "[intl]\nsTime=.\n");
   ASSERT_TRUE(StartMachine(CurrentMachine().Config()));
   EXPECT_EQ(ReadFile(machine.Windows() / "WIN.INI"), "[intl]\nsTime=.\n");
 }
 
-TEST(Machine, Windows30HasNoCommonDialogs) {
+// Windows 3.1 ships the common dialogs in its system directory, 3.0 does
+// not; neither writes a file for them.
+TEST(Machine, OnlyWindows31ProvidesTheCommonDialogs) {
   TempMachine machine;
+  RegisterBuiltinModule("COMMDLG.DLL", {});
+  char found[80];
+  EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\WINDOWS\\SYSTEM", found, sizeof found), 29);
+  EXPECT_STREQ(found, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
+  EXPECT_EQ(SearchFileOnPath("commdlg.dll", "C:\\WINDOWS", found, sizeof found), 0)
+      << "in the system directory only";
+  EXPECT_EQ(LoadedFrom("COMMDLG.DLL"), "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
+  EXPECT_FALSE(fs::exists(machine.Windows() / "SYSTEM" / "COMMDLG.DLL"));
+
   MachineConfig config = CurrentMachine().Config();
   config.version = WindowsVersion::k30;
   ASSERT_TRUE(StartMachine(config));
-  EXPECT_FALSE(fs::exists(machine.Windows() / "SYSTEM" / "COMMDLG.DLL"));
   EXPECT_EQ(LOWORD(GetVersion()), 0x0003);
+  EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\WINDOWS\\SYSTEM", found, sizeof found), 0);
   EXPECT_EQ(LoadLibrary("COMMDLG.DLL"), HINSTANCE(2));
 }
 
-// A Windows 3.0 program could ship the library beside itself.
+// A library the user put into the system directory is theirs: no version
+// removes or replaces it, and both load it.
+TEST(Machine, AUsersLibraryFileOutlivesRunsOfBothVersions) {
+  TempMachine machine;
+  RegisterBuiltinModule("COMMDLG.DLL", {});
+  const fs::path file = machine.Windows() / "SYSTEM" / "COMMDLG.DLL";
+  const std::string bytes = "MZ the user's copy";
+  WriteFile(file, bytes);
+  MachineConfig config = CurrentMachine().Config();
+  for (const WindowsVersion version :
+       {WindowsVersion::k31, WindowsVersion::k30, WindowsVersion::k31, WindowsVersion::k30}) {
+    config.version = version;
+    ASSERT_TRUE(StartMachine(config));
+    EXPECT_EQ(LoadedFrom("COMMDLG.DLL"), "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
+    EXPECT_EQ(ReadFile(file), bytes);
+  }
+}
+
+// A Windows 3.0 program could ship the library beside itself; whatever the
+// file holds, the built-in module stands in for it.
 TEST(Machine, LoadLibraryFindsTheLibraryBesideTheProgram) {
   TempMachine machine;
   RegisterBuiltinModule("COMMDLG.DLL", {});
@@ -46,13 +86,8 @@ TEST(Machine, LoadLibraryFindsTheLibraryBesideTheProgram) {
   config.version = WindowsVersion::k30;
   config.currentDirectory = "C:\\";
   ASSERT_TRUE(StartMachine(config));
-  WriteFile(machine.Program() / "commdlg.dll", std::string(kBuiltinModuleMarker) + "COMMDLG.DLL\r\n");
-  const HINSTANCE library = LoadLibrary("COMMDLG");
-  ASSERT_GE(library.value, HINSTANCE_ERROR);
-  char path[64];
-  GetModuleFileName(library, path, sizeof path);
-  EXPECT_STREQ(path, "C:\\TELRA\\COMMDLG.DLL");
-  FreeLibrary(library);
+  WriteFile(machine.Program() / "commdlg.dll", "MZ shipped with the program");
+  EXPECT_EQ(LoadedFrom("COMMDLG"), "C:\\TELRA\\COMMDLG.DLL");
 }
 
 TEST(Machine, ReportsVersionDirectoriesAndEnvironment) {
@@ -87,6 +122,7 @@ TEST(Machine, ModuleFileNameIsCutToTheSizeGiven) {
 
 TEST(Machine, SearchAlongListSkipsDirectories) {
   TempMachine machine;
+  RegisterBuiltinModule("COMMDLG.DLL", {});
   fs::create_directories(machine.Program() / "Commdlg.dll");  // a directory of that name comes first
   fs::create_directories(machine.Root() / "EMPTY");
   char found[80];
@@ -103,7 +139,7 @@ TEST(Machine, SearchAlongListSkipsDirectories) {
 
 void ChooseFontStandIn() {}
 
-TEST(Machine, LoadLibraryFindsBuiltinModulesOnTheDisk) {
+TEST(Machine, LoadLibraryAnswersWithTheBuiltinModules) {
   TempMachine machine;
   RegisterBuiltinModule("commdlg.dll", {{"ChooseFont", &ChooseFontStandIn}});
 
@@ -128,8 +164,6 @@ TEST(Machine, LoadLibraryFindsBuiltinModulesOnTheDisk) {
   EXPECT_EQ(LoadLibrary("FAKE.DLL"), HINSTANCE(11));
   EXPECT_EQ(LoadLibrary("ABSENT.DLL"), HINSTANCE(2));
   EXPECT_EQ(LoadLibrary(nullptr), HINSTANCE(2));
-  fs::remove(machine.Windows() / "SYSTEM" / "COMMDLG.DLL");
-  EXPECT_EQ(LoadLibrary("COMMDLG.DLL"), HINSTANCE(2));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -73,7 +74,12 @@ class StepHost final : public host::Host {
     }
   }
 
-  void Add(Step step) { m_steps.push_back(std::move(step)); }
+  // Made in place: moving a finished Step into the deque makes GCC 12 at
+  // -O3 warn of an uninitialised std::function in the alternative not held.
+  template <typename StepKind>
+  void Add(StepKind&& step) {
+    m_steps.emplace_back(std::forward<StepKind>(step));
+  }
   // For a step that works out its events when it runs: they come next.
   void AddNext(std::vector<host::InputEvent> events) {
     for (auto it = events.rbegin(); it != events.rend(); ++it) m_steps.push_front(*it);
@@ -125,24 +131,26 @@ class DialogMachine {
   // Steps that find their target when they run, so they can aim at a
   // dialog that a modal loop has only just opened.
   void ClickAt(std::function<POINT()> where) {
-    m_host.Add([this, where] {
+    m_host.Add([this, where = std::move(where)] {
       const POINT at = where();
       m_host.AddNext({Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonDown, at),
                       Mouse(host::InputKind::ButtonUp, at)});
     });
   }
   void PressAt(std::function<POINT()> where) {
-    m_host.Add([this, where] {
+    m_host.Add([this, where = std::move(where)] {
       const POINT at = where();
       m_host.AddNext(
           {Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonDown, at)});
     });
   }
   void MoveTo(std::function<POINT()> where) {
-    m_host.Add([this, where] { m_host.AddNext({Mouse(host::InputKind::MouseMove, where())}); });
+    m_host.Add([this, where = std::move(where)] {
+      m_host.AddNext({Mouse(host::InputKind::MouseMove, where())});
+    });
   }
   void ReleaseAt(std::function<POINT()> where) {
-    m_host.Add([this, where] {
+    m_host.Add([this, where = std::move(where)] {
       const POINT at = where();
       m_host.AddNext({Mouse(host::InputKind::MouseMove, at), Mouse(host::InputKind::ButtonUp, at)});
     });

@@ -115,7 +115,7 @@ TEST_F(Painting, AnUpdateRegionKeptByAHiddenWindowIsPaintedOnceItShows) {
   machine.Pump();
   MSG message;
   EXPECT_FALSE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
-  SetWindowLong(child, GWL_STYLE, GetWindowLong(child, GWL_STYLE) | WS_VISIBLE);
+  SetWindowLong(child, GWL_STYLE, static_cast<LONG>(GetWindowLong(child, GWL_STYLE) | WS_VISIBLE));
   ASSERT_TRUE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
   EXPECT_EQ(message.hwnd, child);
   machine.Pump();
