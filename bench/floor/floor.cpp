@@ -61,7 +61,8 @@ bool OpenStrip(Display* display, Window window, int width, int height, Strip& st
   const auto bytes = static_cast<std::size_t>(strip.image->bytes_per_line) * height;
   strip.segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
   if (strip.segment.shmid < 0) return false;
-  strip.segment.shmaddr = strip.image->data = static_cast<char*>(shmat(strip.segment.shmid, nullptr, 0));
+  strip.segment.shmaddr = strip.image->data =
+      static_cast<char*>(shmat(strip.segment.shmid, nullptr, 0));
   strip.segment.readOnly = False;
   if (XShmAttach(display, &strip.segment) == 0) return false;
   XSync(display, False);
@@ -85,9 +86,9 @@ int main(int argc, char** argv) {
   }
   const int width = options.width > 0 ? options.width : 1;
   const int height = options.height > 0 ? options.height : 1;
-  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
-                                            static_cast<unsigned>(width),
-                                            static_cast<unsigned>(height), 0, 0, 0);
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height), 0, 0, 0);
   XStoreName(display, window, options.width > 0 ? "floor strip" : "floor wake");
   XSelectInput(display, window, ExposureMask);
   XMapWindow(display, window);
@@ -119,8 +120,8 @@ int main(int argc, char** argv) {
       for (int y = 0; y < height; ++y) {
         pixels[static_cast<std::size_t>(y) * width + step % width] = step * 0x010101u;
       }
-      XShmPutImage(display, window, strip.gc, strip.image, 0, 0, 0, 0,
-                   static_cast<unsigned>(width), static_cast<unsigned>(height), False);
+      XShmPutImage(display, window, strip.gc, strip.image, 0, 0, 0, 0, static_cast<unsigned>(width),
+                   static_cast<unsigned>(height), False);
       XFlush(display);
     }
     ++step;

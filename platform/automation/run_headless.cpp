@@ -6,10 +6,10 @@
 #include <ctime>
 #include <iostream>
 
-#include "platform/host/headless/headless_host.h"
 #include "platform/automation/drawn_text_recording.h"
 #include "platform/automation/script_file.h"
 #include "platform/automation/script_runner.h"
+#include "platform/host/headless/headless_host.h"
 #include "platform/user/window_system.h"
 
 namespace automation {
@@ -35,9 +35,10 @@ int RunHeadless(const HostOptions& options, const std::function<int()>& program)
   auto commands = LoadScript(options.script);
   if (!commands) return 2;
   host::HeadlessHost host(options.time.value_or(LocalTimeNow()), options.screenWidth.value_or(640),
-                    options.screenHeight.value_or(480));
+                          options.screenHeight.value_or(480));
   const DrawnTextRecording recording;
-  ScriptRunner runner(host, std::move(*commands), std::cout, [] { EndProcess(0); }, FailScript);
+  ScriptRunner runner(
+      host, std::move(*commands), std::cout, [] { EndProcess(0); }, FailScript);
   host.SetFeeder([&runner] { return runner.Feed(); });
   user::AttachHost(host);
   const int code = program();

@@ -87,7 +87,8 @@ host::InputEvent Key(host::InputKind kind, unsigned key) {
 }
 
 void PushKey(host::ScriptTarget& host, const KeyChord& chord) {
-  for (const unsigned modifier : chord.modifiers) host.Push(Key(host::InputKind::KeyDown, modifier));
+  for (const unsigned modifier : chord.modifiers)
+    host.Push(Key(host::InputKind::KeyDown, modifier));
   host.Push(Key(host::InputKind::KeyDown, chord.key));
   host.Push(Key(host::InputKind::KeyUp, chord.key));
   for (auto it = chord.modifiers.rbegin(); it != chord.modifiers.rend(); ++it) {

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/host/script_target.h"
 #include "platform/automation/script.h"
+#include "platform/host/script_target.h"
 
 namespace automation {
 

@@ -11,9 +11,9 @@
 #include "platform/kernel/clock_source.h"
 #include "platform/user/activation.h"
 #include "platform/user/geometry.h"
-#include "platform/user/native_windows.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/metrics.h"
+#include "platform/user/native_windows.h"
 #include "platform/user/window.h"
 #include "platform/user/window_system.h"
 

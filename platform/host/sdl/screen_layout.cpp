@@ -33,16 +33,16 @@ bool Holds(PixelSize outer, PixelSize inner) {
 std::string FittingScales(PixelSize display, std::optional<PixelSize> screen) {
   std::vector<int> scales;
   for (int scale = 1; scale <= 16; ++scale) {
-    const bool fits = screen ? Holds(display, {screen->width * scale, screen->height * scale})
-                             : Holds({display.width / scale, display.height / scale},
-                                     kMinimumScreen);
+    const bool fits = screen
+                          ? Holds(display, {screen->width * scale, screen->height * scale})
+                          : Holds({display.width / scale, display.height / scale}, kMinimumScreen);
     if (fits) {
       scales.push_back(scale);
     }
   }
   if (scales.empty()) {
-    return screen ? "no scale fits" : "no scale fits: the display is smaller than " +
-                                          SizeText(kMinimumScreen);
+    return screen ? "no scale fits"
+                  : "no scale fits: the display is smaller than " + SizeText(kMinimumScreen);
   }
   std::string text = "scales that fit: ";
   for (std::size_t i = 0; i < scales.size(); ++i) {
@@ -59,9 +59,8 @@ std::optional<std::string> LayoutRefusal(PixelSize display, std::optional<PixelS
   if (screen && scale) {
     const PixelSize window = {screen->width * *scale, screen->height * *scale};
     if (!Holds(display, window)) {
-      return "--screen " + SizeText(*screen) + " at --scale " + std::to_string(*scale) +
-             " needs " + SizeText(window) + " pixels and " + on + " (" +
-             FittingScales(display, screen) + ")";
+      return "--screen " + SizeText(*screen) + " at --scale " + std::to_string(*scale) + " needs " +
+             SizeText(window) + " pixels and " + on + " (" + FittingScales(display, screen) + ")";
     }
   } else if (screen) {
     if (!Holds(display, *screen)) {
@@ -112,7 +111,8 @@ Viewport::Viewport(ScreenLayout layout, PixelSize window)
 PixelPoint Viewport::WindowToScreen(PixelPoint window) const {
   const int x = FloorDivide(window.x - m_offsetX, m_layout.scale);
   const int y = FloorDivide(window.y - m_offsetY, m_layout.scale);
-  return {std::clamp(x, 0, m_layout.screen.width - 1), std::clamp(y, 0, m_layout.screen.height - 1)};
+  return {std::clamp(x, 0, m_layout.screen.width - 1),
+          std::clamp(y, 0, m_layout.screen.height - 1)};
 }
 
 PixelRect Viewport::ScreenToWindow(PixelRect rect) const {

@@ -16,7 +16,6 @@
 namespace host {
 namespace {
 
-
 [[noreturn]] void ThrowSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }

@@ -167,8 +167,8 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
   // Where the pointer's events go while a menu holds it: never seen, input only.
   XSetWindowAttributes attributes{};
   attributes.override_redirect = True;
-  m_menuPointer = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0,
-                                InputOnly, CopyFromParent, CWOverrideRedirect, &attributes);
+  m_menuPointer = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                                CopyFromParent, CWOverrideRedirect, &attributes);
   XMapWindow(display, m_menuPointer);
   WaitOn(m_anchor.get());
   HoldUpOnX11(m_anchor.get());
@@ -274,9 +274,9 @@ SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
     flags |= window.topmost ? SDL_WINDOW_ALWAYS_ON_TOP : 0;
   }
   const PixelRect place = Scaled(AtLeastOnePixel(window.rect), m_layout.scale);
-  SDL_Window* created = SDL_CreateWindow(
-      kernel::AnsiToUtf8(window.caption).c_str(), place.left, place.top, place.right - place.left,
-      place.bottom - place.top, flags);
+  SDL_Window* created =
+      SDL_CreateWindow(kernel::AnsiToUtf8(window.caption).c_str(), place.left, place.top,
+                       place.right - place.left, place.bottom - place.top, flags);
   if (created == nullptr) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -391,9 +391,9 @@ void SeamlessHost::Restack(bool all) {
   bool raising = all;
   for (const std::uint32_t id : order) {
     const auto was = std::find(m_stack.begin(), m_stack.end(), id);
-    const std::size_t position =
-        was != m_stack.end() ? static_cast<std::size_t>(was - m_stack.begin()) + 1
-                             : m_stack.size() + 1 + newcomers++;
+    const std::size_t position = was != m_stack.end()
+                                     ? static_cast<std::size_t>(was - m_stack.begin()) + 1
+                                     : m_stack.size() + 1 + newcomers++;
     if (!raising && position < highestKept) {
       raising = true;
     }
@@ -423,10 +423,10 @@ void SeamlessHost::HoldPointerForMenus() {
     // Every pointer event comes to a window of our own that SDL does not
     // know (its root position is all that counts), so SDL's handling of
     // crossings into its windows, which lets go of any grab, stays out of it.
-    m_pointerHeld = XGrabPointer(display, m_menuPointer, False,
-                                 ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
-                                 GrabModeAsync, GrabModeAsync, None, None,
-                                 CurrentTime) == GrabSuccess;
+    m_pointerHeld =
+        XGrabPointer(display, m_menuPointer, False,
+                     ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
+                     GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
   } else if (!menuShown && m_pointerHeld) {
     XUngrabPointer(display, CurrentTime);
     m_pointerHeld = false;
@@ -457,7 +457,8 @@ void SeamlessHost::Put(Native& native, PixelRect rect) {
     return;
   }
   const int scale = m_layout.scale;
-  m_image->PutTo(native.xWindow, Scaled(visible, scale), (visible.left - native.shown.rect.left) * scale,
+  m_image->PutTo(native.xWindow, Scaled(visible, scale),
+                 (visible.left - native.shown.rect.left) * scale,
                  (visible.top - native.shown.rect.top) * scale);
 }
 
@@ -518,9 +519,8 @@ void SeamlessHost::Present() {
 
 void SeamlessHost::Mouse(InputKind kind, int rootX, int rootY, MouseButton button,
                          std::deque<InputEvent>& out) {
-  const PixelPoint at = {
-      std::clamp(FloorDivide(rootX, m_layout.scale), 0, m_screen.Width() - 1),
-      std::clamp(FloorDivide(rootY, m_layout.scale), 0, m_screen.Height() - 1)};
+  const PixelPoint at = {std::clamp(FloorDivide(rootX, m_layout.scale), 0, m_screen.Width() - 1),
+                         std::clamp(FloorDivide(rootY, m_layout.scale), 0, m_screen.Height() - 1)};
   if (kind == InputKind::MouseMove && m_lastMouse == at) {
     return;
   }
@@ -656,11 +656,11 @@ void SeamlessHost::WindowEvent(const SDL_Event& event, std::deque<InputEvent>& o
   report.window = native->shown.id;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MOVED:
-      NativeChanged(*native,
-                    {event.window.data1, event.window.data2,
-                     event.window.data1 + placed.right - placed.left,
-                     event.window.data2 + placed.bottom - placed.top},
-                    out);
+      NativeChanged(
+          *native,
+          {event.window.data1, event.window.data2, event.window.data1 + placed.right - placed.left,
+           event.window.data2 + placed.bottom - placed.top},
+          out);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       NativeChanged(*native,

@@ -63,11 +63,11 @@ class SeamlessHost final : public SdlDevice {
     WindowHandle window;
     unsigned long xWindow = 0;
     std::uint32_t sdlId = 0;
-    TopLevelWindow shown;       // as last applied
-    PixelRect placed;           // display pixels, as last asked for or reported
+    TopLevelWindow shown;          // as last applied
+    PixelRect placed;              // display pixels, as last asked for or reported
     std::vector<PixelRect> asked;  // places asked for that the server has yet to confirm
     bool mapped = false;
-    bool iconic = false;  // as the native side has it
+    bool iconic = false;     // as the native side has it
     bool destroyed = false;  // by someone else: never touched again
     bool putWhole = false;
   };
@@ -113,7 +113,8 @@ class SeamlessHost final : public SdlDevice {
   bool m_pointerHeld = false;
   bool m_focusLeaving = false;  // a window of ours lost the focus, none has it yet
   bool m_resync = false;
-  std::optional<std::uint32_t> m_focusWanted;  // the window the emulated side just activated        // the native side's order or focus went its own way
+  std::optional<std::uint32_t> m_focusWanted;  // the window the emulated side just activated // the
+                                               // native side's order or focus went its own way
 };
 
 }  // namespace host

@@ -48,9 +48,7 @@ int DisplayLost(Display*) {
 
 }  // namespace
 
-void SetDisplayLostAction(std::function<void()> action) {
-  DisplayLostAction() = std::move(action);
-}
+void SetDisplayLostAction(std::function<void()> action) { DisplayLostAction() = std::move(action); }
 
 void HoldUpOnX11(SDL_Window* window) {
 #ifdef TELRA_HAVE_X11

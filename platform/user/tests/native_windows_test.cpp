@@ -161,8 +161,8 @@ TEST_F(NativeWindowsTest, MinimiseAndRestoreFromTheTaskbar) {
 }
 
 TEST_F(NativeWindowsTest, ActivationFollowsTheNativeSideExceptToAWindowThatWaitsForItsBox) {
-  const HWND other = testing::MakeOwnerWindow("NativeWindowsMain", MainProc, "Other",
-                                              RECT{300, 200, 500, 400});
+  const HWND other =
+      testing::MakeOwnerWindow("NativeWindowsMain", MainProc, "Other", RECT{300, 200, 500, 400});
   ASSERT_EQ(GetActiveWindow(), other);
   Events().clear();
   m_machine.Host().Add(NativeEvent(host::InputKind::WindowActivated, m_main));
@@ -195,8 +195,7 @@ TEST_F(NativeWindowsTest, AClosedBoxGivesItsEscapeAnswerAndTheMainWindowStays) {
     Events().clear();
     PostMessage(m_main, kOpenBox, c.type, 0);
     m_machine.Then([this] {
-      m_machine.Host().AddNext(
-          {NativeEvent(host::InputKind::CloseRequest, GetActiveWindow())});
+      m_machine.Host().AddNext({NativeEvent(host::InputKind::CloseRequest, GetActiveWindow())});
     });
     Settle();
     EXPECT_EQ(Events(), (std::vector<std::string>{"box " + std::to_string(c.answer)}));

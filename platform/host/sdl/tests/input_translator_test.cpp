@@ -102,7 +102,7 @@ TEST_F(InputTranslatorTest, MouseMovesInScreenPixelsAndOnlyWhenThePixelChanges) 
   Motion(25, 20);
   Motion(26, 21);  // the same screen pixel at scale 2
   Motion(27, 21);
-  Motion(0, 0);    // in the border: the screen's edge
+  Motion(0, 0);  // in the border: the screen's edge
   EXPECT_EQ(Taken(), (Lines{"move 10,10", "move 11,10", "move 0,0"}));
 }
 
@@ -136,7 +136,7 @@ TEST_F(InputTranslatorTest, EnterAndCtrlLetterTypeTheirCharacterAfterTheKey) {
 
 TEST_F(InputTranslatorTest, TypedTextArrivesAsWindows1252Bytes) {
   Key(SDL_KEYDOWN, SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK);  // not a key of the machine
-  Text("a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD");            // a, e acute, euro, a CJK ideograph
+  Text("a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD");               // a, e acute, euro, a CJK ideograph
   EXPECT_EQ(Taken(), (Lines{"char 0x61", "char 0xE9", "char 0x80", "char 0x3F"}));
 }
 
