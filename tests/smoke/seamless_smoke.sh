@@ -230,6 +230,19 @@ system_menu a
 await eval '[ "$(program_windows | wc -l)" -gt "$before" ]' || fail "About showed no window"
 about="$(window_titled About)" || fail "the new window is not titled About"
 await eval '[ "$(xdotool getwindowfocus)" = "$about" ]' || fail "the About box did not get the focus"
+# A click on the main window, which waits for the box: the window manager
+# raises it, the program puts the box back on top and keeps the focus there.
+read -r x y _ _ < <(geometry_of "$main")
+xdotool mousemove $((x + 50)) $((y + 60)) click 1
+sleep 1
+stacking="$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
+  echo $((id)); done | tr '\n' ' ')"
+place_of() { echo "$stacking" | tr ' ' '\n' | grep -n -x "$1" | cut -d: -f1; }
+main_place="$(place_of "$main")"
+about_place="$(place_of "$about")"
+[ -n "$main_place" ] && [ -n "$about_place" ] && ((about_place > main_place)) ||
+  fail "the About box ($about) is not above the main window ($main) after a click on it (stacking, bottom first: $stacking)"
+[ "$(xdotool getwindowfocus)" = "$about" ] || fail "a click on the waiting main window took the focus"
 xdotool key Return
 await eval '[ "$(program_windows | wc -l)" -eq "$before" ]' || fail "the About box left a window behind"
 step "a dialog opened and closed leaves no window behind"
