@@ -26,17 +26,53 @@ bool IsPopupMenu(const Window& window) {
          (window.windowClass && EqualsIgnoringCase(window.windowClass->name, "LISTBOX"));
 }
 
+host::PixelRect PixelRectOf(const RECT& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+host::WindowKind KindOf(const Window& window) {
+  return IsPopupMenu(window) ? host::WindowKind::PopupMenu : host::WindowKind::Normal;
+}
+
+std::uint32_t OwnerOf(const Window& window) {
+  return window.owner != nullptr ? window.owner->handle.value : 0;
+}
+
+// Compared in place, since the windows rarely change between two waits and
+// a copy of each caption every time would cost more than the rest.
+bool Unchanged(const Window& window, const host::TopLevelWindow& reported) {
+  return reported.id == window.handle.value && reported.rect == PixelRectOf(window.rect) &&
+         reported.visible == window.Visible() && reported.iconic == window.Iconic() &&
+         reported.topmost == ((window.exStyle & WS_EX_TOPMOST) != 0) &&
+         reported.active == (ActiveWindow() == &window) && reported.owner == OwnerOf(window) &&
+         reported.caption == window.text && reported.kind == KindOf(window);
+}
+
+bool AllUnchanged() {
+  const std::vector<Window*>& windows = Desktop().children;
+  const std::vector<host::TopLevelWindow>& reported = LastReported();
+  if (windows.size() != reported.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (!Unchanged(*windows[i], reported[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 host::TopLevelWindow Describe(const Window& window) {
   host::TopLevelWindow native;
   native.id = window.handle.value;
-  native.rect = {window.rect.left, window.rect.top, window.rect.right, window.rect.bottom};
+  native.rect = PixelRectOf(window.rect);
   native.visible = window.Visible();
   native.iconic = window.Iconic();
   native.topmost = (window.exStyle & WS_EX_TOPMOST) != 0;
   native.active = ActiveWindow() == &window;
-  native.owner = window.owner != nullptr ? window.owner->handle.value : 0;
+  native.owner = OwnerOf(window);
   native.caption = window.text;
-  native.kind = IsPopupMenu(window) ? host::WindowKind::PopupMenu : host::WindowKind::Normal;
+  native.kind = KindOf(window);
   return native;
 }
 
@@ -68,18 +104,15 @@ void Activate(Window& window) {
 
 void ReportWindowsToHost() {
   host::Host* host = AttachedHost();
-  if (host == nullptr) {
+  if (host == nullptr || AllUnchanged()) {
     return;
   }
-  std::vector<host::TopLevelWindow> windows;
-  windows.reserve(Desktop().children.size());
+  std::vector<host::TopLevelWindow>& windows = LastReported();
+  windows.clear();
   for (const Window* top : Desktop().children) {
     windows.push_back(Describe(*top));
   }
-  if (windows != LastReported()) {
-    LastReported() = windows;
-    host->ShowWindows(windows);
-  }
+  host->ShowWindows(windows);
 }
 
 void HandleNativeWindowEvent(const host::InputEvent& event) {
