@@ -13,14 +13,6 @@ PixelSize AtLeastMinimum(PixelSize size) {
   return {std::max(size.width, kMinimumScreen.width), std::max(size.height, kMinimumScreen.height)};
 }
 
-// Floor division, so that window pixels left of or above the screen map to
-// negative screen pixels (and are then clamped) rather than to pixel 0 of a
-// rounding towards zero.
-int FloorDivide(int value, int divisor) {
-  const int quotient = value / divisor;
-  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
 std::string SizeText(PixelSize size) {
   return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
@@ -75,6 +67,11 @@ std::optional<std::string> LayoutRefusal(PixelSize display, std::optional<PixelS
     }
   }
   return std::nullopt;
+}
+
+int FloorDivide(int value, int divisor) {
+  const int quotient = value / divisor;
+  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
 int ReadableScale(PixelSize display) {

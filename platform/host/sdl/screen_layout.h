@@ -33,6 +33,10 @@ struct ScreenLayout {
   friend bool operator==(const ScreenLayout&, const ScreenLayout&) = default;
 };
 
+// Floor division, so that window pixels left of or above the screen map to
+// negative screen pixels rather than to pixel 0 of a rounding towards zero.
+int FloorDivide(int value, int divisor);
+
 // The scale at which the System font stays readable: 1 up to a 1920 x 1080
 // display, then one more for each further 1920 x 1080 the display holds in
 // both directions, never so large that the screen drops below the minimum.

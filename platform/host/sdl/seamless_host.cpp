@@ -35,12 +35,6 @@ unsigned long XWindowOf(SDL_Window* window) {
   return info.info.x11.window;
 }
 
-// Floor division, for root positions left of or above the display.
-int FloorDivide(int value, int divisor) {
-  const int quotient = value / divisor;
-  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
 PixelRect Intersect(PixelRect a, PixelRect b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
@@ -519,18 +513,10 @@ void SeamlessHost::Present() {
 
 void SeamlessHost::Mouse(InputKind kind, int rootX, int rootY, MouseButton button,
                          std::deque<InputEvent>& out) {
-  const PixelPoint at = {std::clamp(FloorDivide(rootX, m_layout.scale), 0, m_screen.Width() - 1),
-                         std::clamp(FloorDivide(rootY, m_layout.scale), 0, m_screen.Height() - 1)};
-  if (kind == InputKind::MouseMove && m_lastMouse == at) {
-    return;
-  }
-  m_lastMouse = at;
-  InputEvent event;
-  event.kind = kind;
-  event.x = at.x;
-  event.y = at.y;
-  event.button = button;
-  out.push_back(event);
+  // The display's pixels as one window holding the scaled screen from its origin.
+  const Viewport display(
+      m_layout, {m_layout.screen.width * m_layout.scale, m_layout.screen.height * m_layout.scale});
+  m_input.Mouse(kind, {rootX, rootY}, display, button, out);
 }
 
 void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
@@ -713,7 +699,7 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
-      m_keys.Translate(event, Viewport(m_layout, m_displaySize), out);
+      m_input.Translate(event, Viewport(m_layout, m_displaySize), out);
       break;
     default:
       break;  // the mouse comes from X's own events, with root positions

@@ -51,8 +51,6 @@ class SeamlessHost final : public SdlDevice {
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override;
   PixelRect WorkArea() override;
 
-  int Scale() const { return m_layout.scale; }
-
  private:
   struct WindowDeleter {
     void operator()(SDL_Window* window) const;
@@ -103,12 +101,11 @@ class SeamlessHost final : public SdlDevice {
   ScreenLayout m_layout;
   std::unique_ptr<X11Framebuffer> m_image;  // the screen, scaled when the scale is not 1
   Surface m_screen;
-  InputTranslator m_keys;
+  InputTranslator m_input;
   std::map<std::uint32_t, Native> m_natives;  // by TopLevelWindow::id
   std::vector<TopLevelWindow> m_windows;      // topmost first
   std::vector<std::uint32_t> m_stack;         // bottom first, as last restacked
   SurfaceHandle m_icon;
-  std::optional<PixelPoint> m_lastMouse;
   unsigned long m_menuPointer = 0;  // the X window an open menu's pointer grab reports to
   bool m_pointerHeld = false;
   bool m_focusLeaving = false;  // a window of ours lost the focus, none has it yet
