@@ -10,10 +10,10 @@
 
 #include "platform/kernel/clock_source.h"
 #include "platform/user/activation.h"
-#include "platform/user/close_request.h"
 #include "platform/user/geometry.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/metrics.h"
+#include "platform/user/native_windows.h"
 #include "platform/user/window.h"
 #include "platform/user/window_system.h"
 
@@ -103,17 +103,6 @@ Window* HitWindow(POINT point, int& hit) {
       }
     }
     window = below != nullptr ? &DeepestChildAt(*below, point) : window->parent;
-  }
-  return nullptr;
-}
-
-// The enabled window a click on a disabled one goes to instead: the
-// window it owns that is up (a modal dialog), which becomes active.
-Window* EnabledPopupOf(Window& disabled) {
-  for (Window* top : Desktop().children) {
-    if (top->owner == &disabled && top->Visible()) {
-      return top->Disabled() ? EnabledPopupOf(*top) : top;
-    }
   }
   return nullptr;
 }
@@ -246,6 +235,15 @@ void HandleCharacter(std::uint8_t character) {
 
 }  // namespace
 
+Window* EnabledPopupOf(Window& disabled) {
+  for (Window* top : Desktop().children) {
+    if (top->owner == &disabled && top->Visible()) {
+      return top->Disabled() ? EnabledPopupOf(*top) : top;
+    }
+  }
+  return nullptr;
+}
+
 void HandleHostEvent(const host::InputEvent& event) {
   switch (event.kind) {
     case host::InputKind::MouseMove:
@@ -261,7 +259,12 @@ void HandleHostEvent(const host::InputEvent& event) {
       HandleCharacter(event.character);
       break;
     case host::InputKind::CloseRequest:
-      RequestClose();
+    case host::InputKind::WindowMoved:
+    case host::InputKind::WindowActivated:
+    case host::InputKind::WindowMinimized:
+    case host::InputKind::WindowRestored:
+    case host::InputKind::Deactivated:
+      HandleNativeWindowEvent(event);
       break;
   }
 }

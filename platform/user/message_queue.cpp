@@ -7,6 +7,7 @@
 
 #include "platform/kernel/clock_source.h"
 #include "platform/user/input.h"
+#include "platform/user/native_windows.h"
 #include "platform/user/painting.h"
 #include "platform/user/timers.h"
 #include "platform/user/window.h"
@@ -135,6 +136,7 @@ bool PumpHost(bool poll) {
   std::optional<std::uint32_t> deadline =
       poll ? std::optional<std::uint32_t>(kernel::CurrentClock().Milliseconds())
            : user::NextTimerDeadline();
+  ReportWindowsToHost();
   const std::optional<host::InputEvent> event = host->WaitForInput(deadline);
   if (event) {
     HandleHostEvent(*event);

@@ -9,6 +9,7 @@
 #include "platform/user/geometry.h"
 #include "platform/user/input.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/native_windows.h"
 #include "platform/user/painting.h"
 #include "platform/user/placement.h"
 #include "platform/user/popup_menu.h"
@@ -38,6 +39,7 @@ void ClearWindowsAndQueues() {
   ResetActivation();
   ResetInput();
   ResetPlacement();
+  ResetNativeWindows();
   State().mainWindow = HWND();
 }
 

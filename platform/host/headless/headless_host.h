@@ -1,8 +1,6 @@
 // The headless host: a virtual clock that moves only when the script (or a
 // test) lets time pass, a screen in memory, and input from a queue. When
 // the queue is empty, it asks its feeder (the script runner) for more.
-// While a headless host lives, GDI records the texts drawn into windows, for
-// the script's `print text` and for tests; the real window records nothing.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +20,6 @@ class HeadlessHost final : public Host, public ScriptTarget {
  public:
   HeadlessHost(kernel::LocalDateTime start, int width, int height,
                std::uint32_t startMilliseconds = 0);
-  ~HeadlessHost() override;
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 

@@ -39,6 +39,14 @@ class StepHost final : public host::Host {
   host::Surface& Screen() override { return m_screen; }
   void SetTitle(const std::string&) override {}
   void SetIcon(int, int, const std::uint32_t*) override {}
+  // As a host of native windows: the last list the window system gave, and
+  // a work area that a test may set (the whole screen until then).
+  void ShowWindows(const std::vector<host::TopLevelWindow>& windows) override {
+    m_windows = windows;
+  }
+  host::PixelRect WorkArea() override { return m_workArea.value_or(Host::WorkArea()); }
+  const std::vector<host::TopLevelWindow>& Windows() const { return m_windows; }
+  void SetWorkArea(host::PixelRect area) { m_workArea = area; }
 
   std::optional<host::InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override {
     while (true) {
@@ -83,6 +91,8 @@ class StepHost final : public host::Host {
   host::Surface m_screen{640, 480};
   std::deque<Step> m_steps;
   std::optional<std::uint32_t> m_waitUntil;
+  std::vector<host::TopLevelWindow> m_windows;
+  std::optional<host::PixelRect> m_workArea;
 };
 
 inline host::InputEvent Mouse(host::InputKind kind, POINT at) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/clock_state.h"
+#include "platform/gdi/screen.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
 #include "ticker/ticker_speed.h"
@@ -31,6 +32,8 @@ ProgramMachineTest::ProgramMachineTest() : m_host(StartTime(), 640, 480) {}
 void ProgramMachineTest::SetUp() {
   m_host.SetFeeder([this] { return Feed(); });
   user::AttachHost(m_host);
+  // The ticker's tests read what it drew, as automation's print text does.
+  gdi::RecordDrawnTexts(true);
   RegisterProgramResources();
   m_application =
       std::make_unique<framework::Application>("Test Clock ", HINSTANCE(), SW_SHOWNORMAL);
@@ -43,6 +46,7 @@ void ProgramMachineTest::SetUp() {
 
 void ProgramMachineTest::TearDown() {
   m_application.reset();
+  gdi::RecordDrawnTexts(false);
   user::Shutdown();
 }
 

@@ -9,17 +9,17 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/automation/script.h"
 #include "platform/host/script_target.h"
-#include "platform/host/script/script.h"
 
-namespace host {
+namespace automation {
 
 class ScriptRunner {
  public:
   // `onEnd` runs when the script is over while the program still runs;
   // `onError` when a command cannot be carried out (a window that is not
   // there), with a message naming the line.
-  ScriptRunner(ScriptTarget& host, std::vector<ScriptCommand> commands, std::ostream& out,
+  ScriptRunner(host::ScriptTarget& host, std::vector<ScriptCommand> commands, std::ostream& out,
                std::function<void()> onEnd, std::function<void(const std::string&)> onError);
 
   // The host's feeder: runs commands until one gives input or a wait.
@@ -29,7 +29,7 @@ class ScriptRunner {
   bool Run(const ScriptCommand& command);
   void Fail(const ScriptCommand& command, const std::string& message);
 
-  ScriptTarget& m_host;
+  host::ScriptTarget& m_host;
   std::vector<ScriptCommand> m_commands;
   std::size_t m_next = 0;
   std::ostream& m_out;
@@ -41,4 +41,4 @@ class ScriptRunner {
 // \xHH for bytes below 32 or above 126.
 std::string QuoteText(const std::string& text);
 
-}  // namespace host
+}  // namespace automation

@@ -1,5 +1,5 @@
 // The script's commands carried out, and the output of its print commands.
-#include "platform/host/script/script_runner.h"
+#include "platform/automation/script_runner.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 
-namespace host {
+namespace automation {
 namespace {
 
 std::string TextOf(HWND window) {
@@ -70,28 +70,29 @@ std::string Describe(const WindowName& name) {
   return std::string("@").append(QuoteText(name.caption));
 }
 
-InputEvent Mouse(InputKind kind, POINT at, bool right = false) {
-  InputEvent event;
+host::InputEvent Mouse(host::InputKind kind, POINT at, bool right = false) {
+  host::InputEvent event;
   event.kind = kind;
   event.x = at.x;
   event.y = at.y;
-  event.button = right ? MouseButton::Right : MouseButton::Left;
+  event.button = right ? host::MouseButton::Right : host::MouseButton::Left;
   return event;
 }
 
-InputEvent Key(InputKind kind, unsigned key) {
-  InputEvent event;
+host::InputEvent Key(host::InputKind kind, unsigned key) {
+  host::InputEvent event;
   event.kind = kind;
   event.virtualKey = static_cast<std::uint16_t>(key);
   return event;
 }
 
-void PushKey(ScriptTarget& host, const KeyChord& chord) {
-  for (const unsigned modifier : chord.modifiers) host.Push(Key(InputKind::KeyDown, modifier));
-  host.Push(Key(InputKind::KeyDown, chord.key));
-  host.Push(Key(InputKind::KeyUp, chord.key));
+void PushKey(host::ScriptTarget& host, const KeyChord& chord) {
+  for (const unsigned modifier : chord.modifiers)
+    host.Push(Key(host::InputKind::KeyDown, modifier));
+  host.Push(Key(host::InputKind::KeyDown, chord.key));
+  host.Push(Key(host::InputKind::KeyUp, chord.key));
   for (auto it = chord.modifiers.rbegin(); it != chord.modifiers.rend(); ++it) {
-    host.Push(Key(InputKind::KeyUp, *it));
+    host.Push(Key(host::InputKind::KeyUp, *it));
   }
 }
 
@@ -232,7 +233,7 @@ std::string QuoteText(const std::string& text) {
   return quoted + "\"";
 }
 
-ScriptRunner::ScriptRunner(ScriptTarget& host, std::vector<ScriptCommand> commands,
+ScriptRunner::ScriptRunner(host::ScriptTarget& host, std::vector<ScriptCommand> commands,
                            std::ostream& out, std::function<void()> onEnd,
                            std::function<void(const std::string&)> onError)
     : m_host(host),
@@ -285,25 +286,25 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
     case Kind::DoubleClick: {
       const auto at = point();
       if (!at) return false;
-      m_host.Push(Mouse(InputKind::MouseMove, *at));
+      m_host.Push(Mouse(host::InputKind::MouseMove, *at));
       const int clicks = command.kind == Kind::DoubleClick ? 2
                          : command.kind == Kind::Click     ? 1
                                                            : 0;
       for (int i = 0; i < clicks; ++i) {
-        m_host.Push(Mouse(InputKind::ButtonDown, *at));
-        m_host.Push(Mouse(InputKind::ButtonUp, *at));
+        m_host.Push(Mouse(host::InputKind::ButtonDown, *at));
+        m_host.Push(Mouse(host::InputKind::ButtonUp, *at));
       }
       if (command.kind == Kind::Press)
-        m_host.Push(Mouse(InputKind::ButtonDown, *at, command.right));
+        m_host.Push(Mouse(host::InputKind::ButtonDown, *at, command.right));
       if (command.kind == Kind::Release)
-        m_host.Push(Mouse(InputKind::ButtonUp, *at, command.right));
+        m_host.Push(Mouse(host::InputKind::ButtonUp, *at, command.right));
       return true;
     }
     case Kind::KeyDown:
-      m_host.Push(Key(InputKind::KeyDown, command.chord.key));
+      m_host.Push(Key(host::InputKind::KeyDown, command.chord.key));
       return true;
     case Kind::KeyUp:
-      m_host.Push(Key(InputKind::KeyUp, command.chord.key));
+      m_host.Push(Key(host::InputKind::KeyUp, command.chord.key));
       return true;
     case Kind::Key:
       PushKey(m_host, command.chord);
@@ -373,7 +374,7 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
       }
       break;
     case Kind::PrintPixel: {
-      const Surface& screen = gdi::Screen();
+      const host::Surface& screen = gdi::Screen();
       const int x = command.point.x;
       const int y = command.point.y;
       if (command.point.window || x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height()) {
@@ -402,4 +403,4 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
   return false;
 }
 
-}  // namespace host
+}  // namespace automation
