@@ -207,6 +207,16 @@ void PrintFile(std::ostream& out, const std::string& name) {
   }
 }
 
+// The texts drawn into client areas since the last print, menus' own left out.
+void PrintDrawnTexts(std::ostream& out) {
+  for (const gdi::DrawnText& text : gdi::TakeDrawnTexts()) {
+    if (text.window && ClassOf(text.window) != "#32768") {
+      out << QuoteText(TextOf(text.window)) << ' ' << text.x << ' ' << text.y << ' '
+          << QuoteText(text.text) << '\n';
+    }
+  }
+}
+
 char Hex(unsigned value) { return "0123456789ABCDEF"[value & 15]; }
 
 }  // namespace
@@ -259,22 +269,24 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message
 }
 
 // True when the command gave the program input or time to run.
+std::optional<HWND> ScriptRunner::Resolve(const ScriptCommand& command, const WindowName& name) {
+  const auto window = Find(name);
+  if (!window) Fail(command, "no window " + Describe(name));
+  return window;
+}
+
+std::optional<POINT> ScriptRunner::ScreenPoint(const ScriptCommand& command) {
+  POINT at{command.point.x, command.point.y};
+  if (command.point.window) {
+    const auto window = Resolve(command, *command.point.window);
+    if (!window) return std::nullopt;
+    ClientToScreen(*window, &at);
+  }
+  return at;
+}
+
 bool ScriptRunner::Run(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
-  const auto resolve = [&](const WindowName& name) -> std::optional<HWND> {
-    const auto window = Find(name);
-    if (!window) Fail(command, "no window " + Describe(name));
-    return window;
-  };
-  const auto point = [&]() -> std::optional<POINT> {
-    POINT at{command.point.x, command.point.y};
-    if (command.point.window) {
-      const auto window = resolve(*command.point.window);
-      if (!window) return std::nullopt;
-      ClientToScreen(*window, &at);
-    }
-    return at;
-  };
   switch (command.kind) {
     case Kind::Wait:
       m_host.WaitFor(command.number);
@@ -283,23 +295,8 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
     case Kind::Press:
     case Kind::Release:
     case Kind::Click:
-    case Kind::DoubleClick: {
-      const auto at = point();
-      if (!at) return false;
-      m_host.Push(Mouse(host::InputKind::MouseMove, *at));
-      const int clicks = command.kind == Kind::DoubleClick ? 2
-                         : command.kind == Kind::Click     ? 1
-                                                           : 0;
-      for (int i = 0; i < clicks; ++i) {
-        m_host.Push(Mouse(host::InputKind::ButtonDown, *at));
-        m_host.Push(Mouse(host::InputKind::ButtonUp, *at));
-      }
-      if (command.kind == Kind::Press)
-        m_host.Push(Mouse(host::InputKind::ButtonDown, *at, command.right));
-      if (command.kind == Kind::Release)
-        m_host.Push(Mouse(host::InputKind::ButtonUp, *at, command.right));
-      return true;
-    }
+    case Kind::DoubleClick:
+      return RunMouse(command);
     case Kind::KeyDown:
       m_host.Push(Key(host::InputKind::KeyDown, command.chord.key));
       return true;
@@ -309,98 +306,134 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
     case Kind::Key:
       PushKey(m_host, command.chord);
       return true;
-    case Kind::Menu: {
-      const HWND active = GetActiveWindow();
-      const HMENU menu = active ? GetSystemMenu(active, FALSE) : HMENU();
-      if (!menu) {
-        Fail(command, "the active window has no system menu");
-        return false;
-      }
-      // Alt+Space opens the menu on its first item; Down moves over the items.
-      int steps = -1;
-      bool grayed = false;
-      for (int i = 0, items = 0; i < GetMenuItemCount(menu); ++i) {
-        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-        if ((state & MF_SEPARATOR) != 0) continue;
-        if (GetMenuItemID(menu, i) == command.number) {
-          steps = items;
-          grayed = (state & (MF_GRAYED | MF_DISABLED)) != 0;
-          break;
-        }
-        ++items;
-      }
-      if (steps < 0) {
-        Fail(command, "no item " + std::to_string(command.number) +
-                          " in the system menu of the active window");
-        return false;
-      }
-      PushKey(m_host, KeyChord{{VK_MENU}, VK_SPACE});
-      for (int i = 0; i < steps; ++i) PushKey(m_host, KeyChord{{}, VK_DOWN});
-      PushKey(m_host, KeyChord{{}, VK_RETURN});
-      // A greyed item does nothing; the user then leaves the menu.
-      if (grayed) PushKey(m_host, KeyChord{{}, VK_ESCAPE});
-      return true;
+    case Kind::Menu:
+      return RunMenu(command);
+    case Kind::Close:
+      return RunClose(command);
+    case Kind::PrintWindows:
+    case Kind::PrintMenu:
+    case Kind::PrintControls:
+    case Kind::PrintText:
+    case Kind::PrintPixel:
+    case Kind::PrintCursor:
+    case Kind::PrintFile:
+      if (Print(command)) m_out << ".\n";
+      return false;
+    case Kind::Snapshot:
+      if (!gdi::WritePng(gdi::Screen(), command.text))
+        Fail(command, "cannot write " + command.text);
+      return false;
+  }
+  return false;
+}
+
+bool ScriptRunner::RunMouse(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  const auto at = ScreenPoint(command);
+  if (!at) return false;
+  m_host.Push(Mouse(host::InputKind::MouseMove, *at));
+  const int clicks = command.kind == Kind::DoubleClick ? 2 : command.kind == Kind::Click ? 1 : 0;
+  for (int i = 0; i < clicks; ++i) {
+    m_host.Push(Mouse(host::InputKind::ButtonDown, *at));
+    m_host.Push(Mouse(host::InputKind::ButtonUp, *at));
+  }
+  if (command.kind == Kind::Press)
+    m_host.Push(Mouse(host::InputKind::ButtonDown, *at, command.right));
+  if (command.kind == Kind::Release)
+    m_host.Push(Mouse(host::InputKind::ButtonUp, *at, command.right));
+  return true;
+}
+
+bool ScriptRunner::RunMenu(const ScriptCommand& command) {
+  const HWND active = GetActiveWindow();
+  const HMENU menu = active ? GetSystemMenu(active, FALSE) : HMENU();
+  if (!menu) {
+    Fail(command, "the active window has no system menu");
+    return false;
+  }
+  // Alt+Space opens the menu on its first item; Down moves over the items.
+  int steps = -1;
+  bool grayed = false;
+  for (int i = 0, items = 0; i < GetMenuItemCount(menu); ++i) {
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    if ((state & MF_SEPARATOR) != 0) continue;
+    if (GetMenuItemID(menu, i) == command.number) {
+      steps = items;
+      grayed = (state & (MF_GRAYED | MF_DISABLED)) != 0;
+      break;
     }
-    case Kind::Close: {
-      const auto window = resolve(command.window);
-      if (!window) return false;
-      if (!GetSystemMenu(*window, FALSE)) {
-        Fail(command, Describe(command.window) + " has no system menu to close it with");
-        return false;
-      }
-      PostMessage(*window, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    }
+    ++items;
+  }
+  if (steps < 0) {
+    Fail(command,
+         "no item " + std::to_string(command.number) + " in the system menu of the active window");
+    return false;
+  }
+  PushKey(m_host, KeyChord{{VK_MENU}, VK_SPACE});
+  for (int i = 0; i < steps; ++i) PushKey(m_host, KeyChord{{}, VK_DOWN});
+  PushKey(m_host, KeyChord{{}, VK_RETURN});
+  // A greyed item does nothing; the user then leaves the menu.
+  if (grayed) PushKey(m_host, KeyChord{{}, VK_ESCAPE});
+  return true;
+}
+
+bool ScriptRunner::RunClose(const ScriptCommand& command) {
+  const auto window = Resolve(command, command.window);
+  if (!window) return false;
+  if (!GetSystemMenu(*window, FALSE)) {
+    Fail(command, Describe(command.window) + " has no system menu to close it with");
+    return false;
+  }
+  PostMessage(*window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return true;
+}
+
+bool ScriptRunner::Print(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  switch (command.kind) {
     case Kind::PrintWindows:
       PrintWindows(m_out);
-      break;
+      return true;
     case Kind::PrintMenu:
     case Kind::PrintControls: {
-      const auto window = resolve(command.window);
+      const auto window = Resolve(command, command.window);
       if (!window) return false;
       if (command.kind == Kind::PrintMenu) {
         PrintMenu(m_out, *window);
       } else {
         PrintControls(m_out, *window);
       }
-      break;
+      return true;
     }
     case Kind::PrintText:
-      for (const gdi::DrawnText& text : gdi::TakeDrawnTexts()) {
-        if (text.window && ClassOf(text.window) != "#32768") {
-          m_out << QuoteText(TextOf(text.window)) << ' ' << text.x << ' ' << text.y << ' '
-                << QuoteText(text.text) << '\n';
-        }
-      }
-      break;
-    case Kind::PrintPixel: {
-      const host::Surface& screen = gdi::Screen();
-      const int x = command.point.x;
-      const int y = command.point.y;
-      if (command.point.window || x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height()) {
-        Fail(command, "the point is not on the screen");
-        return false;
-      }
-      const std::uint32_t pixel = screen.Pixel(x, y);
-      char text[8];
-      std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(pixel & 0xFFFFFFu));
-      m_out << text << '\n';
-      break;
-    }
+      PrintDrawnTexts(m_out);
+      return true;
+    case Kind::PrintPixel:
+      return PrintPixel(command);
     case Kind::PrintCursor:
       m_out << user::CursorName() << '\n';
-      break;
+      return true;
     case Kind::PrintFile:
       PrintFile(m_out, command.text);
-      break;
-    case Kind::Snapshot:
-      if (!gdi::WritePng(gdi::Screen(), command.text)) {
-        Fail(command, "cannot write " + command.text);
-      }
+      return true;
+    default:
       return false;
   }
-  m_out << ".\n";
-  return false;
+}
+
+bool ScriptRunner::PrintPixel(const ScriptCommand& command) {
+  const host::Surface& screen = gdi::Screen();
+  const int x = command.point.x;
+  const int y = command.point.y;
+  if (command.point.window || x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height()) {
+    Fail(command, "the point is not on the screen");
+    return false;
+  }
+  const std::uint32_t pixel = screen.Pixel(x, y);
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(pixel & 0xFFFFFFu));
+  m_out << text << '\n';
+  return true;
 }
 
 }  // namespace automation

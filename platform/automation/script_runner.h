@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "platform/automation/script.h"
 #include "platform/host/script_target.h"
+#include "platform/user/user.h"
 
 namespace automation {
 
@@ -26,7 +28,19 @@ class ScriptRunner {
   bool Feed();
 
  private:
+  // Each command's own function. True when it gave the host input or a
+  // wait, so the feeder stops there; false when it only printed or failed.
   bool Run(const ScriptCommand& command);
+  bool RunMouse(const ScriptCommand& command);
+  bool RunMenu(const ScriptCommand& command);
+  bool RunClose(const ScriptCommand& command);
+  // A print command's lines; false when it failed and printed nothing.
+  bool Print(const ScriptCommand& command);
+  bool PrintPixel(const ScriptCommand& command);
+  // The window a name gives, or a failure naming the line.
+  std::optional<HWND> Resolve(const ScriptCommand& command, const WindowName& name);
+  // The command's point in screen pixels.
+  std::optional<POINT> ScreenPoint(const ScriptCommand& command);
   void Fail(const ScriptCommand& command, const std::string& message);
 
   host::ScriptTarget& m_host;
