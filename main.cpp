@@ -9,13 +9,16 @@
 #include <variant>
 
 #include "app/clock_program.h"
+#include "app/settings_file.h"
+#include "platform/automation/drawn_text_recording.h"
+#include "platform/automation/options.h"
+#include "platform/automation/run_headless.h"
+#include "platform/automation/script_file.h"
+#include "platform/automation/script_runner.h"
 #include "platform/commdlg/common_dialog_module.h"
-#include "platform/gdi/screen.h"
-#include "platform/host/headless/run_headless.h"
-#include "platform/host/options.h"
-#include "platform/host/script/script_file.h"
-#include "platform/host/script/script_runner.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/open_device.h"
+#include "platform/host/sdl/screen_layout.h"
+#include "platform/host/sdl/x11_failures.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
@@ -45,7 +48,7 @@ std::filesystem::path ProgramDirectory(const std::filesystem::path& executableDi
   return executableDirectory;
 }
 
-kernel::MachineConfig MachineConfigOf(const host::HostOptions& options, const char* argv0) {
+kernel::MachineConfig MachineConfigOf(const automation::HostOptions& options, const char* argv0) {
   kernel::MachineConfig config;
   if (options.root) config.root = *options.root;
   config.version = options.windows30 ? kernel::WindowsVersion::k30 : kernel::WindowsVersion::k31;
@@ -53,32 +56,43 @@ kernel::MachineConfig MachineConfigOf(const host::HostOptions& options, const ch
   return config;
 }
 
-int RunProgram(const host::HostOptions& options) {
+int RunProgram(const automation::HostOptions& options) {
   res::RegisterProgramResources();
-  return app::RunClockProgram(host::ShowCommandOf(options.show));
+  return app::RunClockProgram(automation::ShowCommandOf(options.show));
 }
 
-int RunInWindow(const host::HostOptions& options) {
-  auto commands = host::LoadScript(options.script);
+int RunInWindow(const automation::HostOptions& options) {
+  auto commands = automation::LoadScript(options.script);
   if (!commands) return 2;
-  host::SdlHostOptions windowOptions;
-  if (options.screenWidth && options.screenHeight) {
-    windowOptions.screen = host::PixelSize{*options.screenWidth, *options.screenHeight};
-  }
-  windowOptions.scale = options.scale;
   try {
-    host::SdlHost window(windowOptions);
+    host::SdlDeviceOptions deviceOptions;
+    deviceOptions.desktop = options.desktop;
+    if (options.screenWidth && options.screenHeight) {
+      deviceOptions.screen = host::PixelSize{*options.screenWidth, *options.screenHeight};
+    }
+    deviceOptions.scale = options.scale;
+    const std::unique_ptr<host::SdlDevice> device = host::OpenSdlDevice(deviceOptions);
+    host::SdlDevice& window = *device;
+    // The X server gone, the settings are written as the main window's
+    // close would write them; nothing of the display is touched any more.
+    host::SetDisplayLostAction([] {
+      if (user::MainWindow()) app::WriteSettings();
+    });
     // Once the script is over the program stays with the user; the texts
     // drawn are recorded only for the script's print text.
-    gdi::RecordDrawnTexts(options.script.has_value());
-    host::ScriptRunner runner(
-        window, std::move(*commands), std::cout, [] { gdi::RecordDrawnTexts(false); },
-        host::FailScript);
+    automation::DrawnTextRecording recording(options.script.has_value());
+    automation::ScriptRunner runner(
+        window, std::move(*commands), std::cout, [&recording] { recording.Stop(); },
+        automation::FailScript);
     if (options.script) window.SetFeeder([&runner] { return runner.Feed(); });
     user::AttachHost(window);
     const int code = RunProgram(options);
     user::Shutdown();  // before the window it draws on goes
+    host::SetDisplayLostAction(nullptr);
     return code;
+  } catch (const host::LayoutRefused& refusal) {
+    std::cerr << "telra: " << refusal.what() << "\n";
+    return 2;
   } catch (const std::runtime_error& failure) {
     std::cerr << "telra: cannot open a window: " << failure.what()
               << " (use --headless to run without a display)\n";
@@ -89,16 +103,16 @@ int RunInWindow(const host::HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto read = host::ReadCommandLine(argc, argv, kVersionText, std::cout, std::cerr);
+  auto read = automation::ReadCommandLine(argc, argv, kVersionText, std::cout, std::cerr);
   if (const int* code = std::get_if<int>(&read)) return *code;
-  const host::HostOptions& options = std::get<host::HostOptions>(read);
+  const automation::HostOptions& options = std::get<automation::HostOptions>(read);
   // A root that cannot be made still gives a machine: the program starts,
   // and what it cannot write it reports or does without.
   kernel::StartMachine(MachineConfigOf(options, argv[0]));
   commdlg::RegisterCommonDialogModule();
 
   if (options.headless) {
-    return host::RunHeadless(options, [&] { return RunProgram(options); });
+    return automation::RunHeadless(options, [&] { return RunProgram(options); });
   }
   return RunInWindow(options);
 }

@@ -18,9 +18,9 @@
 #include "data/cities.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
-#include "testing/machine.h"
 #include "testing/files/source_tree.h"
 #include "testing/files/temp_machine.h"
+#include "testing/machine.h"
 #include "text/picture_format.h"
 
 namespace {

@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick
   dpkg-dev file lintian appstream desktop-file-utils
+  openbox xdotool wmctrl
 )
 missing=()
 for p in "${packages[@]}"; do

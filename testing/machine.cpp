@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/gdi/screen.h"
 #include "platform/user/window_system.h"
 
 namespace telra_testing {
@@ -12,6 +13,9 @@ Machine::Machine(const MachineSetup& setup)
     : m_host(setup.start, setup.width, setup.height, setup.startMilliseconds) {
   m_host.SetFeeder([this] { return Feed(); });
   user::AttachHost(m_host);
+  // Tests read what was drawn into windows, as automation's print text does;
+  // the machine's reset at the end switches the record off again.
+  gdi::RecordDrawnTexts(true);
 }
 
 Machine::~Machine() { user::Shutdown(); }
@@ -123,6 +127,10 @@ void Machine::HeldKeyPress(WORD held, WORD virtualKey) {
   Then([this, held] { Key(host::InputKind::KeyDown, held); });
   KeyPress(virtualKey);
   Then([this, held] { Key(host::InputKind::KeyUp, held); });
+}
+
+void Machine::Send(const host::InputEvent& event) {
+  Then([this, event] { m_host.Push(event); });
 }
 
 void Machine::Wait(std::uint32_t milliseconds) {

@@ -1,7 +1,8 @@
 // The emulated machine for one test or benchmark: the in-process headless
 // host (a manual clock, a screen in memory, queued input) attached to the
 // window system while the object lives. Nothing sleeps: time passes only
-// when the test lets it.
+// when the test lets it. The texts drawn into windows are recorded, as
+// automation records them.
 //
 // Input pushed now (Click, Key, Press) is taken when a loop next looks for
 // input. Steps are for modal loops that the test cannot return from: each
@@ -69,6 +70,8 @@ class Machine {
   // The key's press with Shift or Alt held, as for a mnemonic.
   void ShiftKeyPress(WORD virtualKey);
   void AltKeyPress(WORD virtualKey);
+  // A step that queues `event`, as the host's native side would send it.
+  void Send(const host::InputEvent& event);
   // A step that lets `milliseconds` pass, timers running on the way.
   void Wait(std::uint32_t milliseconds);
   bool Finished() const { return m_steps.empty(); }

@@ -23,8 +23,8 @@
 #include "platform/framework/window.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
-#include "testing/machine.h"
 #include "testing/files/source_tree.h"
+#include "testing/machine.h"
 #include "ticker/ticker_strip.h"
 
 namespace app {

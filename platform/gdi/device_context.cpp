@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/kernel/machine_context.h"
 #include "platform/gdi/screen.h"
+#include "platform/kernel/machine_context.h"
 
 namespace gdi {
 namespace {

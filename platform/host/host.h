@@ -1,14 +1,18 @@
 // The Host: what the emulated machine needs from the world outside it. A
 // clock, a screen to present, input events, the title and icon of the real
-// window. Two implementations: the SDL window and the headless host of the
-// tests and automation scripts.
+// window, and, for a host that shows each top-level window natively, the
+// list of those windows and the native side's changes to them as input.
+// Implementations: the SDL devices (seamless and one-window) and the
+// headless host of the tests and automation scripts.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/surface.h"
+#include "platform/host/top_level_window.h"
 #include "platform/kernel/clock_source.h"
 
 namespace host {
@@ -16,15 +20,31 @@ namespace host {
 enum class MouseButton { Left, Right, Middle };
 
 // Keys as the window system's virtual-key codes (VK_ values of Windows).
-enum class InputKind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Character, CloseRequest };
+enum class InputKind {
+  MouseMove,
+  ButtonDown,
+  ButtonUp,
+  KeyDown,
+  KeyUp,
+  Character,
+  CloseRequest,     // of `window`; 0: of the machine (its main window)
+  WindowMoved,      // the native window was moved or sized to x, y, width, height
+  WindowActivated,  // the user brought the native window to the front
+  WindowMinimized,
+  WindowRestored,
+  Deactivated,  // the program lost the focus to another program
+};
 
 struct InputEvent {
   InputKind kind = InputKind::MouseMove;
-  int x = 0;  // screen pixels, for mouse events
+  int x = 0;  // screen pixels, for mouse events and WindowMoved
   int y = 0;
   MouseButton button = MouseButton::Left;
   std::uint16_t virtualKey = 0;  // KeyDown, KeyUp
   std::uint8_t character = 0;    // Character: a Windows-1252 byte
+  std::uint32_t window = 0;      // TopLevelWindow::id, for the window events
+  int width = 0;                 // WindowMoved
+  int height = 0;
 };
 
 class Host {
@@ -46,6 +66,15 @@ class Host {
   // "size", "sizenwse", "sizenesw", "sizewe", "sizens", or the name of a
   // program's own cursor. A host without a pointer of its own ignores it.
   virtual void ShowCursorShape(const std::string& name) { static_cast<void>(name); }
+
+  // The top-level windows, topmost first, each time one of them changed,
+  // before the host is asked to wait. A host of one screen ignores it.
+  virtual void ShowWindows(const std::vector<TopLevelWindow>& windows) {
+    static_cast<void>(windows);
+  }
+  // The part of the screen a maximised window fills: all of it, unless the
+  // host's desktop keeps some for its panels.
+  virtual PixelRect WorkArea() { return {0, 0, Screen().Width(), Screen().Height()}; }
 };
 
 }  // namespace host

@@ -12,8 +12,8 @@
 
 #include "platform/user/user.h"
 #include "testing/files/files.h"
-#include "testing/machine.h"
 #include "testing/files/temp_directory.h"
+#include "testing/machine.h"
 
 namespace telra_testing {
 namespace {

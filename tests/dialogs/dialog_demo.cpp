@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/host/headless/run_headless.h"
+#include "platform/automation/run_headless.h"
 #include "platform/user/resources.h"
 #include "platform/user/user.h"
 
@@ -237,5 +237,5 @@ int RunDemo(int showCommand) {
 
 int main(int argc, char** argv) {
   std::cout.setf(std::ios::unitbuf);
-  return host::RunHeadlessDemo(argc, argv, RunDemo);
+  return automation::RunHeadlessDemo(argc, argv, RunDemo);
 }

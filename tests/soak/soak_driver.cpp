@@ -9,9 +9,9 @@
 
 #include "app/program_name.h"
 #include "core/clock_state.h"
+#include "platform/automation/script.h"
+#include "platform/automation/script_runner.h"
 #include "platform/gdi/screen.h"
-#include "platform/host/script/script.h"
-#include "platform/host/script/script_runner.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "tests/soak/caption_clock.h"
@@ -415,14 +415,14 @@ bool SoakDriver::Issue(const std::string& line) {
   if (m_scriptLog) *m_scriptLog << line << '\n';
   m_recent.push_back(line);
   if (m_recent.size() > kRecentLines) m_recent.pop_front();
-  auto parsed = host::ParseScript(line);
-  if (const auto* error = std::get_if<host::ScriptError>(&parsed)) {
+  auto parsed = automation::ParseScript(line);
+  if (const auto* error = std::get_if<automation::ScriptError>(&parsed)) {
     Fatal("the soak wrote a bad script line \"" + line + "\": " + error->message);
   }
   std::ostringstream printed;
   bool failed = false;
-  host::ScriptRunner runner(
-      m_host, std::get<std::vector<host::ScriptCommand>>(std::move(parsed)), printed, [] {},
+  automation::ScriptRunner runner(
+      m_host, std::get<std::vector<automation::ScriptCommand>>(std::move(parsed)), printed, [] {},
       [&](const std::string& message) {
         failed = true;
         Fail(message + " (\"" + line + "\")");

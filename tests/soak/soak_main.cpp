@@ -20,14 +20,14 @@
 
 #include "app/clock_program.h"
 #include "core/clock_state.h"
-#include "platform/host/options.h"
+#include "platform/automation/options.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
-#include "testing/machine.h"
 #include "testing/files/source_tree.h"
 #include "testing/files/temp_directory.h"
+#include "testing/machine.h"
 #include "tests/soak/soak_driver.h"
 
 namespace {
@@ -70,8 +70,8 @@ std::optional<SoakOptions> ParseArguments(int argc, char** argv) {
 
 // The time as the telra executable reads its --time option.
 std::optional<kernel::LocalDateTime> StartTime(const std::string& text) {
-  const auto parsed = host::ParseOptions({"--headless", "--time", text});
-  if (const auto* options = std::get_if<host::HostOptions>(&parsed)) return options->time;
+  const auto parsed = automation::ParseOptions({"--headless", "--time", text});
+  if (const auto* options = std::get_if<automation::HostOptions>(&parsed)) return options->time;
   return std::nullopt;
 }
 

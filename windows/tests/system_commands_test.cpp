@@ -22,8 +22,8 @@
 #include "platform/gdi/screen.h"
 #include "platform/help/help_file.h"
 #include "testing/files/files.h"
-#include "testing/program/program_machine_test.h"
 #include "testing/files/source_tree.h"
+#include "testing/program/program_machine_test.h"
 #include "ticker/ticker_strip.h"
 #include "windows/command_values.h"
 

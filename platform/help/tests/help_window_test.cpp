@@ -13,9 +13,9 @@
 #include "platform/user/tests/dialog_targets.h"
 #include "platform/user/window_system.h"
 #include "testing/files/files.h"
-#include "testing/machine.h"
 #include "testing/files/source_tree.h"
 #include "testing/files/temp_machine.h"
+#include "testing/machine.h"
 
 namespace help {
 namespace {

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/gdi/screen.h"
-
 namespace host {
 namespace {
 
@@ -15,11 +13,7 @@ bool Before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>
 
 HeadlessHost::HeadlessHost(kernel::LocalDateTime start, int width, int height,
                            std::uint32_t startMilliseconds)
-    : m_clock(start, startMilliseconds), m_screen(width, height) {
-  gdi::RecordDrawnTexts(true);
-}
-
-HeadlessHost::~HeadlessHost() { gdi::RecordDrawnTexts(false); }
+    : m_clock(start, startMilliseconds), m_screen(width, height) {}
 
 void HeadlessHost::WaitFor(std::uint32_t milliseconds) {
   m_waitUntil = m_clock.Milliseconds() + milliseconds;

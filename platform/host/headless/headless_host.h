@@ -1,8 +1,6 @@
 // The headless host: a virtual clock that moves only when the script (or a
 // test) lets time pass, a screen in memory, and input from a queue. When
 // the queue is empty, it asks its feeder (the script runner) for more.
-// While a headless host lives, GDI records the texts drawn into windows, for
-// the script's `print text` and for tests; the real window records nothing.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +20,6 @@ class HeadlessHost final : public Host, public ScriptTarget {
  public:
   HeadlessHost(kernel::LocalDateTime start, int width, int height,
                std::uint32_t startMilliseconds = 0);
-  ~HeadlessHost() override;
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;
 
@@ -49,6 +46,15 @@ class HeadlessHost final : public Host, public ScriptTarget {
   const std::string& Title() const { return m_title; }
   // Every shape the pointer took, in order: what a user would have seen.
   const std::vector<std::string>& CursorShapes() const { return m_cursorShapes; }
+  // As a host of native windows would hear them: the last list of top-level
+  // windows the window system gave. The headless screen shows them all on
+  // its one screen either way; tests read the list.
+  void ShowWindows(const std::vector<TopLevelWindow>& windows) override { m_windows = windows; }
+  const std::vector<TopLevelWindow>& Windows() const { return m_windows; }
+  // The whole screen unless a test gives a work area, as a desktop with
+  // panels would.
+  PixelRect WorkArea() override { return m_workArea.value_or(Host::WorkArea()); }
+  void SetWorkArea(PixelRect area) { m_workArea = area; }
   int IconWidth() const { return m_iconWidth; }
 
  private:
@@ -59,6 +65,8 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::function<bool()> m_feeder;
   std::string m_title;
   std::vector<std::string> m_cursorShapes;
+  std::vector<TopLevelWindow> m_windows;
+  std::optional<PixelRect> m_workArea;
   int m_iconWidth = 0;
   int m_iconHeight = 0;
 };

@@ -18,11 +18,12 @@ class InputTranslator {
  public:
   // Appends what `event` means to the machine (often nothing).
   void Translate(const SDL_Event& event, const Viewport& viewport, std::deque<InputEvent>& out);
-
- private:
+  // A mouse event at a pixel of the window the viewport maps (the seamless
+  // device's: the whole display).
   void Mouse(InputKind kind, PixelPoint window, const Viewport& viewport, MouseButton button,
              std::deque<InputEvent>& out);
 
+ private:
   // Moves within one screen pixel (a scaled window has several per screen
   // pixel) tell the machine nothing new.
   std::optional<PixelPoint> m_lastMouse;

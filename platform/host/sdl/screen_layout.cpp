@@ -2,6 +2,7 @@
 #include "platform/host/sdl/screen_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace host {
 namespace {
@@ -12,15 +13,66 @@ PixelSize AtLeastMinimum(PixelSize size) {
   return {std::max(size.width, kMinimumScreen.width), std::max(size.height, kMinimumScreen.height)};
 }
 
-// Floor division, so that window pixels left of or above the screen map to
-// negative screen pixels (and are then clamped) rather than to pixel 0 of a
-// rounding towards zero.
+std::string SizeText(PixelSize size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+bool Holds(PixelSize outer, PixelSize inner) {
+  return inner.width <= outer.width && inner.height <= outer.height;
+}
+
+// "scales that fit: 1, 2", or what to do when none does.
+std::string FittingScales(PixelSize display, std::optional<PixelSize> screen) {
+  std::vector<int> scales;
+  for (int scale = 1; scale <= 16; ++scale) {
+    const bool fits = screen
+                          ? Holds(display, {screen->width * scale, screen->height * scale})
+                          : Holds({display.width / scale, display.height / scale}, kMinimumScreen);
+    if (fits) {
+      scales.push_back(scale);
+    }
+  }
+  if (scales.empty()) {
+    return screen ? "no scale fits"
+                  : "no scale fits: the display is smaller than " + SizeText(kMinimumScreen);
+  }
+  std::string text = "scales that fit: ";
+  for (std::size_t i = 0; i < scales.size(); ++i) {
+    text += (i > 0 ? ", " : "") + std::to_string(scales[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> LayoutRefusal(PixelSize display, std::optional<PixelSize> screen,
+                                         std::optional<int> scale) {
+  const std::string on = "the display has " + SizeText(display);
+  if (screen && scale) {
+    const PixelSize window = {screen->width * *scale, screen->height * *scale};
+    if (!Holds(display, window)) {
+      return "--screen " + SizeText(*screen) + " at --scale " + std::to_string(*scale) + " needs " +
+             SizeText(window) + " pixels and " + on + " (" + FittingScales(display, screen) + ")";
+    }
+  } else if (screen) {
+    if (!Holds(display, *screen)) {
+      return "--screen " + SizeText(*screen) + " does not fit: " + on;
+    }
+  } else if (scale) {
+    const PixelSize left = {display.width / *scale, display.height / *scale};
+    if (!Holds(left, kMinimumScreen)) {
+      return "--scale " + std::to_string(*scale) + " leaves a screen of " + SizeText(left) +
+             ", smaller than " + SizeText(kMinimumScreen) + ": " + on + " (" +
+             FittingScales(display, std::nullopt) + ")";
+    }
+  }
+  return std::nullopt;
+}
+
 int FloorDivide(int value, int divisor) {
   const int quotient = value / divisor;
   return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
-
-}  // namespace
 
 int ReadableScale(PixelSize display) {
   const int across = (std::max(display.width, 1) - 1) / kReadableAtScaleOne.width;
@@ -56,7 +108,8 @@ Viewport::Viewport(ScreenLayout layout, PixelSize window)
 PixelPoint Viewport::WindowToScreen(PixelPoint window) const {
   const int x = FloorDivide(window.x - m_offsetX, m_layout.scale);
   const int y = FloorDivide(window.y - m_offsetY, m_layout.scale);
-  return {std::clamp(x, 0, m_layout.screen.width - 1), std::clamp(y, 0, m_layout.screen.height - 1)};
+  return {std::clamp(x, 0, m_layout.screen.width - 1),
+          std::clamp(y, 0, m_layout.screen.height - 1)};
 }
 
 PixelRect Viewport::ScreenToWindow(PixelRect rect) const {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "platform/host/surface.h"
 
@@ -31,6 +33,10 @@ struct ScreenLayout {
   friend bool operator==(const ScreenLayout&, const ScreenLayout&) = default;
 };
 
+// Floor division, so that window pixels left of or above the screen map to
+// negative screen pixels rather than to pixel 0 of a rounding towards zero.
+int FloorDivide(int value, int divisor);
+
 // The scale at which the System font stays readable: 1 up to a 1920 x 1080
 // display, then one more for each further 1920 x 1080 the display holds in
 // both directions, never so large that the screen drops below the minimum.
@@ -41,6 +47,19 @@ int ReadableScale(PixelSize display);
 // scale is the largest that fits the display.
 ScreenLayout ChooseLayout(PixelSize display, std::optional<PixelSize> screen,
                           std::optional<int> scale);
+
+// Why the --screen and --scale asked for cannot be shown on `display`, for
+// the user: a screen whose window would not fit the display, or a scale that
+// leaves less than the minimum screen, with the scales that would do. None
+// when they fit (or were not given).
+std::optional<std::string> LayoutRefusal(PixelSize display, std::optional<PixelSize> screen,
+                                         std::optional<int> scale);
+
+// Thrown by a device whose display cannot show the layout asked for.
+class LayoutRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The scaled screen inside a window of `window` pixels: centred when the
 // window is larger (the rest letterboxed), anchored top-left and cut off

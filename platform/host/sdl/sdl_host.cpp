@@ -4,27 +4,17 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 
+#include "platform/host/sdl/icon_surface.h"
 #include "platform/host/sdl/scaled_copy.h"
 #include "platform/host/sdl/window_frame.h"
+#include "platform/host/sdl/x11_failures.h"
 #include "platform/host/sdl/x11_framebuffer.h"
 #include "platform/kernel/text_encoding.h"
 
 namespace host {
 namespace {
-
-// Set to anything, this makes the host tell standard error when it first
-// presents a frame (wall-clock milliseconds), for start-up measurements.
-constexpr const char* kReportFirstFrameVariable = "TELRA_REPORT_FIRST_FRAME";
-constexpr std::uint32_t kOpaque = 0xFF000000;
-// SDL finishes some work only when pumped (a focus change is settled a
-// moment after the window system reports it), so a wake-up pumps it when it
-// has not been for this long, even if nothing arrived.
-constexpr std::uint32_t kLongestWithoutPump = 1000;
 
 [[noreturn]] void ThrowSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -104,49 +94,24 @@ std::unique_ptr<X11Framebuffer> SharedFramebuffer(SDL_Window* window, const Scre
 
 ScreenLayout InitialLayout(const SdlHostOptions& options) {
   const SDL_Rect area = UsableDisplayArea();
+  if (const auto refusal = LayoutRefusal({area.w, area.h}, options.screen, options.scale)) {
+    throw LayoutRefused(*refusal);
+  }
   return ChooseLayout({area.w, area.h}, options.screen, options.scale);
 }
 
 }  // namespace
 
-struct SdlHost::Session {
-  Session() {
-    // The window surface, not a renderer: without a GPU the renderer runs
-    // through software OpenGL at many times the cost.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // The window's close becomes a close request of its own; SDL_QUIT is
-    // left to SIGTERM and SIGINT, so one close is not reported twice.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // A clock left running must not keep the display awake.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // The click that activates the window reaches the desktop inside, as
-    // it would on a real screen.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      ThrowSdlError("cannot start SDL video");
-    }
-  }
-  ~Session() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
-  }
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
-};
-
 void SdlHost::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
 SdlHost::SdlHost(SdlHostOptions options)
-    : m_session(std::make_unique<Session>()),
-      m_layout(InitialLayout(options)),
+    : m_layout(InitialLayout(options)),
       m_window(OpenWindow(m_layout, options)),
-      m_eventWait(m_window.get()),
       m_framebuffer(SharedFramebuffer(m_window.get(), m_layout)),
-      m_screen(ScreenFor(m_window.get(), m_layout, m_framebuffer.get())),
-      m_lastPump(m_clock.Milliseconds()),
-      m_firstFramePending(std::getenv(kReportFirstFrameVariable) != nullptr) {
+      m_screen(ScreenFor(m_window.get(), m_layout, m_framebuffer.get())) {
+  WaitOn(m_window.get());
+  HoldUpOnX11(m_window.get());
   SDL_GetWindowSize(m_window.get(), &m_windowSize.width, &m_windowSize.height);
-  SDL_StartTextInput();
   m_screen.MarkDirty({0, 0, m_screen.Width(), m_screen.Height()});
 }
 
@@ -154,92 +119,11 @@ SdlHost::~SdlHost() = default;
 
 SDL_Window* SdlHost::Window() const { return m_window.get(); }
 
-void SdlHost::WaitFor(std::uint32_t milliseconds) {
-  m_scriptWaitUntil = m_clock.Milliseconds() + milliseconds;
-}
-
-std::optional<InputEvent> SdlHost::WaitForInput(std::optional<std::uint32_t> deadline) {
-  Present(false);
-  while (m_pending.empty()) {
-    if (m_feeder && !m_scriptWaitUntil) {
-      if (!m_feeder()) {
-        m_feeder = nullptr;  // the script is over; the user carries on
-        continue;
-      }
-      // A command that only posted a message: the program looks at its queue.
-      if (m_pending.empty() && !m_scriptWaitUntil) {
-        return std::nullopt;
-      }
-      continue;
-    }
-    // The script's wait, when it ends before the program's next timer.
-    const bool scriptWaitFirst =
-        m_scriptWaitUntil &&
-        (!deadline || static_cast<std::int32_t>(*m_scriptWaitUntil - *deadline) < 0);
-    SDL_Event event;
-    if (!NextEvent(scriptWaitFirst ? m_scriptWaitUntil : deadline, event)) {
-      if (!scriptWaitFirst) {
-        return std::nullopt;
-      }
-      m_scriptWaitUntil.reset();
-      continue;
-    }
-    if (event.type == SDL_WINDOWEVENT) {
-      WindowEvent(event);
-    }
-    m_input.Translate(event, Viewport(m_layout, m_windowSize), m_pending);
+void SdlHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out) {
+  if (event.type == SDL_WINDOWEVENT) {
+    WindowEvent(event);
   }
-  const InputEvent next = m_pending.front();
-  m_pending.pop_front();
-  return next;
-}
-
-bool SdlHost::NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event) {
-  if (!deadline) {
-    if (SDL_WaitEvent(&event) == 0) {
-      // SDL cannot wait any more: end the run as a user would rather than spin.
-      event.type = SDL_QUIT;
-    }
-    return true;
-  }
-  if (!m_eventWait.Available()) {
-    return NextEventFromSdl(*deadline, event);
-  }
-  for (;;) {
-    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-      return true;
-    }
-    const std::uint32_t now = m_clock.Milliseconds();
-    if (now - m_lastPump >= kLongestWithoutPump) {
-      Pump(now);
-      continue;
-    }
-    // Due already (a poll, or a timer overdue), the wait only looks: what
-    // has arrived still counts, so input is never starved by busy timers.
-    const auto remaining = static_cast<std::int32_t>(*deadline - now);
-    if (!m_eventWait.Wait(std::max(remaining, 0))) {
-      return false;
-    }
-    Pump(now);
-  }
-}
-
-void SdlHost::Pump(std::uint32_t now) {
-  SDL_PumpEvents();
-  m_lastPump = now;
-}
-
-bool SdlHost::NextEventFromSdl(std::uint32_t deadline, SDL_Event& event) {
-  for (;;) {
-    const auto remaining = static_cast<std::int32_t>(deadline - m_clock.Milliseconds());
-    if (remaining <= 0) {
-      return SDL_PollEvent(&event) == 1;
-    }
-    if (SDL_WaitEventTimeout(&event, remaining) == 1) {
-      return true;
-    }
-    // The deadline, or an early wake-up: the counter decides.
-  }
+  m_input.Translate(event, Viewport(m_layout, m_windowSize), out);
 }
 
 void SdlHost::WindowEvent(const SDL_Event& event) {
@@ -326,7 +210,7 @@ void SdlHost::Present(bool everything) {
   } else if (!shown.empty()) {
     SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
   }
-  if (m_firstFramePending && !shown.empty()) {
+  if (!shown.empty()) {
     ReportFirstFrame();
   }
 }
@@ -342,16 +226,7 @@ void SdlHost::PresentInPlace(const std::vector<PixelRect>& dirty) {
     }
     SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
   }
-  if (m_firstFramePending) {
-    ReportFirstFrame();
-  }
-}
-
-void SdlHost::ReportFirstFrame() {
-  m_firstFramePending = false;
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::system_clock::now().time_since_epoch());
-  std::cerr << "telra: first frame " << now.count() << std::endl;
+  ReportFirstFrame();
 }
 
 void SdlHost::SetTitle(const std::string& title) {
@@ -363,24 +238,9 @@ void SdlHost::SetTitle(const std::string& title) {
 }
 
 void SdlHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
-  if (width <= 0 || height <= 0 || pixels == nullptr) {
-    return;
+  if (const SurfaceHandle icon = IconSurface(width, height, pixels)) {
+    SDL_SetWindowIcon(m_window.get(), icon.get());
   }
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (icon == nullptr) {
-    return;
-  }
-  SDL_LockSurface(icon);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * icon->pitch);
-    for (int x = 0; x < width; ++x) {
-      row[x] = pixels[static_cast<std::ptrdiff_t>(y) * width + x] | kOpaque;
-    }
-  }
-  SDL_UnlockSurface(icon);
-  SDL_SetWindowIcon(m_window.get(), icon);
-  SDL_FreeSurface(icon);
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
-// The shared-memory framebuffer of the window, over MIT-SHM.
+// The framebuffer shared with the X server, over MIT-SHM, or sent over the
+// connection where the server cannot share it.
 #include "platform/host/sdl/x11_framebuffer.h"
 
 #include <SDL.h>
@@ -20,18 +21,21 @@ struct X11Framebuffer::Connection {
   Display* display = nullptr;
   Window window = 0;
   XShmSegmentInfo segment{};
+  std::vector<std::uint32_t> sent;  // the pixels when not shared
   XImage* image = nullptr;
   GC gc = nullptr;
+
+  bool Shared() const { return segment.shmaddr != nullptr; }
 
   ~Connection() {
     if (gc != nullptr) {
       XFreeGC(display, gc);
     }
     if (image != nullptr) {
-      image->data = nullptr;  // the segment's, not Xlib's to free
+      image->data = nullptr;  // the segment's or the vector's, not Xlib's to free
       XDestroyImage(image);
     }
-    if (segment.shmaddr != nullptr) {
+    if (Shared()) {
       XShmDetach(display, &segment);
       XSync(display, False);
       shmdt(segment.shmaddr);
@@ -54,9 +58,44 @@ bool DirectColour(const XWindowAttributes& attributes) {
          visual->blue_mask == 0xFF;
 }
 
+// Attaches a segment of `bytes` that the server shares with this process.
+bool AttachSegment(Display* display, std::size_t bytes, XShmSegmentInfo& segment) {
+  if (XShmQueryExtension(display) != True) {
+    return false;
+  }
+  const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (id < 0) {
+    return false;
+  }
+  void* address = shmat(id, nullptr, 0);
+  if (address == reinterpret_cast<void*>(-1)) {
+    shmctl(id, IPC_RMID, nullptr);
+    return false;
+  }
+  segment.shmid = id;
+  segment.shmaddr = static_cast<char*>(address);
+  segment.readOnly = False;
+  // A server that cannot reach the segment answers with an error.
+  g_attachFailed = false;
+  XSync(display, False);
+  const auto previous = XSetErrorHandler(NoteAttachFailure);
+  XShmAttach(display, &segment);
+  XSync(display, False);
+  XSetErrorHandler(previous);
+  // Freed by the system once both sides have let go.
+  shmctl(id, IPC_RMID, nullptr);
+  if (g_attachFailed) {
+    shmdt(address);
+    segment.shmaddr = nullptr;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::unique_ptr<X11Framebuffer> X11Framebuffer::Open(SDL_Window* window, int width, int height) {
+std::unique_ptr<X11Framebuffer> X11Framebuffer::Open(SDL_Window* window, int width, int height,
+                                                     Transport transport) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (width <= 0 || height <= 0 || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
@@ -68,42 +107,21 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Open(SDL_Window* window, int wid
   connection->window = info.info.x11.window;
   Display* display = connection->display;
   XWindowAttributes attributes;
-  if (XShmQueryExtension(display) != True ||
-      XGetWindowAttributes(display, connection->window, &attributes) == 0 ||
+  if (XGetWindowAttributes(display, connection->window, &attributes) == 0 ||
       !DirectColour(attributes)) {
     return nullptr;
   }
-  const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (id < 0) {
-    return nullptr;
+  const auto w = static_cast<unsigned>(width);
+  const auto h = static_cast<unsigned>(height);
+  if (AttachSegment(display, std::size_t{w} * h * 4, connection->segment)) {
+    connection->image = XShmCreateImage(display, attributes.visual, 24, ZPixmap,
+                                        connection->segment.shmaddr, &connection->segment, w, h);
+  } else if (transport == Transport::SharedOrSent) {
+    connection->sent.resize(std::size_t{w} * h);
+    connection->image =
+        XCreateImage(display, attributes.visual, 24, ZPixmap, 0,
+                     reinterpret_cast<char*>(connection->sent.data()), w, h, 32, width * 4);
   }
-  void* address = shmat(id, nullptr, 0);
-  if (address == reinterpret_cast<void*>(-1)) {
-    shmctl(id, IPC_RMID, nullptr);
-    return nullptr;
-  }
-  connection->segment.shmid = id;
-  connection->segment.shmaddr = static_cast<char*>(address);
-  connection->segment.readOnly = False;
-  // A server that cannot reach the segment answers with an error.
-  g_attachFailed = false;
-  XSync(display, False);
-  const auto previous = XSetErrorHandler(NoteAttachFailure);
-  XShmAttach(display, &connection->segment);
-  XSync(display, False);
-  XSetErrorHandler(previous);
-  // Freed by the system once both sides have let go.
-  shmctl(id, IPC_RMID, nullptr);
-  if (g_attachFailed) {
-    shmdt(address);
-    connection->segment.shmaddr = nullptr;
-    return nullptr;
-  }
-  connection->image =
-      XShmCreateImage(display, attributes.visual, 24, ZPixmap, connection->segment.shmaddr,
-                      &connection->segment, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
   if (connection->image == nullptr || connection->image->bits_per_pixel != 32 ||
       connection->image->bytes_per_line != width * 4) {
     return nullptr;
@@ -113,27 +131,41 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Open(SDL_Window* window, int wid
 }
 
 std::uint32_t* X11Framebuffer::Pixels() const {
-  return reinterpret_cast<std::uint32_t*>(m_connection->segment.shmaddr);
+  return reinterpret_cast<std::uint32_t*>(m_connection->image->data);
 }
 
-void X11Framebuffer::Put(const std::vector<PixelRect>& rects) {
+void X11Framebuffer::PutTo(unsigned long window, PixelRect source, int x, int y) {
   Connection& c = *m_connection;
-  for (const PixelRect& rect : rects) {
-    const auto width = static_cast<unsigned>(rect.right - rect.left);
-    const auto height = static_cast<unsigned>(rect.bottom - rect.top);
-    XShmPutImage(c.display, c.window, c.gc, c.image, rect.left, rect.top, rect.left, rect.top,
-                 width, height, False);
+  const auto width = static_cast<unsigned>(source.right - source.left);
+  const auto height = static_cast<unsigned>(source.bottom - source.top);
+  if (c.Shared()) {
+    XShmPutImage(c.display, window, c.gc, c.image, source.left, source.top, x, y, width, height,
+                 False);
+  } else {
+    XPutImage(c.display, window, c.gc, c.image, source.left, source.top, x, y, width, height);
   }
-  XFlush(c.display);
+}
+
+void X11Framebuffer::Flush() { XFlush(m_connection->display); }
+
+void X11Framebuffer::Put(const std::vector<PixelRect>& rects) {
+  for (const PixelRect& rect : rects) {
+    PutTo(m_connection->window, rect, rect.left, rect.top);
+  }
+  Flush();
 }
 
 #else
 
 struct X11Framebuffer::Connection {};
 
-std::unique_ptr<X11Framebuffer> X11Framebuffer::Open(SDL_Window*, int, int) { return nullptr; }
+std::unique_ptr<X11Framebuffer> X11Framebuffer::Open(SDL_Window*, int, int, Transport) {
+  return nullptr;
+}
 std::uint32_t* X11Framebuffer::Pixels() const { return nullptr; }
 void X11Framebuffer::Put(const std::vector<PixelRect>&) {}
+void X11Framebuffer::PutTo(unsigned long, PixelRect, int, int) {}
+void X11Framebuffer::Flush() {}
 
 #endif
 

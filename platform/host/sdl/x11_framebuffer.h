@@ -1,9 +1,11 @@
-// The window's pixels in memory shared with the X server, put on the screen
-// without waiting for the server. SDL's own window surface waits for a reply
-// after every present so that the next frame cannot be drawn over pixels the
+// Pixels in memory shared with the X server, put into windows without
+// waiting for the server. SDL's own window surface waits for a reply after
+// every present so that the next frame cannot be drawn over pixels the
 // server has yet to read; here a present only queues the copy. Pixels that
 // change before the server has read them were marked changed, so the next
 // present puts them again: at worst a frame shows part of the next one.
+// Where the server cannot share memory (a remote display), the seamless
+// device may ask for the same image sent over the connection instead.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +20,12 @@ namespace host {
 
 class X11Framebuffer {
  public:
-  // None when the window is not on X11, the server cannot share memory with
-  // this process (a remote display), or its pixels are not 0x00RRGGBB.
-  static std::unique_ptr<X11Framebuffer> Open(SDL_Window* window, int width, int height);
+  enum class Transport { SharedOnly, SharedOrSent };
+  // Pixels for `window` and the other windows on its display. None when the
+  // window is not on X11, its pixels are not 0x00RRGGBB, or the server
+  // cannot share memory with this process and only shared memory will do.
+  static std::unique_ptr<X11Framebuffer> Open(SDL_Window* window, int width, int height,
+                                              Transport transport = Transport::SharedOnly);
   ~X11Framebuffer();
   X11Framebuffer(const X11Framebuffer&) = delete;
   X11Framebuffer& operator=(const X11Framebuffer&) = delete;
@@ -29,6 +34,9 @@ class X11Framebuffer {
   std::uint32_t* Pixels() const;
   // Queues the rectangles' copy to the window and sends it off.
   void Put(const std::vector<PixelRect>& rects);
+  // Queues the copy of `source` to (x, y) of another X window; Flush sends it.
+  void PutTo(unsigned long window, PixelRect source, int x, int y);
+  void Flush();
 
   struct Connection;
 

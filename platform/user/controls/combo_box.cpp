@@ -270,6 +270,9 @@ LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_KEYDOWN:
       KeyDown(window, wParam);
       return 0;
+    case WM_CANCELMODE:
+      if (States().Get(window).dropped) SetDropped(window, false);
+      return 0;
     case WM_CHAR:
       SendMessage(States().Get(window).list, WM_CHAR, wParam, lParam);
       return 0;

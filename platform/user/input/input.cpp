@@ -16,6 +16,7 @@
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/message_queue.h"
 #include "platform/user/windows/metrics.h"
+#include "platform/user/windows/native_windows.h"
 #include "platform/user/windows/window.h"
 
 namespace user {
@@ -101,17 +102,6 @@ Window* HitWindow(POINT point, int& hit) {
       }
     }
     window = below != nullptr ? &DeepestChildAt(*below, point) : window->parent;
-  }
-  return nullptr;
-}
-
-// The enabled window a click on a disabled one goes to instead: the
-// window it owns that is up (a modal dialog), which becomes active.
-Window* EnabledPopupOf(Window& disabled) {
-  for (Window* top : Desktop().children) {
-    if (top->owner == &disabled && top->Visible()) {
-      return top->Disabled() ? EnabledPopupOf(*top) : top;
-    }
   }
   return nullptr;
 }
@@ -244,6 +234,15 @@ void HandleCharacter(std::uint8_t character) {
 
 }  // namespace
 
+Window* EnabledPopupOf(Window& disabled) {
+  for (Window* top : Desktop().children) {
+    if (top->owner == &disabled && top->Visible()) {
+      return top->Disabled() ? EnabledPopupOf(*top) : top;
+    }
+  }
+  return nullptr;
+}
+
 void HandleHostEvent(const host::InputEvent& event) {
   switch (event.kind) {
     case host::InputKind::MouseMove:
@@ -259,7 +258,12 @@ void HandleHostEvent(const host::InputEvent& event) {
       HandleCharacter(event.character);
       break;
     case host::InputKind::CloseRequest:
-      RequestClose();
+    case host::InputKind::WindowMoved:
+    case host::InputKind::WindowActivated:
+    case host::InputKind::WindowMinimized:
+    case host::InputKind::WindowRestored:
+    case host::InputKind::Deactivated:
+      HandleNativeWindowEvent(event);
       break;
   }
 }

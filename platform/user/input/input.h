@@ -5,10 +5,14 @@
 
 #include "platform/host/host.h"
 #include "platform/user/user.h"
+#include "platform/user/windows/window.h"
 
 namespace user {
 
 void HandleHostEvent(const host::InputEvent& event);
+// The enabled window a click on a disabled one goes to instead: the
+// window it owns that is up (a modal dialog), which becomes active.
+Window* EnabledPopupOf(Window& disabled);
 POINT CursorPoint();
 // The MK_ flags of the buttons and keys held now.
 WPARAM MouseKeyFlags();

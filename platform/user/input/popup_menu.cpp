@@ -316,6 +316,9 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
         buttonHeld = false;
         choose(under);
         break;
+      case WM_CANCELMODE:
+        running = false;  // the program was left: nothing is chosen
+        break;
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
         switch (message.wParam) {

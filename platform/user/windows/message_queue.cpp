@@ -10,6 +10,7 @@
 #include "platform/user/input/input.h"
 #include "platform/user/painting/painting.h"
 #include "platform/user/window_system.h"
+#include "platform/user/windows/native_windows.h"
 #include "platform/user/windows/timers.h"
 #include "platform/user/windows/window.h"
 
@@ -132,6 +133,7 @@ bool PumpHost(bool poll) {
   std::optional<std::uint32_t> deadline =
       poll ? std::optional<std::uint32_t>(kernel::CurrentClock().Milliseconds())
            : user::NextTimerDeadline();
+  ReportWindowsToHost();
   const std::optional<host::InputEvent> event = host->WaitForInput(deadline);
   if (event) {
     HandleHostEvent(*event);

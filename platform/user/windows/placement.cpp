@@ -11,6 +11,7 @@
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/metrics.h"
+#include "platform/user/windows/native_windows.h"
 #include "platform/user/windows/z_order.h"
 
 namespace user {
@@ -185,10 +186,11 @@ void Maximize(Window& window, bool activate) {
   const bool wasIconic = window.Iconic();
   window.style = (window.style & ~WS_MINIMIZE) | WS_MAXIMIZE;
   window.iconSlot = -1;
-  // The sizing border lies just off the screen, as on Windows.
+  // The sizing border lies just off the work area, as on Windows.
   const int frame = FrameThickness(FrameOf(window));
-  const host::Surface& screen = gdi::Screen();
-  PlaceWindow(window, RECT{-frame, -frame, screen.Width() + frame, screen.Height() + frame});
+  const RECT area = WorkArea();
+  PlaceWindow(window,
+              RECT{area.left - frame, area.top - frame, area.right + frame, area.bottom + frame});
   ShowInNewState(handle, wasIconic, activate);
 }
 

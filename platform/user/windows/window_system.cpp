@@ -13,6 +13,7 @@
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/message_queue.h"
+#include "platform/user/windows/native_windows.h"
 #include "platform/user/windows/placement.h"
 #include "platform/user/windows/timers.h"
 #include "platform/user/windows/window.h"

@@ -79,7 +79,18 @@ class InputTranslatorTest : public ::testing::Test {
         std::snprintf(hex, sizeof hex, "0x%02X", event.character);
         return std::string("char ") + hex;
       case InputKind::CloseRequest:
-        return "close";
+        return event.window != 0 ? "close " + std::to_string(event.window) : "close";
+      case InputKind::WindowMoved:
+        return "moved " + std::to_string(event.window) + " " + at + " " +
+               std::to_string(event.width) + "x" + std::to_string(event.height);
+      case InputKind::WindowActivated:
+        return "activated " + std::to_string(event.window);
+      case InputKind::WindowMinimized:
+        return "minimized " + std::to_string(event.window);
+      case InputKind::WindowRestored:
+        return "restored " + std::to_string(event.window);
+      case InputKind::Deactivated:
+        return "deactivated";
     }
     return "?";
   }
@@ -91,7 +102,7 @@ TEST_F(InputTranslatorTest, MouseMovesInScreenPixelsAndOnlyWhenThePixelChanges) 
   Motion(25, 20);
   Motion(26, 21);  // the same screen pixel at scale 2
   Motion(27, 21);
-  Motion(0, 0);    // in the border: the screen's edge
+  Motion(0, 0);  // in the border: the screen's edge
   EXPECT_EQ(Taken(), (Lines{"move 10,10", "move 11,10", "move 0,0"}));
 }
 
@@ -125,7 +136,7 @@ TEST_F(InputTranslatorTest, EnterAndCtrlLetterTypeTheirCharacterAfterTheKey) {
 
 TEST_F(InputTranslatorTest, TypedTextArrivesAsWindows1252Bytes) {
   Key(SDL_KEYDOWN, SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK);  // not a key of the machine
-  Text("a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD");            // a, e acute, euro, a CJK ideograph
+  Text("a\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD");               // a, e acute, euro, a CJK ideograph
   EXPECT_EQ(Taken(), (Lines{"char 0x61", "char 0xE9", "char 0x80", "char 0x3F"}));
 }
 

@@ -22,6 +22,41 @@ TEST(ReadableScale, GrowsOnlyPastFullHdInBothDirections) {
   }
 }
 
+TEST(LayoutRefusal, NamesWhatDoesNotFitAndTheScalesThatWould) {
+  const struct {
+    PixelSize display;
+    std::optional<PixelSize> screen;
+    std::optional<int> scale;
+    const char* refusal;  // null: accepted
+  } cases[] = {
+      {{1920, 1080}, std::nullopt, std::nullopt, nullptr},
+      {{1920, 1080}, std::nullopt, 2, nullptr},
+      {{1920, 1080}, std::nullopt, 3,
+       "--scale 3 leaves a screen of 640x360, smaller than 640x480: the display has 1920x1080 "
+       "(scales that fit: 1, 2)"},
+      {{600, 400}, std::nullopt, 1,
+       "--scale 1 leaves a screen of 600x400, smaller than 640x480: the display has 600x400 "
+       "(no scale fits: the display is smaller than 640x480)"},
+      {{1600, 900}, PixelSize{800, 600}, 1, nullptr},
+      {{1600, 900}, PixelSize{800, 600}, 2,
+       "--screen 800x600 at --scale 2 needs 1600x1200 pixels and the display has 1600x900 "
+       "(scales that fit: 1)"},
+      {{1024, 768}, PixelSize{1280, 1024}, std::nullopt,
+       "--screen 1280x1024 does not fit: the display has 1024x768"},
+      {{1024, 768}, PixelSize{1280, 1024}, 1,
+       "--screen 1280x1024 at --scale 1 needs 1280x1024 pixels and the display has 1024x768 "
+       "(no scale fits)"},
+  };
+  for (const auto& c : cases) {
+    const auto refusal = LayoutRefusal(c.display, c.screen, c.scale);
+    if (c.refusal == nullptr) {
+      EXPECT_FALSE(refusal) << *refusal;
+    } else {
+      EXPECT_EQ(refusal.value_or("(accepted)"), c.refusal);
+    }
+  }
+}
+
 TEST(ChooseLayout, FillsTheDisplayAtTheReadableScale) {
   EXPECT_EQ(ChooseLayout({1920, 1080}, std::nullopt, std::nullopt), (ScreenLayout{{1920, 1080}, 1}));
   EXPECT_EQ(ChooseLayout({2560, 1440}, std::nullopt, std::nullopt), (ScreenLayout{{1280, 720}, 2}));

@@ -1,5 +1,5 @@
 // The script parser: words, quoted texts, window names, points and keys.
-#include "platform/host/script/script.h"
+#include "platform/automation/script.h"
 
 #include <cctype>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "platform/host/virtual_keys.h"
 
-namespace host {
+namespace automation {
 namespace {
 
 struct Word {
@@ -215,7 +215,7 @@ class LineParser {
       const auto code = KeyCodeOf(parts[i]);
       if (!code) return false;
       if (i + 1 < parts.size()) {
-        if (*code != vk::kShift && *code != vk::kControl && *code != vk::kMenu) return false;
+        if (*code != host::vk::kShift && *code != host::vk::kControl && *code != host::vk::kMenu) return false;
         out.modifiers.push_back(*code);
       } else {
         out.key = *code;
@@ -238,12 +238,12 @@ std::optional<unsigned> KeyCodeOf(const std::string& name) {
     unsigned code;
   };
   static constexpr Named kNames[] = {
-      {"shift", vk::kShift},    {"ctrl", vk::kControl},  {"alt", vk::kMenu},
-      {"enter", vk::kReturn},   {"escape", vk::kEscape}, {"tab", vk::kTab},
-      {"space", vk::kSpace},    {"up", vk::kUp},         {"down", vk::kDown},
-      {"left", vk::kLeft},      {"right", vk::kRight},   {"home", vk::kHome},
-      {"end", vk::kEnd},        {"pageup", vk::kPrior},  {"pagedown", vk::kNext},
-      {"backspace", vk::kBack},
+      {"shift", host::vk::kShift},    {"ctrl", host::vk::kControl},  {"alt", host::vk::kMenu},
+      {"enter", host::vk::kReturn},   {"escape", host::vk::kEscape}, {"tab", host::vk::kTab},
+      {"space", host::vk::kSpace},    {"up", host::vk::kUp},         {"down", host::vk::kDown},
+      {"left", host::vk::kLeft},      {"right", host::vk::kRight},   {"home", host::vk::kHome},
+      {"end", host::vk::kEnd},        {"pageup", host::vk::kPrior},  {"pagedown", host::vk::kNext},
+      {"backspace", host::vk::kBack},
   };
   for (const Named& named : kNames) {
     if (key == named.name) return named.code;
@@ -252,7 +252,7 @@ std::optional<unsigned> KeyCodeOf(const std::string& name) {
     int number = 0;
     const auto [ptr, error] = std::from_chars(key.data() + 1, key.data() + key.size(), number);
     if (error == std::errc() && ptr == key.data() + key.size() && number >= 1 && number <= 12) {
-      return vk::kF1 + static_cast<unsigned>(number - 1);
+      return host::vk::kF1 + static_cast<unsigned>(number - 1);
     }
   }
   if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
@@ -285,4 +285,4 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::str
   return commands;
 }
 
-}  // namespace host
+}  // namespace automation

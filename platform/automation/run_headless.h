@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/host/options.h"
+#include "platform/automation/options.h"
 
-namespace host {
+namespace automation {
 
 // The program's exit code; 2 for a script that cannot be read or parsed.
 // When the script ends while the program runs, the process ends with 0 at
@@ -20,4 +20,4 @@ int RunHeadless(const HostOptions& options, const std::function<int()>& program)
 // given the SW_ value of --show.
 int RunHeadlessDemo(int argc, char** argv, const std::function<int(int showCommand)>& program);
 
-}  // namespace host
+}  // namespace automation

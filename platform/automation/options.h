@@ -11,12 +11,15 @@
 
 #include "platform/kernel/clock_source.h"
 
-namespace host {
+namespace automation {
 
 enum class ShowMode { Normal, Minimized, Maximized };
 
 struct HostOptions {
   bool headless = false;
+  // One window for the whole screen instead of a native window for each of
+  // the machine's windows (--desktop, or --screen).
+  bool desktop = false;
   std::optional<std::string> script;  // "-": standard input
   std::optional<int> screenWidth;
   std::optional<int> screenHeight;
@@ -47,4 +50,4 @@ std::variant<HostOptions, int> ReadCommandLine(int argc, char** argv, const char
 // The SW_ value the program starts with for a show mode.
 int ShowCommandOf(ShowMode mode);
 
-}  // namespace host
+}  // namespace automation

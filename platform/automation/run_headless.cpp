@@ -1,17 +1,18 @@
 // Wiring the headless host, the window system and the script together.
-#include "platform/host/headless/run_headless.h"
+#include "platform/automation/run_headless.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iostream>
 
+#include "platform/automation/drawn_text_recording.h"
+#include "platform/automation/script_file.h"
+#include "platform/automation/script_runner.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/host/script/script_file.h"
-#include "platform/host/script/script_runner.h"
 #include "platform/user/window_system.h"
 
-namespace host {
+namespace automation {
 namespace {
 
 kernel::LocalDateTime LocalTimeNow() {
@@ -33,9 +34,11 @@ kernel::LocalDateTime LocalTimeNow() {
 int RunHeadless(const HostOptions& options, const std::function<int()>& program) {
   auto commands = LoadScript(options.script);
   if (!commands) return 2;
-  HeadlessHost host(options.time.value_or(LocalTimeNow()), options.screenWidth.value_or(640),
-                    options.screenHeight.value_or(480));
-  ScriptRunner runner(host, std::move(*commands), std::cout, [] { EndProcess(0); }, FailScript);
+  host::HeadlessHost host(options.time.value_or(LocalTimeNow()), options.screenWidth.value_or(640),
+                          options.screenHeight.value_or(480));
+  const DrawnTextRecording recording;
+  ScriptRunner runner(
+      host, std::move(*commands), std::cout, [] { EndProcess(0); }, FailScript);
   host.SetFeeder([&runner] { return runner.Feed(); });
   user::AttachHost(host);
   const int code = program();
@@ -51,4 +54,4 @@ int RunHeadlessDemo(int argc, char** argv, const std::function<int(int showComma
   return RunHeadless(options, [&] { return program(ShowCommandOf(options.show)); });
 }
 
-}  // namespace host
+}  // namespace automation

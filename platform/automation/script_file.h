@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/script/script.h"
+#include "platform/automation/script.h"
 
-namespace host {
+namespace automation {
 
 // The commands of the script file `name` ("-": standard input), none
 // without a name; nothing, with the reason on standard error, when it
@@ -22,4 +22,4 @@ std::optional<std::vector<ScriptCommand>> LoadScript(const std::optional<std::st
 // then exit code 2.
 [[noreturn]] void FailScript(const std::string& message);
 
-}  // namespace host
+}  // namespace automation

@@ -1,11 +1,11 @@
 // Parsing the machine's options. Every value is checked here, so a bad one
 // is reported before anything starts.
-#include "platform/host/options.h"
+#include "platform/automation/options.h"
 
 #include <charconv>
 #include <utility>
 
-namespace host {
+namespace automation {
 namespace {
 
 std::optional<int> Number(const std::string& text, int minimum, int maximum) {
@@ -82,6 +82,8 @@ std::variant<HostOptions, OptionError> ParseOptions(const std::vector<std::strin
     };
     if (option == "--headless") {
       options.headless = true;
+    } else if (option == "--desktop") {
+      options.desktop = true;
     } else if (option == "--help") {
       options.help = true;
     } else if (option == "--version") {
@@ -133,6 +135,8 @@ std::variant<HostOptions, OptionError> ParseOptions(const std::vector<std::strin
   if (options.scale && options.headless) {
     return OptionError{"telra: --scale is for the SDL window, not --headless"};
   }
+  // A screen of its own size is shown whole, desktop and all, in one window.
+  options.desktop = options.desktop || (options.screenWidth.has_value() && !options.headless);
   return options;
 }
 
@@ -140,7 +144,8 @@ std::string OptionsHelp() {
   return "usage: telra [options]\n"
          "  --headless                no display; virtual clock; input only from the script\n"
          "  --script FILE             run the commands of FILE (-: standard input)\n"
-         "  --screen WxH              size of the emulated screen in pixels\n"
+         "  --desktop                 the whole emulated screen, desktop and all, in one window\n"
+         "  --screen WxH              size of the emulated screen in pixels (implies --desktop)\n"
          "  --scale N                 SDL only: whole-number pixel scaling of the screen\n"
          "  --windows-version V       3.0 or 3.1 (default 3.1)\n"
          "  --root DIR                the emulated machine's root; DIR/WINDOWS is the Windows "
@@ -182,4 +187,4 @@ int ShowCommandOf(ShowMode mode) {
   return 1;
 }
 
-}  // namespace host
+}  // namespace automation

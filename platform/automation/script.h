@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace host {
+namespace automation {
 
 // A window as a script names it: @main, @active or @"TEXT" (the topmost
 // visible top-level window whose caption begins with TEXT).
@@ -71,4 +71,4 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::str
 // A virtual-key code for a key name of the script (Enter, F4, A, 7, ...).
 std::optional<unsigned> KeyCodeOf(const std::string& name);
 
-}  // namespace host
+}  // namespace automation

@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "platform/host/script/script.h"
-#include "platform/host/script/script_runner.h"
-#include "platform/host/options.h"
+#include "platform/automation/options.h"
+#include "platform/automation/script.h"
+#include "platform/automation/script_runner.h"
 
-namespace host {
+namespace automation {
 namespace {
 
 TEST(HostOptions, ValuesAreParsedAndChecked) {
@@ -161,4 +161,4 @@ TEST(Script, TextsAreQuotedWithEscapes) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace automation

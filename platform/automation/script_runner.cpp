@@ -1,5 +1,5 @@
 // The script's commands carried out, and the output of its print commands.
-#include "platform/host/script/script_runner.h"
+#include "platform/automation/script_runner.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 
-namespace host {
+namespace automation {
 namespace {
 
 std::string TextOf(HWND window) {
@@ -70,28 +70,29 @@ std::string Describe(const WindowName& name) {
   return std::string("@").append(QuoteText(name.caption));
 }
 
-InputEvent Mouse(InputKind kind, POINT at, bool right = false) {
-  InputEvent event;
+host::InputEvent Mouse(host::InputKind kind, POINT at, bool right = false) {
+  host::InputEvent event;
   event.kind = kind;
   event.x = at.x;
   event.y = at.y;
-  event.button = right ? MouseButton::Right : MouseButton::Left;
+  event.button = right ? host::MouseButton::Right : host::MouseButton::Left;
   return event;
 }
 
-InputEvent Key(InputKind kind, unsigned key) {
-  InputEvent event;
+host::InputEvent Key(host::InputKind kind, unsigned key) {
+  host::InputEvent event;
   event.kind = kind;
   event.virtualKey = static_cast<std::uint16_t>(key);
   return event;
 }
 
-void PushKey(ScriptTarget& host, const KeyChord& chord) {
-  for (const unsigned modifier : chord.modifiers) host.Push(Key(InputKind::KeyDown, modifier));
-  host.Push(Key(InputKind::KeyDown, chord.key));
-  host.Push(Key(InputKind::KeyUp, chord.key));
+void PushKey(host::ScriptTarget& host, const KeyChord& chord) {
+  for (const unsigned modifier : chord.modifiers)
+    host.Push(Key(host::InputKind::KeyDown, modifier));
+  host.Push(Key(host::InputKind::KeyDown, chord.key));
+  host.Push(Key(host::InputKind::KeyUp, chord.key));
   for (auto it = chord.modifiers.rbegin(); it != chord.modifiers.rend(); ++it) {
-    host.Push(Key(InputKind::KeyUp, *it));
+    host.Push(Key(host::InputKind::KeyUp, *it));
   }
 }
 
@@ -206,6 +207,16 @@ void PrintFile(std::ostream& out, const std::string& name) {
   }
 }
 
+// The texts drawn into client areas since the last print, menus' own left out.
+void PrintDrawnTexts(std::ostream& out) {
+  for (const gdi::DrawnText& text : gdi::TakeDrawnTexts()) {
+    if (text.window && ClassOf(text.window) != "#32768") {
+      out << QuoteText(TextOf(text.window)) << ' ' << text.x << ' ' << text.y << ' '
+          << QuoteText(text.text) << '\n';
+    }
+  }
+}
+
 char Hex(unsigned value) { return "0123456789ABCDEF"[value & 15]; }
 
 }  // namespace
@@ -232,7 +243,7 @@ std::string QuoteText(const std::string& text) {
   return quoted + "\"";
 }
 
-ScriptRunner::ScriptRunner(ScriptTarget& host, std::vector<ScriptCommand> commands,
+ScriptRunner::ScriptRunner(host::ScriptTarget& host, std::vector<ScriptCommand> commands,
                            std::ostream& out, std::function<void()> onEnd,
                            std::function<void(const std::string&)> onError)
     : m_host(host),
@@ -258,22 +269,24 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message
 }
 
 // True when the command gave the program input or time to run.
+std::optional<HWND> ScriptRunner::Resolve(const ScriptCommand& command, const WindowName& name) {
+  const auto window = Find(name);
+  if (!window) Fail(command, "no window " + Describe(name));
+  return window;
+}
+
+std::optional<POINT> ScriptRunner::ScreenPoint(const ScriptCommand& command) {
+  POINT at{command.point.x, command.point.y};
+  if (command.point.window) {
+    const auto window = Resolve(command, *command.point.window);
+    if (!window) return std::nullopt;
+    ClientToScreen(*window, &at);
+  }
+  return at;
+}
+
 bool ScriptRunner::Run(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
-  const auto resolve = [&](const WindowName& name) -> std::optional<HWND> {
-    const auto window = Find(name);
-    if (!window) Fail(command, "no window " + Describe(name));
-    return window;
-  };
-  const auto point = [&]() -> std::optional<POINT> {
-    POINT at{command.point.x, command.point.y};
-    if (command.point.window) {
-      const auto window = resolve(*command.point.window);
-      if (!window) return std::nullopt;
-      ClientToScreen(*window, &at);
-    }
-    return at;
-  };
   switch (command.kind) {
     case Kind::Wait:
       m_host.WaitFor(command.number);
@@ -282,124 +295,145 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
     case Kind::Press:
     case Kind::Release:
     case Kind::Click:
-    case Kind::DoubleClick: {
-      const auto at = point();
-      if (!at) return false;
-      m_host.Push(Mouse(InputKind::MouseMove, *at));
-      const int clicks = command.kind == Kind::DoubleClick ? 2
-                         : command.kind == Kind::Click     ? 1
-                                                           : 0;
-      for (int i = 0; i < clicks; ++i) {
-        m_host.Push(Mouse(InputKind::ButtonDown, *at));
-        m_host.Push(Mouse(InputKind::ButtonUp, *at));
-      }
-      if (command.kind == Kind::Press)
-        m_host.Push(Mouse(InputKind::ButtonDown, *at, command.right));
-      if (command.kind == Kind::Release)
-        m_host.Push(Mouse(InputKind::ButtonUp, *at, command.right));
-      return true;
-    }
+    case Kind::DoubleClick:
+      return RunMouse(command);
     case Kind::KeyDown:
-      m_host.Push(Key(InputKind::KeyDown, command.chord.key));
+      m_host.Push(Key(host::InputKind::KeyDown, command.chord.key));
       return true;
     case Kind::KeyUp:
-      m_host.Push(Key(InputKind::KeyUp, command.chord.key));
+      m_host.Push(Key(host::InputKind::KeyUp, command.chord.key));
       return true;
     case Kind::Key:
       PushKey(m_host, command.chord);
       return true;
-    case Kind::Menu: {
-      const HWND active = GetActiveWindow();
-      const HMENU menu = active ? GetSystemMenu(active, FALSE) : HMENU();
-      if (!menu) {
-        Fail(command, "the active window has no system menu");
-        return false;
-      }
-      // Alt+Space opens the menu on its first item; Down moves over the items.
-      int steps = -1;
-      bool grayed = false;
-      for (int i = 0, items = 0; i < GetMenuItemCount(menu); ++i) {
-        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-        if ((state & MF_SEPARATOR) != 0) continue;
-        if (GetMenuItemID(menu, i) == command.number) {
-          steps = items;
-          grayed = (state & (MF_GRAYED | MF_DISABLED)) != 0;
-          break;
-        }
-        ++items;
-      }
-      if (steps < 0) {
-        Fail(command, "no item " + std::to_string(command.number) +
-                          " in the system menu of the active window");
-        return false;
-      }
-      PushKey(m_host, KeyChord{{VK_MENU}, VK_SPACE});
-      for (int i = 0; i < steps; ++i) PushKey(m_host, KeyChord{{}, VK_DOWN});
-      PushKey(m_host, KeyChord{{}, VK_RETURN});
-      // A greyed item does nothing; the user then leaves the menu.
-      if (grayed) PushKey(m_host, KeyChord{{}, VK_ESCAPE});
-      return true;
+    case Kind::Menu:
+      return RunMenu(command);
+    case Kind::Close:
+      return RunClose(command);
+    case Kind::PrintWindows:
+    case Kind::PrintMenu:
+    case Kind::PrintControls:
+    case Kind::PrintText:
+    case Kind::PrintPixel:
+    case Kind::PrintCursor:
+    case Kind::PrintFile:
+      if (Print(command)) m_out << ".\n";
+      return false;
+    case Kind::Snapshot:
+      if (!gdi::WritePng(gdi::Screen(), command.text))
+        Fail(command, "cannot write " + command.text);
+      return false;
+  }
+  return false;
+}
+
+bool ScriptRunner::RunMouse(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  const auto at = ScreenPoint(command);
+  if (!at) return false;
+  m_host.Push(Mouse(host::InputKind::MouseMove, *at));
+  const int clicks = command.kind == Kind::DoubleClick ? 2 : command.kind == Kind::Click ? 1 : 0;
+  for (int i = 0; i < clicks; ++i) {
+    m_host.Push(Mouse(host::InputKind::ButtonDown, *at));
+    m_host.Push(Mouse(host::InputKind::ButtonUp, *at));
+  }
+  if (command.kind == Kind::Press)
+    m_host.Push(Mouse(host::InputKind::ButtonDown, *at, command.right));
+  if (command.kind == Kind::Release)
+    m_host.Push(Mouse(host::InputKind::ButtonUp, *at, command.right));
+  return true;
+}
+
+bool ScriptRunner::RunMenu(const ScriptCommand& command) {
+  const HWND active = GetActiveWindow();
+  const HMENU menu = active ? GetSystemMenu(active, FALSE) : HMENU();
+  if (!menu) {
+    Fail(command, "the active window has no system menu");
+    return false;
+  }
+  // Alt+Space opens the menu on its first item; Down moves over the items.
+  int steps = -1;
+  bool grayed = false;
+  for (int i = 0, items = 0; i < GetMenuItemCount(menu); ++i) {
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    if ((state & MF_SEPARATOR) != 0) continue;
+    if (GetMenuItemID(menu, i) == command.number) {
+      steps = items;
+      grayed = (state & (MF_GRAYED | MF_DISABLED)) != 0;
+      break;
     }
-    case Kind::Close: {
-      const auto window = resolve(command.window);
-      if (!window) return false;
-      if (!GetSystemMenu(*window, FALSE)) {
-        Fail(command, Describe(command.window) + " has no system menu to close it with");
-        return false;
-      }
-      PostMessage(*window, WM_SYSCOMMAND, SC_CLOSE, 0);
-      return true;
-    }
+    ++items;
+  }
+  if (steps < 0) {
+    Fail(command,
+         "no item " + std::to_string(command.number) + " in the system menu of the active window");
+    return false;
+  }
+  PushKey(m_host, KeyChord{{VK_MENU}, VK_SPACE});
+  for (int i = 0; i < steps; ++i) PushKey(m_host, KeyChord{{}, VK_DOWN});
+  PushKey(m_host, KeyChord{{}, VK_RETURN});
+  // A greyed item does nothing; the user then leaves the menu.
+  if (grayed) PushKey(m_host, KeyChord{{}, VK_ESCAPE});
+  return true;
+}
+
+bool ScriptRunner::RunClose(const ScriptCommand& command) {
+  const auto window = Resolve(command, command.window);
+  if (!window) return false;
+  if (!GetSystemMenu(*window, FALSE)) {
+    Fail(command, Describe(command.window) + " has no system menu to close it with");
+    return false;
+  }
+  PostMessage(*window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return true;
+}
+
+bool ScriptRunner::Print(const ScriptCommand& command) {
+  using Kind = ScriptCommand::Kind;
+  switch (command.kind) {
     case Kind::PrintWindows:
       PrintWindows(m_out);
-      break;
+      return true;
     case Kind::PrintMenu:
     case Kind::PrintControls: {
-      const auto window = resolve(command.window);
+      const auto window = Resolve(command, command.window);
       if (!window) return false;
       if (command.kind == Kind::PrintMenu) {
         PrintMenu(m_out, *window);
       } else {
         PrintControls(m_out, *window);
       }
-      break;
+      return true;
     }
     case Kind::PrintText:
-      for (const gdi::DrawnText& text : gdi::TakeDrawnTexts()) {
-        if (text.window && ClassOf(text.window) != "#32768") {
-          m_out << QuoteText(TextOf(text.window)) << ' ' << text.x << ' ' << text.y << ' '
-                << QuoteText(text.text) << '\n';
-        }
-      }
-      break;
-    case Kind::PrintPixel: {
-      const Surface& screen = gdi::Screen();
-      const int x = command.point.x;
-      const int y = command.point.y;
-      if (command.point.window || x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height()) {
-        Fail(command, "the point is not on the screen");
-        return false;
-      }
-      const std::uint32_t pixel = screen.Pixel(x, y);
-      char text[8];
-      std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(pixel & 0xFFFFFFu));
-      m_out << text << '\n';
-      break;
-    }
+      PrintDrawnTexts(m_out);
+      return true;
+    case Kind::PrintPixel:
+      return PrintPixel(command);
     case Kind::PrintCursor:
       m_out << user::CursorName() << '\n';
-      break;
+      return true;
     case Kind::PrintFile:
       PrintFile(m_out, command.text);
-      break;
-    case Kind::Snapshot:
-      if (!gdi::WritePng(gdi::Screen(), command.text)) {
-        Fail(command, "cannot write " + command.text);
-      }
+      return true;
+    default:
       return false;
   }
-  m_out << ".\n";
-  return false;
 }
 
-}  // namespace host
+bool ScriptRunner::PrintPixel(const ScriptCommand& command) {
+  const host::Surface& screen = gdi::Screen();
+  const int x = command.point.x;
+  const int y = command.point.y;
+  if (command.point.window || x < 0 || y < 0 || x >= screen.Width() || y >= screen.Height()) {
+    Fail(command, "the point is not on the screen");
+    return false;
+  }
+  const std::uint32_t pixel = screen.Pixel(x, y);
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(pixel & 0xFFFFFFu));
+  m_out << text << '\n';
+  return true;
+}
+
+}  // namespace automation

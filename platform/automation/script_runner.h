@@ -6,30 +6,44 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
+#include "platform/automation/script.h"
 #include "platform/host/script_target.h"
-#include "platform/host/script/script.h"
+#include "platform/user/user.h"
 
-namespace host {
+namespace automation {
 
 class ScriptRunner {
  public:
   // `onEnd` runs when the script is over while the program still runs;
   // `onError` when a command cannot be carried out (a window that is not
   // there), with a message naming the line.
-  ScriptRunner(ScriptTarget& host, std::vector<ScriptCommand> commands, std::ostream& out,
+  ScriptRunner(host::ScriptTarget& host, std::vector<ScriptCommand> commands, std::ostream& out,
                std::function<void()> onEnd, std::function<void(const std::string&)> onError);
 
   // The host's feeder: runs commands until one gives input or a wait.
   bool Feed();
 
  private:
+  // Each command's own function. True when it gave the host input or a
+  // wait, so the feeder stops there; false when it only printed or failed.
   bool Run(const ScriptCommand& command);
+  bool RunMouse(const ScriptCommand& command);
+  bool RunMenu(const ScriptCommand& command);
+  bool RunClose(const ScriptCommand& command);
+  // A print command's lines; false when it failed and printed nothing.
+  bool Print(const ScriptCommand& command);
+  bool PrintPixel(const ScriptCommand& command);
+  // The window a name gives, or a failure naming the line.
+  std::optional<HWND> Resolve(const ScriptCommand& command, const WindowName& name);
+  // The command's point in screen pixels.
+  std::optional<POINT> ScreenPoint(const ScriptCommand& command);
   void Fail(const ScriptCommand& command, const std::string& message);
 
-  ScriptTarget& m_host;
+  host::ScriptTarget& m_host;
   std::vector<ScriptCommand> m_commands;
   std::size_t m_next = 0;
   std::ostream& m_out;
@@ -41,4 +55,4 @@ class ScriptRunner {
 // \xHH for bytes below 32 or above 126.
 std::string QuoteText(const std::string& text);
 
-}  // namespace host
+}  // namespace automation

@@ -1,7 +1,7 @@
 // A small program for the window system's scenario tests: an overlapped
 // main window that double-clicks and paints a label, and a captioned popup
 // it owns. Run with the host options of telra (--headless --script ...).
-#include "platform/host/headless/run_headless.h"
+#include "platform/automation/run_headless.h"
 #include "platform/user/user.h"
 
 namespace {
@@ -66,4 +66,4 @@ int RunDemo(int showCommand) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return host::RunHeadlessDemo(argc, argv, RunDemo); }
+int main(int argc, char** argv) { return automation::RunHeadlessDemo(argc, argv, RunDemo); }

@@ -1,5 +1,5 @@
 // Reading the script of --script, and how a script's run ends the process.
-#include "platform/host/script/script_file.h"
+#include "platform/automation/script_file.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-namespace host {
+namespace automation {
 namespace {
 
 std::optional<std::string> ReadScript(const std::string& name) {
@@ -55,4 +55,4 @@ void FailScript(const std::string& message) {
   EndProcess(2);
 }
 
-}  // namespace host
+}  // namespace automation

@@ -1,0 +1,738 @@
+// The seamless device on X11: SDL's borderless windows for the native
+// windows, Xlib beside SDL where SDL has no call (the pointer's root
+// position, restacking, the work area, holding the pointer, shared images).
+#include "platform/host/sdl/seamless_host.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/host/sdl/scaled_copy.h"
+#include "platform/host/sdl/x11_failures.h"
+#include "platform/kernel/text_encoding.h"
+
+#ifdef TELRA_HAVE_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace host {
+
+#ifdef TELRA_HAVE_X11
+
+namespace {
+
+::Display* XDisplayOf(void* display) { return static_cast<::Display*>(display); }
+
+unsigned long XWindowOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    return 0;
+  }
+  return info.info.x11.window;
+}
+
+PixelRect Intersect(PixelRect a, PixelRect b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+PixelRect Scaled(PixelRect rect, int scale) {
+  return {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
+}
+
+// Windows with no size yet still get a native window of one pixel.
+PixelRect AtLeastOnePixel(PixelRect rect) {
+  return {rect.left, rect.top, std::max(rect.right, rect.left + 1),
+          std::max(rect.bottom, rect.top + 1)};
+}
+
+// A window shown without being activated (the City List) asks the window
+// manager not to give it the focus either.
+void MapWithoutFocus(::Display* display, unsigned long window) {
+  const Atom userTime = XInternAtom(display, "_NET_WM_USER_TIME", False);
+  const long zero = 0;
+  XChangeProperty(display, window, userTime, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&zero), 1);
+}
+
+// The first `count` CARDINALs of a root window property.
+std::vector<long> RootCardinals(::Display* display, const char* name, long count) {
+  const Atom property = XInternAtom(display, name, True);
+  if (property == None) {
+    return {};
+  }
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0;
+  unsigned long remaining = 0;
+  unsigned char* value = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, count, False,
+                         XA_CARDINAL, &type, &format, &items, &remaining, &value) == Success &&
+      value != nullptr && format == 32) {
+    const auto* longs = reinterpret_cast<const long*>(value);
+    values.assign(longs, longs + items);
+  }
+  if (value != nullptr) {
+    XFree(value);
+  }
+  return values;
+}
+
+Bool IsDestroyOf(::Display*, ::XEvent* event, XPointer window) {
+  return event->type == DestroyNotify &&
+                 event->xdestroywindow.window == *reinterpret_cast<const unsigned long*>(window)
+             ? True
+             : False;
+}
+
+// SDL hides a window before destroying it and waits for the server to say
+// it was unmapped, which a window destroyed by someone else never is: the
+// notice is put in the queue for it to find.
+void PretendUnmapped(::Display* display, unsigned long window) {
+  ::XEvent unmapped{};
+  unmapped.xunmap.type = UnmapNotify;
+  unmapped.xunmap.display = display;
+  unmapped.xunmap.event = window;
+  unmapped.xunmap.window = window;
+  XPutBackEvent(display, &unmapped);
+}
+
+std::optional<MouseButton> ButtonOf(unsigned int xButton) {
+  switch (xButton) {
+    case Button1:
+      return MouseButton::Left;
+    case Button2:
+      return MouseButton::Middle;
+    case Button3:
+      return MouseButton::Right;
+    default:
+      return std::nullopt;  // the wheel
+  }
+}
+
+}  // namespace
+
+void SeamlessHost::WindowDeleter::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+
+SeamlessHost::SeamlessHost(std::optional<int> scale)
+    : m_anchor([] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr || std::strcmp(driver, "x11") != 0) {
+          throw SeamlessUnavailable("seamless windows need an X11 display");
+        }
+        SDL_Window* anchor =
+            SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+        if (anchor == nullptr) {
+          throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        }
+        return anchor;
+      }()),
+      m_screen(1, 1) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(m_anchor.get(), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    throw SeamlessUnavailable("seamless windows need an X11 display");
+  }
+  m_display = info.info.x11.display;
+  ::Display* display = XDisplayOf(m_display);
+  m_displaySize = {DisplayWidth(display, DefaultScreen(display)),
+                   DisplayHeight(display, DefaultScreen(display))};
+  if (const auto refusal = LayoutRefusal(m_displaySize, std::nullopt, scale)) {
+    throw LayoutRefused(*refusal);
+  }
+  m_layout = ChooseLayout(m_displaySize, std::nullopt, scale);
+  const PixelSize imageSize = {m_layout.screen.width * m_layout.scale,
+                               m_layout.screen.height * m_layout.scale};
+  m_image = X11Framebuffer::Open(m_anchor.get(), imageSize.width, imageSize.height,
+                                 X11Framebuffer::Transport::SharedOrSent);
+  if (!m_image) {
+    throw SeamlessUnavailable("the X server shows no 24-bit colour");
+  }
+  m_screen = m_layout.scale == 1
+                 ? Surface(m_layout.screen.width, m_layout.screen.height, m_image->Pixels())
+                 : Surface(m_layout.screen.width, m_layout.screen.height);
+  // Where the pointer's events go while a menu holds it: never seen, input only.
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  m_menuPointer = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
+                                CopyFromParent, CWOverrideRedirect, &attributes);
+  XMapWindow(display, m_menuPointer);
+  WaitOn(m_anchor.get());
+  HoldUpOnX11(m_anchor.get());
+  // The pointer's root position and every window's own events come from
+  // the X events themselves.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  // A held button is followed by X itself (its grab of the pressed window);
+  // SDL's own capture would end the pointer hold of an open menu.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+}
+
+SeamlessHost::~SeamlessHost() {
+  if (m_pointerHeld) {
+    XUngrabPointer(XDisplayOf(m_display), CurrentTime);
+  }
+  for (auto& [id, native] : m_natives) {
+    Forget(native);
+  }
+  XDestroyWindow(XDisplayOf(m_display), m_menuPointer);
+}
+
+void SeamlessHost::Forget(Native& native) {
+  if (native.destroyed) {
+    PretendUnmapped(XDisplayOf(m_display), native.xWindow);
+  }
+  native.window.reset();
+}
+
+void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
+  m_icon = IconSurface(width, height, pixels);
+  for (auto& [id, native] : m_natives) {
+    if (m_icon && !native.destroyed && native.shown.kind == WindowKind::Normal) {
+      SDL_SetWindowIcon(native.window.get(), m_icon.get());
+    }
+  }
+}
+
+PixelRect SeamlessHost::WorkArea() {
+  const PixelRect screen = {0, 0, m_screen.Width(), m_screen.Height()};
+  ::Display* display = XDisplayOf(m_display);
+  const std::vector<long> desktop = RootCardinals(display, "_NET_CURRENT_DESKTOP", 1);
+  const long index = desktop.empty() ? 0 : desktop[0];
+  const std::vector<long> areas = RootCardinals(display, "_NET_WORKAREA", 4 * (index + 1));
+  if (areas.size() < static_cast<std::size_t>(4 * (index + 1))) {
+    return screen;
+  }
+  const long* area = areas.data() + 4 * index;
+  const int scale = m_layout.scale;
+  // Whole screen pixels inside the area.
+  const auto left = static_cast<int>((area[0] + scale - 1) / scale);
+  const auto top = static_cast<int>((area[1] + scale - 1) / scale);
+  const auto right = static_cast<int>((area[0] + area[2]) / scale);
+  const auto bottom = static_cast<int>((area[1] + area[3]) / scale);
+  const PixelRect work = Intersect({left, top, right, bottom}, screen);
+  return work.Empty() ? screen : work;
+}
+
+SeamlessHost::Native* SeamlessHost::BySdlId(std::uint32_t id) {
+  for (auto& [key, native] : m_natives) {
+    if (native.sdlId == id) {
+      return &native;
+    }
+  }
+  return nullptr;
+}
+
+SeamlessHost::Native* SeamlessHost::ByXWindow(unsigned long window) {
+  for (auto& [key, native] : m_natives) {
+    if (native.xWindow == window) {
+      return &native;
+    }
+  }
+  return nullptr;
+}
+
+void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>& windows) {
+  m_windows = windows;
+  // Bottom first, so an owner has its native window before what it owns.
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    Apply(*it);
+  }
+  for (auto it = m_natives.begin(); it != m_natives.end();) {
+    const std::uint32_t id = it->first;
+    if (std::none_of(windows.begin(), windows.end(),
+                     [id](const TopLevelWindow& w) { return w.id == id; })) {
+      Forget(it->second);
+      it = m_natives.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  Restack(false);
+  HoldPointerForMenus();
+  FocusActive();
+}
+
+SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+  if (window.kind == WindowKind::PopupMenu) {
+    flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+  } else {
+    flags |= window.owner != 0 ? SDL_WINDOW_SKIP_TASKBAR : 0;
+    flags |= window.topmost ? SDL_WINDOW_ALWAYS_ON_TOP : 0;
+  }
+  const PixelRect place = Scaled(AtLeastOnePixel(window.rect), m_layout.scale);
+  SDL_Window* created =
+      SDL_CreateWindow(kernel::AnsiToUtf8(window.caption).c_str(), place.left, place.top,
+                       place.right - place.left, place.bottom - place.top, flags);
+  if (created == nullptr) {
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  Native& native = m_natives[window.id];
+  native.window.reset(created);
+  native.xWindow = XWindowOf(created);
+  native.sdlId = SDL_GetWindowID(created);
+  native.shown = window;
+  native.placed = place;
+  const auto owner = m_natives.find(window.owner);
+  if (owner != m_natives.end() && window.kind == WindowKind::Normal) {
+    SDL_SetWindowModalFor(created, owner->second.window.get());  // WM_TRANSIENT_FOR
+  }
+  if (m_icon && window.kind == WindowKind::Normal) {
+    SDL_SetWindowIcon(created, m_icon.get());
+  }
+  return native;
+}
+
+void SeamlessHost::Place(Native& native, PixelRect place) {
+  if (place == native.placed) {
+    return;
+  }
+  SDL_Window* window = native.window.get();
+  if (place.left != native.placed.left || place.top != native.placed.top) {
+    SDL_SetWindowPosition(window, place.left, place.top);
+  }
+  if (place.right - place.left != native.placed.right - native.placed.left ||
+      place.bottom - place.top != native.placed.bottom - native.placed.top) {
+    SDL_SetWindowSize(window, place.right - place.left, place.bottom - place.top);
+  }
+  native.placed = place;
+  // The server confirms each in turn; a long drag keeps only the latest.
+  constexpr std::size_t kMostAsked = 64;
+  if (native.asked.size() == kMostAsked) {
+    native.asked.erase(native.asked.begin());
+  }
+  native.asked.push_back(place);
+  native.putWhole = true;
+}
+
+void SeamlessHost::Apply(const TopLevelWindow& window) {
+  auto found = m_natives.find(window.id);
+  if (found == m_natives.end() && !window.visible) {
+    return;
+  }
+  const bool isNew = found == m_natives.end();
+  Native& native = isNew ? Create(window) : found->second;
+  if (native.destroyed) {
+    native.shown = window;
+    return;
+  }
+  SDL_Window* sdl = native.window.get();
+  if (!window.visible) {
+    if (native.mapped) {
+      SDL_HideWindow(sdl);
+      native.mapped = false;
+    }
+    native.shown = window;
+    return;
+  }
+  if (!isNew && window.caption != native.shown.caption) {
+    SDL_SetWindowTitle(sdl, kernel::AnsiToUtf8(window.caption).c_str());
+  }
+  if (!isNew && window.topmost != native.shown.topmost && window.kind == WindowKind::Normal) {
+    SDL_SetWindowAlwaysOnTop(sdl, window.topmost ? SDL_TRUE : SDL_FALSE);
+  }
+  if (!window.iconic) {
+    Place(native, Scaled(AtLeastOnePixel(window.rect), m_layout.scale));
+  }
+  if (!native.mapped) {
+    if (!window.active) {
+      MapWithoutFocus(XDisplayOf(m_display), native.xWindow);
+    }
+    SDL_ShowWindow(sdl);
+    native.mapped = true;
+    native.putWhole = true;
+    native.iconic = false;
+  }
+  if (window.iconic != native.iconic) {
+    if (window.iconic) {
+      SDL_MinimizeWindow(sdl);
+    } else {
+      SDL_RestoreWindow(sdl);
+      native.putWhole = true;
+    }
+    native.iconic = window.iconic;
+  }
+  // Only a change of the active window moves the focus: the user may have
+  // gone to another program meanwhile.
+  if (window.active && (!native.shown.active || isNew)) {
+    m_focusWanted = window.id;
+  }
+  native.shown = window;
+}
+
+void SeamlessHost::Restack(bool all) {
+  ::Display* display = XDisplayOf(m_display);
+  std::vector<std::uint32_t> order;  // bottom first
+  for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
+    const auto found = m_natives.find(it->id);
+    if (found != m_natives.end() && found->second.mapped && !found->second.iconic &&
+        !found->second.destroyed && it->kind == WindowKind::Normal) {
+      order.push_back(it->id);
+    }
+  }
+  // A window that has one below it that used to lie above it is raised,
+  // and every window above it with it; the others keep their places. A
+  // window new to the stack was mapped on top of the last.
+  std::size_t newcomers = 0;
+  std::size_t highestKept = 0;
+  bool raising = all;
+  for (const std::uint32_t id : order) {
+    const auto was = std::find(m_stack.begin(), m_stack.end(), id);
+    const std::size_t position = was != m_stack.end()
+                                     ? static_cast<std::size_t>(was - m_stack.begin()) + 1
+                                     : m_stack.size() + 1 + newcomers++;
+    if (!raising && position < highestKept) {
+      raising = true;
+    }
+    if (raising) {
+      XRaiseWindow(display, m_natives[id].xWindow);
+    } else {
+      highestKept = position;
+    }
+  }
+  m_stack = std::move(order);
+  // Menus float over everything of ours.
+  for (auto& [id, native] : m_natives) {
+    if (native.mapped && !native.destroyed && native.shown.kind == WindowKind::PopupMenu) {
+      XRaiseWindow(display, native.xWindow);
+    }
+  }
+  XFlush(display);
+}
+
+void SeamlessHost::HoldPointerForMenus() {
+  ::Display* display = XDisplayOf(m_display);
+  const bool menuShown = std::any_of(m_natives.begin(), m_natives.end(), [](const auto& entry) {
+    const Native& native = entry.second;
+    return native.mapped && !native.destroyed && native.shown.kind == WindowKind::PopupMenu;
+  });
+  if (menuShown && !m_pointerHeld) {
+    // Every pointer event comes to a window of our own that SDL does not
+    // know (its root position is all that counts), so SDL's handling of
+    // crossings into its windows, which lets go of any grab, stays out of it.
+    m_pointerHeld =
+        XGrabPointer(display, m_menuPointer, False,
+                     ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
+                     GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+  } else if (!menuShown && m_pointerHeld) {
+    XUngrabPointer(display, CurrentTime);
+    m_pointerHeld = false;
+  }
+}
+
+void SeamlessHost::FocusActive() {
+  if (!m_focusWanted) {
+    return;
+  }
+  const auto found = m_natives.find(*m_focusWanted);
+  m_focusWanted.reset();
+  if (found == m_natives.end() || !found->second.mapped || found->second.destroyed ||
+      found->second.iconic || found->second.shown.kind != WindowKind::Normal) {
+    return;
+  }
+  SDL_RaiseWindow(found->second.window.get());
+  SDL_SetWindowInputFocus(found->second.window.get());
+}
+
+PixelRect SeamlessHost::OnDisplay(PixelRect rect) const {
+  return Intersect(rect, {0, 0, m_screen.Width(), m_screen.Height()});
+}
+
+void SeamlessHost::Put(Native& native, PixelRect rect) {
+  const PixelRect visible = OnDisplay(Intersect(rect, native.shown.rect));
+  if (visible.Empty()) {
+    return;
+  }
+  const int scale = m_layout.scale;
+  m_image->PutTo(native.xWindow, Scaled(visible, scale),
+                 (visible.left - native.shown.rect.left) * scale,
+                 (visible.top - native.shown.rect.top) * scale);
+}
+
+void SeamlessHost::Present() {
+  if (m_resync) {
+    Restack(true);
+    for (const TopLevelWindow& window : m_windows) {
+      if (window.active) {
+        m_focusWanted = window.id;
+      }
+    }
+    FocusActive();
+    m_resync = false;
+  }
+  const std::vector<PixelRect> dirty = m_screen.TakeDirty();
+  if (m_layout.scale != 1) {
+    const Viewport viewport(m_layout, {m_layout.screen.width * m_layout.scale,
+                                       m_layout.screen.height * m_layout.scale});
+    const WindowPixels scaled = {m_image->Pixels(), m_layout.screen.width * m_layout.scale};
+    for (const PixelRect& rect : dirty) {
+      CopyScaled(m_screen, rect, viewport, scaled);
+    }
+  }
+  bool shown = false;
+  bool put = false;
+  for (auto& [id, native] : m_natives) {
+    if (!native.mapped || native.iconic || native.destroyed) {
+      continue;
+    }
+    if (native.putWhole) {
+      native.putWhole = false;
+      if (m_layout.scale != 1) {
+        // Not marked dirty: the scaled image may not hold it yet.
+        const Viewport viewport(m_layout, {m_layout.screen.width * m_layout.scale,
+                                           m_layout.screen.height * m_layout.scale});
+        CopyScaled(m_screen, OnDisplay(native.shown.rect), viewport,
+                   {m_image->Pixels(), m_layout.screen.width * m_layout.scale});
+      }
+      Put(native, native.shown.rect);
+      put = true;
+    } else {
+      for (const PixelRect& rect : dirty) {
+        if (!Intersect(rect, native.shown.rect).Empty()) {
+          Put(native, rect);
+          put = true;
+        }
+      }
+    }
+    shown = shown || (put && native.shown.kind == WindowKind::Normal);
+  }
+  if (put) {
+    m_image->Flush();
+  }
+  if (shown) {
+    ReportFirstFrame();
+  }
+}
+
+void SeamlessHost::Mouse(InputKind kind, int rootX, int rootY, MouseButton button,
+                         std::deque<InputEvent>& out) {
+  // The display's pixels as one window holding the scaled screen from its origin.
+  const Viewport display(
+      m_layout, {m_layout.screen.width * m_layout.scale, m_layout.screen.height * m_layout.scale});
+  m_input.Mouse(kind, {rootX, rootY}, display, button, out);
+}
+
+void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
+  const auto& event = *static_cast<const ::XEvent*>(raw);
+  switch (event.type) {
+    case MotionNotify:
+      Mouse(InputKind::MouseMove, event.xmotion.x_root, event.xmotion.y_root, MouseButton::Left,
+            out);
+      break;
+    case ButtonPress:
+    case ButtonRelease:
+      if (const auto button = ButtonOf(event.xbutton.button)) {
+        Mouse(event.type == ButtonPress ? InputKind::ButtonDown : InputKind::ButtonUp,
+              event.xbutton.x_root, event.xbutton.y_root, *button, out);
+      }
+      break;
+    case Expose:
+      if (Native* native = ByXWindow(event.xexpose.window); native && !native->destroyed) {
+        const int scale = m_layout.scale;
+        const PixelRect& rect = native->shown.rect;
+        Put(*native, {rect.left + event.xexpose.x / scale, rect.top + event.xexpose.y / scale,
+                      rect.left + (event.xexpose.x + event.xexpose.width + scale - 1) / scale,
+                      rect.top + (event.xexpose.y + event.xexpose.height + scale - 1) / scale});
+        m_image->Flush();
+      }
+      break;
+    case UnmapNotify: {
+      // A window destroyed from outside is first unmapped, which SDL takes
+      // for a minimise: known destroyed now, it is not.
+      ::XEvent destroyed;
+      unsigned long window = event.xunmap.window;
+      if (XCheckIfEvent(XDisplayOf(m_display), &destroyed, IsDestroyOf,
+                        reinterpret_cast<XPointer>(&window))) {
+        XPutBackEvent(XDisplayOf(m_display), &destroyed);
+        Destroyed(window, out);
+      }
+      break;
+    }
+    case DestroyNotify:
+      Destroyed(event.xdestroywindow.window, out);
+      break;
+    case EnterNotify:
+    case LeaveNotify:
+      // SDL lets go of every pointer grab whenever it settles a focus
+      // change; an open menu takes the pointer back.
+      if (event.xcrossing.mode == NotifyUngrab && m_pointerHeld) {
+        m_pointerHeld = false;
+        HoldPointerForMenus();
+      }
+      break;
+    case FocusIn:
+      if (event.xfocus.mode == NotifyGrab || event.xfocus.mode == NotifyUngrab) {
+        break;
+      }
+      if (Native* native = ByXWindow(event.xfocus.window)) {
+        m_focusLeaving = false;
+        if (!native->shown.active && native->shown.kind == WindowKind::Normal) {
+          InputEvent activated;
+          activated.kind = InputKind::WindowActivated;
+          activated.window = native->shown.id;
+          out.push_back(activated);
+          // If the window system keeps another window active (this one
+          // waits for its dialog), the native side is put back in its order.
+          m_resync = true;
+        }
+      }
+      break;
+    case FocusOut:
+      if (event.xfocus.mode != NotifyGrab && event.xfocus.mode != NotifyUngrab &&
+          event.xfocus.detail != NotifyInferior && ByXWindow(event.xfocus.window) != nullptr) {
+        m_focusLeaving = true;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SeamlessHost::Destroyed(unsigned long window, std::deque<InputEvent>& out) {
+  // Someone else's doing (ours go from the list first): the window's close
+  // request, as the window manager's close would be.
+  Native* native = ByXWindow(window);
+  if (native == nullptr || native->destroyed) {
+    return;
+  }
+  native->destroyed = true;
+  native->mapped = false;
+  InputEvent close;
+  close.kind = InputKind::CloseRequest;
+  close.window = native->shown.id;
+  out.push_back(close);
+}
+
+void SeamlessHost::NativeChanged(Native& native, PixelRect actual, std::deque<InputEvent>& out) {
+  const auto confirmed = std::find(native.asked.begin(), native.asked.end(), actual);
+  if (confirmed != native.asked.end()) {
+    native.asked.erase(native.asked.begin(), confirmed + 1);
+    return;
+  }
+  native.asked.clear();
+  native.placed = actual;
+  if (native.shown.iconic || native.destroyed) {
+    return;
+  }
+  const int scale = m_layout.scale;
+  InputEvent moved;
+  moved.kind = InputKind::WindowMoved;
+  moved.window = native.shown.id;
+  moved.x = FloorDivide(actual.left, scale);
+  moved.y = FloorDivide(actual.top, scale);
+  moved.width = (actual.right - actual.left) / scale;
+  moved.height = (actual.bottom - actual.top) / scale;
+  out.push_back(moved);
+}
+
+void SeamlessHost::WindowEvent(const SDL_Event& event, std::deque<InputEvent>& out) {
+  Native* native = BySdlId(event.window.windowID);
+  if (native == nullptr || native->destroyed) {
+    return;
+  }
+  const PixelRect placed = native->placed;
+  InputEvent report;
+  report.window = native->shown.id;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MOVED:
+      NativeChanged(
+          *native,
+          {event.window.data1, event.window.data2, event.window.data1 + placed.right - placed.left,
+           event.window.data2 + placed.bottom - placed.top},
+          out);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      NativeChanged(*native,
+                    {placed.left, placed.top, placed.left + event.window.data1,
+                     placed.top + event.window.data2},
+                    out);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      native->iconic = true;
+      if (!native->shown.iconic) {
+        report.kind = InputKind::WindowMinimized;
+        out.push_back(report);
+      }
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      if (native->iconic) {
+        native->iconic = false;
+        native->putWhole = true;
+        if (native->shown.iconic) {
+          report.kind = InputKind::WindowRestored;
+          out.push_back(report);
+        }
+      }
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      report.kind = InputKind::CloseRequest;
+      out.push_back(report);
+      break;
+    default:
+      break;
+  }
+}
+
+void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out) {
+  switch (event.type) {
+    case SDL_SYSWMEVENT:
+      if (event.syswm.msg != nullptr && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+        X11Event(&event.syswm.msg->msg.x11.event, out);
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      WindowEvent(event, out);
+      break;
+    case SDL_QUIT: {
+      InputEvent close;
+      close.kind = InputKind::CloseRequest;
+      out.push_back(close);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+      m_input.Translate(event, Viewport(m_layout, m_displaySize), out);
+      break;
+    default:
+      break;  // the mouse comes from X's own events, with root positions
+  }
+}
+
+void SeamlessHost::Settled(std::deque<InputEvent>& out) {
+  if (m_focusLeaving) {
+    m_focusLeaving = false;
+    InputEvent left;
+    left.kind = InputKind::Deactivated;
+    out.push_back(left);
+  }
+}
+
+#else
+
+void SeamlessHost::WindowDeleter::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+
+SeamlessHost::SeamlessHost(std::optional<int>) : m_screen(1, 1) {
+  throw SeamlessUnavailable("seamless windows need an X11 display");
+}
+
+SeamlessHost::~SeamlessHost() = default;
+void SeamlessHost::SetIcon(int, int, const std::uint32_t*) {}
+void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>&) {}
+PixelRect SeamlessHost::WorkArea() { return {}; }
+void SeamlessHost::Present() {}
+void SeamlessHost::Translate(const SDL_Event&, std::deque<InputEvent>&) {}
+void SeamlessHost::Settled(std::deque<InputEvent>&) {}
+
+#endif
+
+}  // namespace host

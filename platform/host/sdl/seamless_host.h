@@ -1,0 +1,117 @@
+// The seamless device, the default on an X11 display: the emulated screen is
+// the whole X screen divided by the scale, in the desktop's own coordinates,
+// and every visible top-level window of the emulated machine is a native
+// borderless window of the user's desktop at the same place, showing its
+// part of the one emulated screen (there is no backing store per window:
+// each native window is put from the same image, shared with the X server
+// where it can be). The emulated desktop behind the windows is never shown.
+//
+// Both sides are kept in agreement: the window system's list of windows
+// moves, sizes, stacks, iconifies, focuses and names the native windows;
+// the window manager's moves and sizes, focus changes, iconify and restore
+// and close requests come back as input events naming the window. Popup
+// menus are override-redirect popups that hold the pointer while they show,
+// so a click outside the program's windows reaches them and ends them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/host/sdl/icon_surface.h"
+#include "platform/host/sdl/input_translator.h"
+#include "platform/host/sdl/screen_layout.h"
+#include "platform/host/sdl/sdl_device.h"
+#include "platform/host/sdl/x11_framebuffer.h"
+
+namespace host {
+
+// Thrown where native windows of their own cannot work (no X11 display):
+// the caller takes the one-window device instead.
+class SeamlessUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SeamlessHost final : public SdlDevice {
+ public:
+  // Throws SeamlessUnavailable, LayoutRefused for a scale that leaves too
+  // small a screen, or std::runtime_error.
+  explicit SeamlessHost(std::optional<int> scale);
+  ~SeamlessHost() override;
+
+  Surface& Screen() override { return m_screen; }
+  // Each native window is named by its own window's caption.
+  void SetTitle(const std::string&) override {}
+  void SetIcon(int width, int height, const std::uint32_t* pixels) override;
+  void ShowWindows(const std::vector<TopLevelWindow>& windows) override;
+  PixelRect WorkArea() override;
+
+ private:
+  struct WindowDeleter {
+    void operator()(SDL_Window* window) const;
+  };
+  using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+  struct Native {
+    WindowHandle window;
+    unsigned long xWindow = 0;
+    std::uint32_t sdlId = 0;
+    TopLevelWindow shown;          // as last applied
+    PixelRect placed;              // display pixels, as last asked for or reported
+    std::vector<PixelRect> asked;  // places asked for that the server has yet to confirm
+    bool mapped = false;
+    bool iconic = false;     // as the native side has it
+    bool destroyed = false;  // by someone else: never touched again
+    bool putWhole = false;
+  };
+
+  void Present() override;
+  void Translate(const SDL_Event& event, std::deque<InputEvent>& out) override;
+  void Settled(std::deque<InputEvent>& out) override;
+
+  void Apply(const TopLevelWindow& window);
+  Native& Create(const TopLevelWindow& window);
+  void Place(Native& native, PixelRect place);
+  // Raises the native windows whose order differs from the emulated one.
+  void Restack(bool all);
+  void HoldPointerForMenus();
+  // Raises and focuses the window the emulated side activated.
+  void FocusActive();
+  void X11Event(const void* event, std::deque<InputEvent>& out);
+  void WindowEvent(const SDL_Event& event, std::deque<InputEvent>& out);
+  void Destroyed(unsigned long window, std::deque<InputEvent>& out);
+  // Lets the native window go, also one destroyed from outside.
+  void Forget(Native& native);
+  void NativeChanged(Native& native, PixelRect actual, std::deque<InputEvent>& out);
+  void Mouse(InputKind kind, int rootX, int rootY, MouseButton button, std::deque<InputEvent>& out);
+  // Puts a rectangle of the screen into the window's part of it.
+  void Put(Native& native, PixelRect rect);
+  PixelRect OnDisplay(PixelRect rect) const;
+  Native* BySdlId(std::uint32_t id);
+  Native* ByXWindow(unsigned long window);
+
+  WindowHandle m_anchor;  // never shown: the connection and the image's window
+  void* m_display = nullptr;
+  PixelSize m_displaySize;
+  ScreenLayout m_layout;
+  std::unique_ptr<X11Framebuffer> m_image;  // the screen, scaled when the scale is not 1
+  Surface m_screen;
+  InputTranslator m_input;
+  std::map<std::uint32_t, Native> m_natives;  // by TopLevelWindow::id
+  std::vector<TopLevelWindow> m_windows;      // topmost first
+  std::vector<std::uint32_t> m_stack;         // bottom first, as last restacked
+  SurfaceHandle m_icon;
+  unsigned long m_menuPointer = 0;  // the X window an open menu's pointer grab reports to
+  bool m_pointerHeld = false;
+  bool m_focusLeaving = false;  // a window of ours lost the focus, none has it yet
+  bool m_resync = false;
+  std::optional<std::uint32_t> m_focusWanted;  // the window the emulated side just activated // the
+                                               // native side's order or focus went its own way
+};
+
+}  // namespace host
