@@ -2,10 +2,12 @@
 #include "platform/user/controls/combo_box.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/kernel/machine_context.h"
 #include "platform/user/controls/list_box.h"
+#include "platform/user/controls/message_handlers.h"
 #include "platform/user/dialogs/dialog.h"
 #include "platform/user/dialogs/dialog_control.h"
 #include "platform/user/dialogs/dialog_paint.h"
@@ -28,7 +30,9 @@ struct ComboState {
   bool focused = false;
 };
 
-WindowStateTable<ComboState>& States() { return kernel::MachineState<WindowStateTable<ComboState>>(); }
+WindowStateTable<ComboState>& States() {
+  return kernel::MachineState<WindowStateTable<ComboState>>();
+}
 
 bool DropsDown(HWND window) { return (StyleOf(window) & kKindMask) != CBS_SIMPLE; }
 
@@ -165,40 +169,6 @@ void Paint(HWND window) {
   EndPaint(window, &paint);
 }
 
-// The CB_ message's counterpart for the list, or 0 for none.
-UINT ListMessageOf(UINT message) {
-  switch (message) {
-    case CB_ADDSTRING:
-      return LB_ADDSTRING;
-    case CB_DELETESTRING:
-      return LB_DELETESTRING;
-    case CB_GETCOUNT:
-      return LB_GETCOUNT;
-    case CB_GETCURSEL:
-      return LB_GETCURSEL;
-    case CB_GETLBTEXT:
-      return LB_GETTEXT;
-    case CB_GETLBTEXTLEN:
-      return LB_GETTEXTLEN;
-    case CB_INSERTSTRING:
-      return LB_INSERTSTRING;
-    case CB_RESETCONTENT:
-      return LB_RESETCONTENT;
-    case CB_FINDSTRING:
-      return LB_FINDSTRING;
-    case CB_SELECTSTRING:
-      return LB_SELECTSTRING;
-    case CB_SETCURSEL:
-      return LB_SETCURSEL;
-    case CB_GETITEMDATA:
-      return LB_GETITEMDATA;
-    case CB_SETITEMDATA:
-      return LB_SETITEMDATA;
-    default:
-      return 0;
-  }
-}
-
 void ListNotification(HWND window, WORD code) {
   if (code == LBN_SELCHANGE) {
     SelectionChanged(window);
@@ -212,9 +182,62 @@ void ListNotification(HWND window, WORD code) {
   }
 }
 
+// How a CB_ message that the list answers bears on the field.
+enum class ListAccess { Read, Change };
+
+// The list's answer to the CB_ message's counterpart; after a change the
+// field shows the selection anew.
+template <UINT ListMessage, ListAccess Access>
+std::optional<LRESULT> ForwardToList(HWND window, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = SendMessage(States().Get(window).list, ListMessage, wParam, lParam);
+  if constexpr (Access == ListAccess::Change) SelectionChanged(window);
+  return result;
+}
+
+std::optional<LRESULT> OnDestroy(HWND window, WPARAM, LPARAM) {
+  // The dropped list is no child: it goes with its combo box.
+  if (DropsDown(window)) {
+    if (const ComboState* state = States().Find(window); state && IsWindow(state->list)) {
+      DestroyWindow(state->list);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> OnCommand(HWND window, WPARAM, LPARAM lParam) {
+  if (WindowFromWord(LOWORD(static_cast<DWORD>(lParam))) != States().Get(window).list) {
+    return std::nullopt;
+  }
+  ListNotification(window, HIWORD(static_cast<DWORD>(lParam)));
+  return 0;
+}
+
+std::optional<LRESULT> OnGetDlgCode(HWND window, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS | DLGC_WANTCHARS | (States().Get(window).dropped ? DLGC_WANTALLKEYS : 0);
+}
+
+// A press, single or double: the list's while it is down, else it drops.
+LRESULT Press(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (States().Get(window).dropped) {
+    PressWhileDropped(window, message, wParam, PointOfLParam(lParam));
+    return 0;
+  }
+  SetFocus(window);
+  if (DropsDown(window)) SetDropped(window, true);
+  return 0;
+}
+
+std::optional<LRESULT> OnLButtonDown(HWND window, WPARAM wParam, LPARAM lParam) {
+  return Press(window, WM_LBUTTONDOWN, wParam, lParam);
+}
+
+std::optional<LRESULT> OnLButtonDblClk(HWND window, WPARAM wParam, LPARAM lParam) {
+  return Press(window, WM_LBUTTONDBLCLK, wParam, lParam);
+}
+
 // F4 drops the list or takes it up, Enter and Escape take it up, and
 // every other key goes to the list.
-void KeyDown(HWND window, WPARAM key) {
+std::optional<LRESULT> OnKeyDown(HWND window, WPARAM key, LPARAM) {
   const ComboState& state = States().Get(window);
   if (key == VK_F4) {
     SetDropped(window, !state.dropped);
@@ -223,102 +246,110 @@ void KeyDown(HWND window, WPARAM key) {
   } else {
     SendMessage(state.list, WM_KEYDOWN, key, 0);
   }
+  return 0;
 }
+
+std::optional<LRESULT> OnCancelMode(HWND window, WPARAM, LPARAM) {
+  if (States().Get(window).dropped) SetDropped(window, false);
+  return 0;
+}
+
+std::optional<LRESULT> OnChar(HWND window, WPARAM wParam, LPARAM lParam) {
+  SendMessage(States().Get(window).list, WM_CHAR, wParam, lParam);
+  return 0;
+}
+
+std::optional<LRESULT> OnShowDropDown(HWND window, WPARAM wParam, LPARAM) {
+  SetDropped(window, wParam != 0);
+  return TRUE;
+}
+
+std::optional<LRESULT> OnGetDroppedState(HWND window, WPARAM, LPARAM) {
+  return States().Get(window).dropped ? TRUE : FALSE;
+}
+
+// Where the list shows when dropped (a simple box's list is always there).
+std::optional<LRESULT> OnGetDroppedControlRect(HWND window, WPARAM, LPARAM lParam) {
+  RECT* rect = static_cast<RECT*>(PointerFromLParam(lParam));
+  if (rect == nullptr) return CB_ERR;
+  const ComboState& state = States().Get(window);
+  RECT field;
+  GetWindowRect(window, &field);
+  *rect = DropsDown(window)
+              ? RECT{field.left, field.bottom - 1, field.right, field.bottom - 1 + state.listHeight}
+              : RECT{field.left, field.top, field.right,
+                     field.top + state.fieldHeight - 1 + state.listHeight};
+  return CB_OKAY;
+}
+
+std::optional<LRESULT> OnSetFocus(HWND window, WPARAM, LPARAM) {
+  States().Get(window).focused = true;
+  RedrawControl(window);
+  DialogControlFocused(GetParent(window), window);
+  NotifyParent(window, CBN_SETFOCUS);
+  return 0;
+}
+
+std::optional<LRESULT> OnKillFocus(HWND window, WPARAM, LPARAM) {
+  States().Get(window).focused = false;
+  SetDropped(window, false);
+  RedrawControl(window);
+  NotifyParent(window, CBN_KILLFOCUS);
+  return 0;
+}
+
+std::optional<LRESULT> OnSetFont(HWND window, WPARAM wParam, LPARAM lParam) {
+  ComboState& state = States().Get(window);
+  state.font = HFONT(wParam);
+  SendMessage(state.list, WM_SETFONT, wParam, lParam);
+  if (lParam != 0) RedrawControl(window);
+  return 0;
+}
+
+std::optional<LRESULT> OnGetFont(HWND window, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(States().Get(window).font.value);
+}
+
+constexpr MessageHandler kHandlers[] = {
+    {CB_ADDSTRING, ForwardToList<LB_ADDSTRING, ListAccess::Change>},
+    {CB_DELETESTRING, ForwardToList<LB_DELETESTRING, ListAccess::Change>},
+    {CB_GETCOUNT, ForwardToList<LB_GETCOUNT, ListAccess::Read>},
+    {CB_GETCURSEL, ForwardToList<LB_GETCURSEL, ListAccess::Read>},
+    {CB_GETLBTEXT, ForwardToList<LB_GETTEXT, ListAccess::Read>},
+    {CB_GETLBTEXTLEN, ForwardToList<LB_GETTEXTLEN, ListAccess::Read>},
+    {CB_INSERTSTRING, ForwardToList<LB_INSERTSTRING, ListAccess::Change>},
+    {CB_RESETCONTENT, ForwardToList<LB_RESETCONTENT, ListAccess::Change>},
+    {CB_FINDSTRING, ForwardToList<LB_FINDSTRING, ListAccess::Read>},
+    {CB_SELECTSTRING, ForwardToList<LB_SELECTSTRING, ListAccess::Change>},
+    {CB_SETCURSEL, ForwardToList<LB_SETCURSEL, ListAccess::Change>},
+    {CB_GETITEMDATA, ForwardToList<LB_GETITEMDATA, ListAccess::Read>},
+    {CB_SETITEMDATA, ForwardToList<LB_SETITEMDATA, ListAccess::Change>},
+    {WM_DESTROY, OnDestroy},
+    {WM_COMMAND, OnCommand},
+    {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_LBUTTONDOWN, OnLButtonDown},
+    {WM_LBUTTONDBLCLK, OnLButtonDblClk},
+    {WM_KEYDOWN, OnKeyDown},
+    {WM_CANCELMODE, OnCancelMode},
+    {WM_CHAR, OnChar},
+    {CB_SHOWDROPDOWN, OnShowDropDown},
+    {CB_GETDROPPEDSTATE, OnGetDroppedState},
+    {CB_GETDROPPEDCONTROLRECT, OnGetDroppedControlRect},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_KILLFOCUS, OnKillFocus},
+    {WM_SETFONT, OnSetFont},
+    {WM_GETFONT, OnGetFont},
+};
 
 }  // namespace
 
 LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (const UINT listMessage = ListMessageOf(message)) {
-    const HWND list = States().Get(window).list;
-    const LRESULT result = SendMessage(list, listMessage, wParam, lParam);
-    if (message != CB_GETCOUNT && message != CB_GETCURSEL && message != CB_GETLBTEXT &&
-        message != CB_GETLBTEXTLEN && message != CB_FINDSTRING && message != CB_GETITEMDATA) {
-      SelectionChanged(window);
-    }
-    return result;
-  }
   if (message == WM_CREATE) {
     Create(window);
     return 0;
   }
-  if (message == WM_DESTROY && DropsDown(window)) {
-    // The dropped list is no child: it goes with its combo box.
-    if (const ComboState* state = States().Find(window); state && IsWindow(state->list)) {
-      DestroyWindow(state->list);
-    }
-  }
   if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
-  switch (message) {
-    case WM_COMMAND:
-      if (WindowFromWord(LOWORD(static_cast<DWORD>(lParam))) == States().Get(window).list) {
-        ListNotification(window, HIWORD(static_cast<DWORD>(lParam)));
-        return 0;
-      }
-      break;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS |
-             (States().Get(window).dropped ? DLGC_WANTALLKEYS : 0);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (States().Get(window).dropped) {
-        PressWhileDropped(window, message, wParam, PointOfLParam(lParam));
-        return 0;
-      }
-      SetFocus(window);
-      if (DropsDown(window)) SetDropped(window, true);
-      return 0;
-    case WM_KEYDOWN:
-      KeyDown(window, wParam);
-      return 0;
-    case WM_CANCELMODE:
-      if (States().Get(window).dropped) SetDropped(window, false);
-      return 0;
-    case WM_CHAR:
-      SendMessage(States().Get(window).list, WM_CHAR, wParam, lParam);
-      return 0;
-    case CB_SHOWDROPDOWN:
-      SetDropped(window, wParam != 0);
-      return TRUE;
-    case CB_GETDROPPEDSTATE:
-      return States().Get(window).dropped ? TRUE : FALSE;
-    case CB_GETDROPPEDCONTROLRECT: {
-      // Where the list shows when dropped (a simple box's list is always there).
-      RECT* rect = static_cast<RECT*>(PointerFromLParam(lParam));
-      if (rect == nullptr) return CB_ERR;
-      const ComboState& state = States().Get(window);
-      RECT field;
-      GetWindowRect(window, &field);
-      *rect = DropsDown(window) ? RECT{field.left, field.bottom - 1, field.right,
-                                       field.bottom - 1 + state.listHeight}
-                                : RECT{field.left, field.top, field.right,
-                                       field.top + state.fieldHeight - 1 + state.listHeight};
-      return CB_OKAY;
-    }
-    case WM_SETFOCUS:
-      States().Get(window).focused = true;
-      RedrawControl(window);
-      DialogControlFocused(GetParent(window), window);
-      NotifyParent(window, CBN_SETFOCUS);
-      return 0;
-    case WM_KILLFOCUS:
-      States().Get(window).focused = false;
-      SetDropped(window, false);
-      RedrawControl(window);
-      NotifyParent(window, CBN_KILLFOCUS);
-      return 0;
-    case WM_SETFONT: {
-      ComboState& state = States().Get(window);
-      state.font = HFONT(wParam);
-      SendMessage(state.list, WM_SETFONT, wParam, lParam);
-      if (lParam != 0) RedrawControl(window);
-      return 0;
-    }
-    case WM_GETFONT:
-      return static_cast<LRESULT>(States().Get(window).font.value);
-    default:
-      break;
-  }
-  return DefWindowProc(window, message, wParam, lParam);
+  return HandleMessage(kHandlers, window, message, wParam, lParam);
 }
 
 }  // namespace user
