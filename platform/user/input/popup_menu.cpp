@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "platform/gdi/screen.h"
@@ -226,6 +227,139 @@ int MnemonicItem(const Menu& menu, WORD key) {
   return -1;
 }
 
+// The open menu while its loop runs: what the handlers of its input share.
+struct MenuTracking {
+  OpenMenu open;
+  HWND popup{};
+  int height = 0;  // the popup's, in pixels
+  bool buttonHeld = false;
+  bool running = true;
+  std::optional<UINT> chosen{};
+};
+
+void Select(MenuTracking& tracking, int index) {
+  if (index == tracking.open.selected) return;
+  tracking.open.selected = index;
+  InvalidateRect(tracking.popup, nullptr, FALSE);
+  UpdateWindow(tracking.popup);
+}
+
+// A greyed item, or none, chooses nothing and the menu stays.
+void Choose(MenuTracking& tracking, int index) {
+  const Menu* menu = FindMenu(tracking.open.menu);
+  if (menu == nullptr || index < 0 || menu->items[static_cast<std::size_t>(index)].Grayed()) return;
+  tracking.chosen = menu->items[static_cast<std::size_t>(index)].id;
+  tracking.running = false;
+}
+
+// The cursor in the popup's client pixels.
+POINT CursorInPopup(const MenuTracking& tracking) {
+  POINT client = CursorPoint();
+  ScreenToClient(tracking.popup, &client);
+  return client;
+}
+
+int ItemUnderCursor(const MenuTracking& tracking) {
+  return ItemAt(tracking.open, CursorInPopup(tracking));
+}
+
+// With the button up, moving off the items keeps the selection.
+void MouseMoved(MenuTracking& tracking) {
+  const int under = ItemUnderCursor(tracking);
+  if (tracking.buttonHeld || under >= 0) Select(tracking, under);
+}
+
+void ButtonPressed(MenuTracking& tracking, UINT message) {
+  const POINT client = CursorInPopup(tracking);
+  if (RectContains(RECT{0, 0, tracking.open.width, tracking.height}, client)) {
+    tracking.buttonHeld = true;
+    Select(tracking, ItemAt(tracking.open, client));
+    return;
+  }
+  // A press elsewhere closes the menu and then goes where it was aimed.
+  tracking.running = false;
+  ReleaseCapture();
+  host::InputEvent again;
+  again.kind = host::InputKind::ButtonDown;
+  again.button = message == WM_LBUTTONDOWN ? host::MouseButton::Left : host::MouseButton::Right;
+  again.x = CursorPoint().x;
+  again.y = CursorPoint().y;
+  HandleHostEvent(again);
+}
+
+void ButtonReleased(MenuTracking& tracking) {
+  tracking.buttonHeld = false;
+  Choose(tracking, ItemUnderCursor(tracking));
+}
+
+// The arrows, Home and End move the selection, Enter or an item's mnemonic
+// chooses, and Escape, Alt or the sideways arrows close the menu.
+void KeyPressed(MenuTracking& tracking, const Menu& menu, WPARAM key) {
+  const int selected = tracking.open.selected;
+  switch (key) {
+    case VK_UP:
+      Select(tracking, NextSelectable(menu, selected < 0 ? 0 : selected, -1));
+      break;
+    case VK_DOWN:
+      Select(tracking, NextSelectable(menu, selected, 1));
+      break;
+    case VK_HOME:
+      Select(tracking, NextSelectable(menu, -1, 1));
+      break;
+    case VK_END:
+      Select(tracking, NextSelectable(menu, 0, -1));
+      break;
+    case VK_RETURN:
+      Choose(tracking, selected);
+      break;
+    case VK_ESCAPE:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_MENU:
+      tracking.running = false;
+      break;
+    default:
+      if (const int item = MnemonicItem(menu, key); item >= 0) {
+        Select(tracking, item);
+        Choose(tracking, item);
+      }
+      break;
+  }
+}
+
+// The program was left (its focus went elsewhere): nothing is chosen.
+void ModeCancelled(MenuTracking& tracking) { tracking.running = false; }
+
+// One message of the menu's loop; false once the menu is done.
+bool TrackStep(MenuTracking& tracking, const MSG& message) {
+  const Menu* menu = FindMenu(tracking.open.menu);
+  if (menu == nullptr) return false;
+  switch (message.message) {
+    case WM_MOUSEMOVE:
+      MouseMoved(tracking);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+      ButtonPressed(tracking, message.message);
+      break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      ButtonReleased(tracking);
+      break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      KeyPressed(tracking, *menu, message.wParam);
+      break;
+    case WM_CANCELMODE:
+      ModeCancelled(tracking);
+      break;
+    default:
+      DispatchWhileTracking(message);
+      break;
+  }
+  return tracking.running;
+}
+
 }  // namespace
 
 void RegisterMenuClass() {
@@ -254,112 +388,21 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
   if (menu == nullptr || menu->items.empty() || live == nullptr) {
     return std::nullopt;
   }
-  OpenMenu open{menuHandle, byMouse ? -1 : NextSelectable(*menu, -1, 1)};
-  const RECT place = Layout(open, *menu, *live);
-  Current() = &open;
-  const HWND popup = CreateWindowEx(WS_EX_TOPMOST, kMenuClass, "", WS_POPUP, place.left, place.top,
-                                    place.right - place.left, place.bottom - place.top, HWND(),
-                                    HMENU(), HINSTANCE(), nullptr);
-  ShowWindow(popup, SW_SHOWNA);
-  UpdateWindow(popup);
-  std::optional<UINT> chosen;
-  bool running = true;
-  bool buttonHeld = byMouse;
-  const auto select = [&](int index) {
-    if (index != open.selected) {
-      open.selected = index;
-      InvalidateRect(popup, nullptr, FALSE);
-      UpdateWindow(popup);
-    }
-  };
-  const auto choose = [&](int index) {
-    const Menu* m = FindMenu(menuHandle);
-    if (m != nullptr && index >= 0 && !m->items[static_cast<std::size_t>(index)].Grayed()) {
-      chosen = m->items[static_cast<std::size_t>(index)].id;
-      running = false;
-    }
-  };
-  TrackModally(popup, ownerHandle, [&](MSG& message) {
-    const Menu* current = FindMenu(menuHandle);
-    if (current == nullptr) {
-      return false;
-    }
-    POINT client = CursorPoint();
-    ScreenToClient(popup, &client);
-    const int under = ItemAt(open, client);
-    switch (message.message) {
-      case WM_MOUSEMOVE:
-        if (buttonHeld || under >= 0) {
-          select(under);
-        }
-        break;
-      case WM_LBUTTONDOWN:
-      case WM_RBUTTONDOWN:
-        if (RectContains(RECT{0, 0, open.width, place.bottom - place.top}, client)) {
-          buttonHeld = true;
-          select(under);
-        } else {
-          // A press elsewhere closes the menu and then goes where it was aimed.
-          running = false;
-          ReleaseCapture();
-          host::InputEvent again;
-          again.kind = host::InputKind::ButtonDown;
-          again.button = message.message == WM_LBUTTONDOWN ? host::MouseButton::Left
-                                                           : host::MouseButton::Right;
-          again.x = CursorPoint().x;
-          again.y = CursorPoint().y;
-          HandleHostEvent(again);
-        }
-        break;
-      case WM_LBUTTONUP:
-      case WM_RBUTTONUP:
-        buttonHeld = false;
-        choose(under);
-        break;
-      case WM_CANCELMODE:
-        running = false;  // the program was left: nothing is chosen
-        break;
-      case WM_KEYDOWN:
-      case WM_SYSKEYDOWN:
-        switch (message.wParam) {
-          case VK_UP:
-            select(NextSelectable(*current, open.selected < 0 ? 0 : open.selected, -1));
-            break;
-          case VK_DOWN:
-            select(NextSelectable(*current, open.selected, 1));
-            break;
-          case VK_HOME:
-            select(NextSelectable(*current, -1, 1));
-            break;
-          case VK_END:
-            select(NextSelectable(*current, 0, -1));
-            break;
-          case VK_RETURN:
-            choose(open.selected);
-            break;
-          case VK_ESCAPE:
-          case VK_LEFT:
-          case VK_RIGHT:
-          case VK_MENU:
-            running = false;
-            break;
-          default:
-            if (const int item = MnemonicItem(*current, message.wParam); item >= 0) {
-              select(item);
-              choose(item);
-            }
-            break;
-        }
-        break;
-      default:
-        DispatchWhileTracking(message);
-        break;
-    }
-    return running;
-  });
+  MenuTracking tracking{.open = {menuHandle, byMouse ? -1 : NextSelectable(*menu, -1, 1)},
+                        .buttonHeld = byMouse};
+  const RECT place = Layout(tracking.open, *menu, *live);
+  tracking.height = place.bottom - place.top;
+  Current() = &tracking.open;
+  tracking.popup = CreateWindowEx(WS_EX_TOPMOST, kMenuClass, "", WS_POPUP, place.left, place.top,
+                                  place.right - place.left, tracking.height, HWND(), HMENU(),
+                                  HINSTANCE(), nullptr);
+  ShowWindow(tracking.popup, SW_SHOWNA);
+  UpdateWindow(tracking.popup);
+  TrackModally(tracking.popup, ownerHandle,
+               [&tracking](MSG& message) { return TrackStep(tracking, message); });
   Current() = nullptr;
-  DestroyWindow(popup);
-  return chosen;
+  DestroyWindow(tracking.popup);
+  return tracking.chosen;
 }
 
 }  // namespace user
