@@ -18,7 +18,7 @@ findings="$(sed 's/\x1b\[[0-9;]*m//g' build-tidy/tidy.log |
   grep -E '^/.*: (warning|error): .*\[[^]]*\]$' | sed "s|^$PWD/||" | sort -u || true)"
 count=0
 [ -z "$findings" ] || { echo "$findings"; count="$(echo "$findings" | wc -l)"; }
-echo "tidy: $count findings (full output in build-tidy/tidy.log)"
+echo "tidy: $count finding(s); the full output is in build-tidy/tidy.log"
 if [ "$count" -ne 0 ] || [ "$status" -ne 0 ]; then
   [ "$count" -ne 0 ] || tail -20 build-tidy/tidy.log
   exit 1
