@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset clang -B build-tidy -DTELRA_BUILD_BENCH=ON -DTELRA_BUILD_FUZZ=ON >/dev/null
 root="$(printf '%s' "$PWD" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
-# platform/host is left out while it is being rewritten.
-files="^$root/(?!platform/host/)"
+files="^$root/"
 status=0
 run-clang-tidy -p build-tidy -j "${JOBS:-8}" -quiet "$files" >build-tidy/tidy.log 2>&1 || status=$?
 findings="$(sed 's/\x1b\[[0-9;]*m//g' build-tidy/tidy.log |
