@@ -42,8 +42,7 @@ std::filesystem::path ProgramDirectory(const std::filesystem::path& executableDi
   if (std::filesystem::exists(executableDirectory / "TELRAVGA.BMP", error)) {
     return executableDirectory;
   }
-  const std::filesystem::path installed =
-      executableDirectory.parent_path() / "share" / "kestrane-telra";
+  std::filesystem::path installed = executableDirectory.parent_path() / "share" / "kestrane-telra";
   if (std::filesystem::is_directory(installed, error)) return installed;
   return executableDirectory;
 }
@@ -51,7 +50,8 @@ std::filesystem::path ProgramDirectory(const std::filesystem::path& executableDi
 kernel::MachineConfig MachineConfigOf(const automation::HostOptions& options, const char* argv0) {
   kernel::MachineConfig config;
   if (options.root) config.root = *options.root;
-  config.version = options.windows30 ? kernel::WindowsVersion::k30 : kernel::WindowsVersion::k31;
+  config.version =
+      options.windows30 ? kernel::WindowsVersion::Win30 : kernel::WindowsVersion::Win31;
   config.programDirectory = ProgramDirectory(ExecutableDirectory(argv0));
   return config;
 }
@@ -105,7 +105,7 @@ int RunInWindow(const automation::HostOptions& options) {
 int main(int argc, char** argv) {
   auto read = automation::ReadCommandLine(argc, argv, kVersionText, std::cout, std::cerr);
   if (const int* code = std::get_if<int>(&read)) return *code;
-  const automation::HostOptions& options = std::get<automation::HostOptions>(read);
+  const automation::HostOptions& options = *std::get_if<automation::HostOptions>(&read);
   // A root that cannot be made still gives a machine: the program starts,
   // and what it cannot write it reports or does without.
   kernel::StartMachine(MachineConfigOf(options, argv[0]));

@@ -97,7 +97,7 @@ void BM_LocaltimeStrftimeTexts(benchmark::State& state) {
     char ticker[app::kTickerTextLimit + 1] = " ";
     std::size_t length = 1;
     for (const data::CityRecord& city : cities) {
-      const std::time_t there = now + 8 * 3600 + city.UtcOffset() * 3600;
+      const std::time_t there = now + (8 + city.UtcOffset()) * std::time_t{3600};
       std::tm parts{};
       localtime_r(&there, &parts);
       length += std::strlen(std::strcpy(ticker + length, city.Name()));

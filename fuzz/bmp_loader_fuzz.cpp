@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path program = [] {
-    const std::filesystem::path directory = fuzz::FuzzMachineRoot() / "program";
+    std::filesystem::path directory = fuzz::FuzzMachineRoot() / "program";
     std::filesystem::create_directories(directory);
     return directory;
   }();

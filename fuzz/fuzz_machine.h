@@ -22,7 +22,7 @@ inline const std::filesystem::path& FuzzMachineRoot() {
                                            : std::filesystem::temp_directory_path();
     std::string pattern = (base / "telra-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    const std::filesystem::path made(pattern);
+    std::filesystem::path made(pattern);
     kernel::StartMachine(kernel::MachineConfig{.root = made, .programDirectory = made / "program"});
     std::atexit([] { std::filesystem::remove_all(FuzzMachineRoot()); });
     return made;

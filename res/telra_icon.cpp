@@ -36,8 +36,8 @@ void RegisterTelraIcon() {
   user::IconImage icon;
   icon.width = kIconSize;
   icon.height = kIconSize;
-  icon.pixels.reserve(kIconSize * kIconSize);
-  icon.transparent.reserve(kIconSize * kIconSize);
+  icon.pixels.reserve(std::size_t{kIconSize} * kIconSize);
+  icon.transparent.reserve(std::size_t{kIconSize} * kIconSize);
   for (std::string_view row : kPicture) {
     for (char cell : row) {
       const int index = ColourIndex(cell);

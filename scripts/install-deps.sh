@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  clang libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick
+  clang clang-tidy clang-format libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick
   dpkg-dev file lintian appstream desktop-file-utils
   openbox xdotool wmctrl
 )

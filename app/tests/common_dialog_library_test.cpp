@@ -56,19 +56,19 @@ TEST_F(CommonDialogLibraryTest, FoundWhereverAFileLiesAndOnWindows31WithoutOne) 
   };
   using enum kernel::WindowsVersion;
   const Case cases[] = {
-      {k31, nullptr, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
-      {k31, "program", "C:\\TELRA\\COMMDLG.DLL"},
-      {k31, "DOS", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
-      {k31, "WINDOWS", "C:\\WINDOWS\\COMMDLG.DLL"},
-      {k31, "WINDOWS/SYSTEM", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
-      {k30, nullptr, nullptr},
-      {k30, "program", "C:\\TELRA\\COMMDLG.DLL"},
-      {k30, "DOS", "C:\\DOS\\COMMDLG.DLL"},
-      {k30, "WINDOWS", "C:\\WINDOWS\\COMMDLG.DLL"},
-      {k30, "WINDOWS/SYSTEM", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+      {Win31, nullptr, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+      {Win31, "program", "C:\\TELRA\\COMMDLG.DLL"},
+      {Win31, "DOS", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+      {Win31, "WINDOWS", "C:\\WINDOWS\\COMMDLG.DLL"},
+      {Win31, "WINDOWS/SYSTEM", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
+      {Win30, nullptr, nullptr},
+      {Win30, "program", "C:\\TELRA\\COMMDLG.DLL"},
+      {Win30, "DOS", "C:\\DOS\\COMMDLG.DLL"},
+      {Win30, "WINDOWS", "C:\\WINDOWS\\COMMDLG.DLL"},
+      {Win30, "WINDOWS/SYSTEM", "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL"},
   };
   for (const Case& c : cases) {
-    const std::string label = std::string(c.version == k31 ? "3.1, " : "3.0, ") +
+    const std::string label = std::string(c.version == Win31 ? "3.1, " : "3.0, ") +
                               (c.directory != nullptr ? c.directory : "no file");
     std::filesystem::remove_all(m_config.root);
     std::filesystem::remove(m_config.programDirectory / "COMMDLG.DLL");

@@ -144,7 +144,8 @@ struct Reference {
 };
 
 Reference Shifted(DayNumber date, TimeOfDay time, int hours) {
-  const std::int64_t seconds = std::int64_t{date} * kSecondsPerDay + time + hours * 3600;
+  const std::int64_t seconds =
+      std::int64_t{date} * kSecondsPerDay + time + std::int64_t{hours} * 3600;
   return {static_cast<DayNumber>(seconds / kSecondsPerDay),
           static_cast<TimeOfDay>(seconds % kSecondsPerDay)};
 }

@@ -53,7 +53,7 @@ TEST(TimeOfDayTest, TimeOfDayToHmsSplitsEverySecondOfTheDay) {
 }
 
 TEST(TimeOfDayTest, AddAndSubtractWrapAtMidnight) {
-  enum class Op { kAdd, kSubtract };
+  enum class Op { Add, Subtract };
   struct Case {
     Op op;
     TimeOfDay t;
@@ -61,24 +61,24 @@ TEST(TimeOfDayTest, AddAndSubtractWrapAtMidnight) {
     TimeOfDay expected;
   };
   const Case cases[] = {
-      {Op::kAdd, 86399, {0, 0, 1}, 0},
-      {Op::kAdd, 82800, {2, 0, 0}, 3600},
-      {Op::kAdd, 45296, {0, 0, 0}, 45296},
-      {Op::kAdd, 0, {23, 59, 59}, 86399},
-      {Op::kAdd, 86399, {23, 255, 255}, 11954},  // the sum is reduced by a day
-      {Op::kAdd, 43200, {36, 0, 0}, 0},          // 36 hours count as 12
-      {Op::kSubtract, 0, {0, 0, 1}, 86399},
-      {Op::kSubtract, 3600, {2, 0, 0}, 82800},
-      {Op::kSubtract, 3600, {26, 0, 0}, 82800},  // hours first reduced to 2
-      {Op::kSubtract, 45296, {0, 0, 0}, 45296},
-      {Op::kSubtract, 86399, {23, 59, 59}, 0},
-      {Op::kSubtract, 0, {12, 0, 0}, 43200},
+      {Op::Add, 86399, {0, 0, 1}, 0},
+      {Op::Add, 82800, {2, 0, 0}, 3600},
+      {Op::Add, 45296, {0, 0, 0}, 45296},
+      {Op::Add, 0, {23, 59, 59}, 86399},
+      {Op::Add, 86399, {23, 255, 255}, 11954},  // the sum is reduced by a day
+      {Op::Add, 43200, {36, 0, 0}, 0},          // 36 hours count as 12
+      {Op::Subtract, 0, {0, 0, 1}, 86399},
+      {Op::Subtract, 3600, {2, 0, 0}, 82800},
+      {Op::Subtract, 3600, {26, 0, 0}, 82800},  // hours first reduced to 2
+      {Op::Subtract, 45296, {0, 0, 0}, 45296},
+      {Op::Subtract, 86399, {23, 59, 59}, 0},
+      {Op::Subtract, 0, {12, 0, 0}, 43200},
   };
   for (const Case& c : cases) {
-    const TimeOfDay result = c.op == Op::kAdd
+    const TimeOfDay result = c.op == Op::Add
                                  ? AddToTimeOfDay(c.t, c.by.hour, c.by.minute, c.by.second)
                                  : SubtractFromTimeOfDay(c.t, c.by.hour, c.by.minute, c.by.second);
-    EXPECT_EQ(result, c.expected) << (c.op == Op::kAdd ? "add " : "subtract ") << int{c.by.hour}
+    EXPECT_EQ(result, c.expected) << (c.op == Op::Add ? "add " : "subtract ") << int{c.by.hour}
                                   << ":" << int{c.by.minute} << ":" << int{c.by.second} << " at "
                                   << c.t;
   }

@@ -22,6 +22,7 @@ bool LessNoCase(std::string_view a, std::string_view b) {
 
 std::vector<FaceStyle> FoldStyles(const std::vector<gdi::FontStyle>& styles) {
   std::vector<FaceStyle> folded;
+  folded.reserve(styles.size());
   for (const gdi::FontStyle& style : styles) {
     folded.push_back(StyleOf(style.weight >= FW_BOLD, style.italic));
   }

@@ -180,7 +180,7 @@ Bitmap TrueColorToBitmap(const DibLayout& layout, std::span<const std::byte> bit
         bits.data() + static_cast<std::size_t>(layout.height - 1 - y) * layout.stride;
     std::uint32_t* out = bitmap.Row(y);
     for (int x = 0; x < layout.width; ++x) {
-      const std::byte* pixel = source + 3 * x;
+      const std::byte* pixel = source + std::ptrdiff_t{3} * x;
       out[x] = (std::to_integer<std::uint32_t>(pixel[2]) << 16) |
                (std::to_integer<std::uint32_t>(pixel[1]) << 8) |
                std::to_integer<std::uint32_t>(pixel[0]);

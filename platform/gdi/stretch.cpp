@@ -65,7 +65,7 @@ void GatherRow(const BlitSource& source, const AxisMap& columns, int rowStart, i
   for (int row = rowStart; row < rowEnd; ++row) {
     const std::uint32_t* pixels = source.view.Row(row);
     for (int i = 0; i < count; ++i) {
-      const std::size_t k = static_cast<std::size_t>(from + i);
+      const std::size_t k = static_cast<std::size_t>(from) + i;
       std::uint32_t value = pixels[columns.start[k]];
       for (int s = columns.start[k] + 1; s < columns.end[k]; ++s) {
         value = Combine(mode, value, pixels[s]);

@@ -24,7 +24,7 @@ std::int64_t MillisecondsSinceFirstDay(const LocalDateTime& when) {
   const sys_days date = sys_days{ym / 1} + days{when.day - 1};
   const std::int64_t dayCount = (date - kFirstDay).count();
   const std::int64_t seconds = (when.hour * 60 + when.minute) * 60 + when.second;
-  return dayCount * kMillisecondsPerDay + seconds * 1000 + when.hundredths * 10;
+  return dayCount * kMillisecondsPerDay + seconds * 1000 + std::int64_t{when.hundredths} * 10;
 }
 
 LocalDateTime LocalDateTimeOf(std::int64_t milliseconds) {

@@ -8,7 +8,7 @@
 namespace kernel {
 
 // The largest block handed out: what Windows 3.1 in enhanced mode allowed.
-inline constexpr std::size_t kMaxGlobalBlock = 16 * 1024 * 1024;
+inline constexpr std::size_t kMaxGlobalBlock = std::size_t{16} * 1024 * 1024;
 
 // How many blocks are allocated now (a test's view of leaks).
 std::size_t LiveGlobalBlocks();

@@ -74,14 +74,14 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
   // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) {
-    result.status =
-        errno == ENOENT || errno == ENOTDIR ? HostFileRead::Status::kMissing : HostFileRead::Status::kRefused;
+    result.status = errno == ENOENT || errno == ENOTDIR ? HostFileRead::Status::Missing
+                                                        : HostFileRead::Status::Refused;
     return result;
   }
   struct stat info {};
   if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
       static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-    result.status = HostFileRead::Status::kRefused;
+    result.status = HostFileRead::Status::Refused;
     return result;
   }
   result.bytes.resize(static_cast<std::size_t>(info.st_size));
@@ -90,7 +90,7 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
     const ssize_t got = ::read(fd.Get(), result.bytes.data() + filled, result.bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      result.status = HostFileRead::Status::kRefused;
+      result.status = HostFileRead::Status::Refused;
       result.bytes.clear();
       return result;
     }
@@ -98,7 +98,7 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
     filled += static_cast<std::size_t>(got);
   }
   result.bytes.resize(filled);
-  result.status = HostFileRead::Status::kRead;
+  result.status = HostFileRead::Status::Read;
   return result;
 }
 

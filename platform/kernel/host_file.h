@@ -12,8 +12,8 @@
 namespace kernel {
 
 struct HostFileRead {
-  enum class Status { kRead, kMissing, kRefused };
-  Status status = Status::kMissing;
+  enum class Status { Read, Missing, Refused };
+  Status status = Status::Missing;
   std::string bytes;
 };
 

@@ -15,12 +15,12 @@
 
 namespace kernel {
 
-enum class WindowsVersion { k30, k31 };
+enum class WindowsVersion { Win30, Win31 };
 
 struct MachineConfig {
   // The host directory that is drive C:; empty: DefaultMachineRoot().
   std::filesystem::path root;
-  WindowsVersion version = WindowsVersion::k31;
+  WindowsVersion version = WindowsVersion::Win31;
   // The host directory of the program's files (executable, map, help file).
   std::filesystem::path programDirectory;
   // How the program sees that directory and its executable.
@@ -44,7 +44,7 @@ class Machine {
   explicit Machine(MachineConfig config);
 
   const MachineConfig& Config() const { return m_config; }
-  bool IsWindows31() const { return m_config.version == WindowsVersion::k31; }
+  bool IsWindows31() const { return m_config.version == WindowsVersion::Win31; }
   const std::string& WindowsDirectory() const { return m_windowsDirectory; }
   const std::string& SystemDirectory() const { return m_systemDirectory; }
   const std::string& CurrentDirectory() const { return m_currentDirectory; }

@@ -16,7 +16,7 @@ namespace {
 // is no profile at all, so it is refused whole: reads give the defaults and
 // writes fail, leaving it as it is. The bound also caps the memory a file
 // of nothing but line breaks costs once split into lines (under 100 MB).
-constexpr std::size_t kMaxProfileBytes = 1024 * 1024;
+constexpr std::size_t kMaxProfileBytes = std::size_t{1024} * 1024;
 
 constexpr LPCSTR kWinIni = "WIN.INI";
 
@@ -39,8 +39,9 @@ struct LoadedProfile {
 LoadedProfile LoadProfile(const std::filesystem::path& path) {
   const kernel::HostFileRead read = kernel::ReadHostFile(path, kMaxProfileBytes);
   LoadedProfile loaded;
-  loaded.usable = read.status != kernel::HostFileRead::Status::kRefused;
-  if (read.status == kernel::HostFileRead::Status::kRead) loaded.file = kernel::IniFile::Parse(read.bytes);
+  loaded.usable = read.status != kernel::HostFileRead::Status::Refused;
+  if (read.status == kernel::HostFileRead::Status::Read)
+    loaded.file = kernel::IniFile::Parse(read.bytes);
   return loaded;
 }
 

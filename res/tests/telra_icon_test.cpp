@@ -37,8 +37,8 @@ TEST(TelraIconTest, IsA32By32PictureInTheVgaColours) {
   // Round the globe the desktop shows through; the clock fills its corner.
   EXPECT_TRUE(icon->transparent[0]);
   EXPECT_TRUE(icon->transparent[31]);
-  EXPECT_TRUE(icon->transparent[31 * 32]);
-  EXPECT_FALSE(icon->transparent[31 * 32 + 31]);
+  EXPECT_TRUE(icon->transparent[std::size_t{31} * 32]);
+  EXPECT_FALSE(icon->transparent[std::size_t{31} * 32 + 31]);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Bad { kMissing, kEmpty, kTruncated, kHuge, kGarbage, kLongLines };
-enum class Place { kProgramDirectory, kWindowsDirectory };
+enum class Bad { Missing, Empty, Truncated, Huge, Garbage, LongLines };
+enum class Place { ProgramDirectory, WindowsDirectory };
 
 struct ReadFileKind {
   const char* name;
@@ -40,16 +40,16 @@ constexpr std::size_t kLongLine = 100'000;
 // files whose values show in the caption when they are read (1996-02-27
 // is a Tuesday).
 const ReadFileKind& Kind(const std::string& name) {
-  static const ReadFileKind kMap{"TELRAVGA.BMP", Place::kProgramDirectory,
+  static const ReadFileKind kMap{"TELRAVGA.BMP", Place::ProgramDirectory,
                                  telra_testing::ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP"))};
-  static const ReadFileKind kHelp{"DAVEDEZ.HLP", Place::kProgramDirectory,
+  static const ReadFileKind kHelp{"DAVEDEZ.HLP", Place::ProgramDirectory,
                                   telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP"))};
-  static const ReadFileKind kSettings{"TELRA.INI", Place::kWindowsDirectory,
+  static const ReadFileKind kSettings{"TELRA.INI", Place::WindowsDirectory,
                                       "[TelraClock]\r\nLocalZone= -5\r\n"};
-  static const ReadFileKind kProfile{"WIN.INI", Place::kWindowsDirectory,
+  static const ReadFileKind kProfile{"WIN.INI", Place::WindowsDirectory,
                                      "[windows]\r\nBeep=yes\r\n\r\n[intl]\r\nsTime=.\r\nsDate=-\r\n"
                                      "s1159=am\r\ns2359=pm\r\nsShortDate=M-d-yy\r\n"};
-  static const ReadFileKind kNames{"ZERARA.INI", Place::kWindowsDirectory,
+  static const ReadFileKind kNames{"ZERARA.INI", Place::WindowsDirectory,
                                    "[day names]\r\nd2=Dienstag\r\n"};
   for (const ReadFileKind* kind : {&kMap, &kHelp, &kSettings, &kProfile, &kNames}) {
     if (name == kind->name) return *kind;
@@ -59,7 +59,7 @@ const ReadFileKind& Kind(const std::string& name) {
 
 std::string Garbage() {
   std::mt19937 random(1996);
-  std::string bytes(64 * 1024, '\0');
+  std::string bytes(std::size_t{64} * 1024, '\0');
   for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
   return bytes;
 }
@@ -67,16 +67,16 @@ std::string Garbage() {
 // The bad file's bytes; a huge one is written sparse by the caller.
 std::string Spoil(const std::string& good, Bad bad, bool iniFile) {
   switch (bad) {
-    case Bad::kMissing:
-    case Bad::kEmpty:
+    case Bad::Missing:
+    case Bad::Empty:
       return "";
-    case Bad::kTruncated:
+    case Bad::Truncated:
       return good.substr(0, iniFile ? good.size() - 5 : good.size() / 2);
-    case Bad::kHuge:
+    case Bad::Huge:
       return good;
-    case Bad::kGarbage:
+    case Bad::Garbage:
       return Garbage();
-    case Bad::kLongLines:
+    case Bad::LongLines:
       // In an INI file the long line comes before the good lines and each
       // value is made long too; elsewhere the file is all long lines.
       if (!iniFile)
@@ -126,50 +126,50 @@ constexpr const char* kNoHelpFile = "Cannot find the help file DAVEDEZ.HLP.";
 constexpr const char* kBadHelpFile = "DAVEDEZ.HLP is not a valid help file.";
 
 const BadFileCase kCases[] = {
-    {"TELRAVGA.BMP", Bad::kMissing, "Can't find TELRAVGA.BMP file", true, "", "", ""},
-    {"TELRAVGA.BMP", Bad::kEmpty, kNotABitmap, false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRAVGA.BMP", Bad::Missing, "Can't find TELRAVGA.BMP file", true, "", "", ""},
+    {"TELRAVGA.BMP", Bad::Empty, kNotABitmap, false, kDefaultCaption, kHelpWindow, kDefaultZone},
     // Bytes the file does not deliver count as zero: the half map loads.
-    {"TELRAVGA.BMP", Bad::kTruncated, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"TELRAVGA.BMP", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"TELRAVGA.BMP", Bad::kGarbage, kNotABitmap, false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"TELRAVGA.BMP", Bad::kLongLines, kNotABitmap, false, kDefaultCaption, kHelpWindow,
+    {"TELRAVGA.BMP", Bad::Truncated, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRAVGA.BMP", Bad::Huge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRAVGA.BMP", Bad::Garbage, kNotABitmap, false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRAVGA.BMP", Bad::LongLines, kNotABitmap, false, kDefaultCaption, kHelpWindow,
      kDefaultZone},
 
-    {"TELRA.INI", Bad::kMissing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"TELRA.INI", Bad::kEmpty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"TELRA.INI", Bad::kTruncated, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRA.INI", Bad::Missing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRA.INI", Bad::Empty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRA.INI", Bad::Truncated, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     // Too big to read: the default zone, and the file is left as it was
     // rather than rewritten from nothing.
-    {"TELRA.INI", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow,
+    {"TELRA.INI", Bad::Huge, "", false, kDefaultCaption, kHelpWindow,
      "[TelraClock]\r\nLocalZone= -5\r\n"},
-    {"TELRA.INI", Bad::kGarbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"TELRA.INI", Bad::Garbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     // A number of 100,000 digits is the program's to read as it likes; the
     // long comment before it stays.
-    {"TELRA.INI", Bad::kLongLines, "", false, kDefaultCaption, kHelpWindow,
+    {"TELRA.INI", Bad::LongLines, "", false, kDefaultCaption, kHelpWindow,
      "#\r\n[TelraClock]\r\nLocalZone="},
 
-    {"WIN.INI", Bad::kMissing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"WIN.INI", Bad::kEmpty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"WIN.INI", Bad::kTruncated, "", false, "Tuesday, 2-27-96  9.00.0", kHelpWindow, kDefaultZone},
-    {"WIN.INI", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"WIN.INI", Bad::kGarbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"WIN.INI", Bad::kLongLines, "", false, "Tuesday, 2-27-96  9.00.0", kHelpWindow, kDefaultZone},
+    {"WIN.INI", Bad::Missing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"WIN.INI", Bad::Empty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"WIN.INI", Bad::Truncated, "", false, "Tuesday, 2-27-96  9.00.0", kHelpWindow, kDefaultZone},
+    {"WIN.INI", Bad::Huge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"WIN.INI", Bad::Garbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"WIN.INI", Bad::LongLines, "", false, "Tuesday, 2-27-96  9.00.0", kHelpWindow, kDefaultZone},
 
-    {"ZERARA.INI", Bad::kMissing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"ZERARA.INI", Bad::kEmpty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"ZERARA.INI", Bad::kTruncated, "", false, "- Diens, 2/27/96", kHelpWindow, kDefaultZone},
-    {"ZERARA.INI", Bad::kHuge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
-    {"ZERARA.INI", Bad::kGarbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"ZERARA.INI", Bad::Missing, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"ZERARA.INI", Bad::Empty, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"ZERARA.INI", Bad::Truncated, "", false, "- Diens, 2/27/96", kHelpWindow, kDefaultZone},
+    {"ZERARA.INI", Bad::Huge, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
+    {"ZERARA.INI", Bad::Garbage, "", false, kDefaultCaption, kHelpWindow, kDefaultZone},
     // A name is cut to 15 characters.
-    {"ZERARA.INI", Bad::kLongLines, "", false, "- Dienstagggggggg, 2/27/96", kHelpWindow,
+    {"ZERARA.INI", Bad::LongLines, "", false, "- Dienstagggggggg, 2/27/96", kHelpWindow,
      kDefaultZone},
 
-    {"DAVEDEZ.HLP", Bad::kMissing, "", false, kDefaultCaption, kNoHelpFile, kDefaultZone},
-    {"DAVEDEZ.HLP", Bad::kEmpty, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
-    {"DAVEDEZ.HLP", Bad::kTruncated, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
-    {"DAVEDEZ.HLP", Bad::kHuge, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
-    {"DAVEDEZ.HLP", Bad::kGarbage, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
-    {"DAVEDEZ.HLP", Bad::kLongLines, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
+    {"DAVEDEZ.HLP", Bad::Missing, "", false, kDefaultCaption, kNoHelpFile, kDefaultZone},
+    {"DAVEDEZ.HLP", Bad::Empty, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
+    {"DAVEDEZ.HLP", Bad::Truncated, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
+    {"DAVEDEZ.HLP", Bad::Huge, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
+    {"DAVEDEZ.HLP", Bad::Garbage, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
+    {"DAVEDEZ.HLP", Bad::LongLines, "", false, kDefaultCaption, kBadHelpFile, kDefaultZone},
 };
 
 // Start, look, dismiss a box with Enter, look at the clock, open help with
@@ -233,14 +233,14 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   for (const char* own : {"TELRAVGA.BMP", "DAVEDEZ.HLP"})
     fs::copy_file(telra_testing::SourcePath("res") / own, program / own);
 
-  const bool iniFile = kind.place == Place::kWindowsDirectory;
+  const bool iniFile = kind.place == Place::WindowsDirectory;
   const fs::path bad = (iniFile ? windows : program) / c.file;
   fs::remove(bad);
-  if (c.bad == Bad::kMissing && std::string(c.file) == "WIN.INI") {
+  if (c.bad == Bad::Missing && std::string(c.file) == "WIN.INI") {
     // Without WIN.INI the machine would make a fresh one: the section goes.
     PlaceFile(bad, "[windows]\r\nBeep=yes\r\n", false);
-  } else if (c.bad != Bad::kMissing) {
-    PlaceFile(bad, Spoil(kind.good, c.bad, iniFile), c.bad == Bad::kHuge);
+  } else if (c.bad != Bad::Missing) {
+    PlaceFile(bad, Spoil(kind.good, c.bad, iniFile), c.bad == Bad::Huge);
   }
 
   const faults::TelraRun run = faults::RunTelra(executable, root, kScript);

@@ -25,6 +25,7 @@ TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem
                                         root.string(),       "--time",           time,
                                         "--script",          scriptFile.string()};
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

@@ -124,7 +124,7 @@ class AppScenario : public testing::Test {
   fs::path ProgramWith(const std::optional<std::string>& map) {
     const fs::path bin = m_dir / "program" / "bin";
     fs::create_directories(bin);
-    const fs::path telra = bin / "telra";
+    fs::path telra = bin / "telra";
     std::error_code error;
     fs::remove(telra, error);
     fs::create_hard_link(kTelra, telra, error);

@@ -17,7 +17,7 @@ constexpr long long kMostBehindSeconds = 2;
 
 long long SecondsOf(std::chrono::year_month_day date, int hour, int minute, int second) {
   const auto days = std::chrono::sys_days(date).time_since_epoch().count();
-  return static_cast<long long>(days) * 86400 + hour * 3600 + minute * 60 + second;
+  return static_cast<long long>(days) * 86400 + hour * 3600LL + minute * 60LL + second;
 }
 
 }  // namespace

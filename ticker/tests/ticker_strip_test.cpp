@@ -52,7 +52,7 @@ class TickerStripTest : public telra_testing::ProgramMachineTest {
     for (char c = '!'; c <= '~'; ++c) {
       const std::int32_t one = TextWidth(std::string(1, c));
       if (one > 0 && width % one == 0) {
-        const std::string text(static_cast<std::size_t>(width / one), c);
+        std::string text(static_cast<std::size_t>(width / one), c);
         if (TextWidth(text) == width) return text;
       }
     }

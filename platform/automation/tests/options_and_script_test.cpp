@@ -73,6 +73,7 @@ TEST(HostOptions, CommandLineEndsEarlyWithHelpVersionOrError) {
     std::vector<std::string> words{"telra"};
     words.insert(words.end(), each.arguments.begin(), each.arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) argv.push_back(word.data());
     std::ostringstream out;
     std::ostringstream errors;

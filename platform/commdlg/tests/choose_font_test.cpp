@@ -127,7 +127,7 @@ TEST(CommonDialogModule, LoadLibraryReachesChooseFontOnWindows31Only) {
   FreeLibrary(library);
 
   kernel::MachineConfig config = kernel::CurrentMachine().Config();
-  config.version = kernel::WindowsVersion::k30;
+  config.version = kernel::WindowsVersion::Win30;
   ASSERT_TRUE(kernel::StartMachine(config));
   EXPECT_EQ(LoadLibrary("COMMDLG.DLL"), HINSTANCE(2));
 }

@@ -17,6 +17,7 @@ using Styles = std::vector<FaceStyle>;
 
 std::vector<std::string> Names(const std::vector<CatalogFace>& catalog) {
   std::vector<std::string> names;
+  names.reserve(catalog.size());
   for (const CatalogFace& face : catalog) names.push_back(face.name);
   return names;
 }

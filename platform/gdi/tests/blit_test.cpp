@@ -101,7 +101,7 @@ TEST_F(BlitTest, RandomStretchesMatchThePerPixelReference) {
     for (int i = 0; i < 200; ++i) {
       m_screen.Row(uniform(0, kHeight - 1))[uniform(0, kWidth - 1)] = random() & 0xFFFFFF;
     }
-    const std::vector<std::uint32_t> before(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+    const std::vector<std::uint32_t> before = ScreenPixels();
 
     // A window at a random origin that sees a random union of rectangles.
     const POINT origin{uniform(-20, 40), uniform(-20, 40)};
@@ -152,7 +152,7 @@ TEST_F(BlitTest, RandomStretchesMatchThePerPixelReference) {
         out = ApplyRop(rop, value, out);
       }
     }
-    const std::vector<std::uint32_t> actual(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+    const std::vector<std::uint32_t> actual = ScreenPixels();
     if (actual != expected) {
       DumpPixels(expected, kWidth, kHeight, "stretch_expected");
       DumpPixels(actual, kWidth, kHeight, "stretch_actual");

@@ -21,6 +21,7 @@ struct Dib {
 
 std::vector<RGBQUAD> Palette(int count) {
   std::vector<RGBQUAD> colors;
+  colors.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     colors.push_back(
         {static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 13 + 1), 0});
@@ -66,11 +67,13 @@ Dib MakeDib(int width, int height, int bitCount, const std::vector<RGBQUAD>& col
         case 8:
           row[x] = std::byte(value);
           break;
-        default:
-          row[3 * x] = std::byte(value & 0xFF);
-          row[3 * x + 1] = std::byte((value >> 8) & 0xFF);
-          row[3 * x + 2] = std::byte((value >> 16) & 0xFF);
+        default: {
+          std::byte* pixel = row + std::ptrdiff_t{3} * x;
+          pixel[0] = std::byte(value & 0xFF);
+          pixel[1] = std::byte((value >> 8) & 0xFF);
+          pixel[2] = std::byte((value >> 16) & 0xFF);
           break;
+        }
       }
     }
   }

@@ -41,6 +41,10 @@ class ScreenTest : public ::testing::Test {
     m_screen.TakeDirty();
   }
   std::uint32_t At(int x, int y) const { return m_screen.Pixel(x, y); }
+  // Every pixel of the screen, row by row.
+  std::vector<std::uint32_t> ScreenPixels() const {
+    return {m_screen.Row(0), m_screen.Row(0) + std::ptrdiff_t{kWidth} * kHeight};
+  }
   // Pixels that differ from `background` inside `rect`.
   int CountNot(std::uint32_t background, RECT rect) const;
   RECT InkBounds(std::uint32_t background) const;

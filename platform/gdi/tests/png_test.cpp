@@ -28,9 +28,10 @@ TEST(PngTest, SnapshotsReadBackPixelForPixel) {
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::uint8_t* pixel = &rgb[3 * i];
     const std::uint32_t read =
-        (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
+        (std::uint32_t{pixel[0]} << 16) | (std::uint32_t{pixel[1]} << 8) | pixel[2];
     EXPECT_EQ(read, pixels[i]) << i;
   }
   std::filesystem::remove(path);

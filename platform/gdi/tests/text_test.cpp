@@ -139,11 +139,11 @@ TEST_F(TextTest, AClippedLongLineDrawsWhatItsVisiblePartDraws) {
   const int x = -prefix;
   Clear(RGB(255, 0, 0));
   Out(dc, x, 10, line);
-  const std::vector<std::uint32_t> whole(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+  const std::vector<std::uint32_t> whole = ScreenPixels();
   Clear(RGB(255, 0, 0));
   Out(dc, x + prefix, 10, line.substr(start));
   // The part before `start` ends left of the screen, so both show the same.
-  const std::vector<std::uint32_t> part(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+  const std::vector<std::uint32_t> part = ScreenPixels();
   EXPECT_EQ(whole, part);
 }
 
@@ -321,7 +321,7 @@ TEST_F(TextTest, DrawTextBreaksAlignsAndUnderlinesPrefixes) {
   const auto added = [&](const char* marked, const char* plain) {
     Clear(RGB(255, 255, 255));
     DrawText(dc, plain, -1, &menu, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    const std::vector<std::uint32_t> without(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+    const std::vector<std::uint32_t> without = ScreenPixels();
     Clear(RGB(255, 255, 255));
     DrawText(dc, marked, -1, &menu, DT_LEFT | DT_SINGLELINE);
     std::vector<int> columns;
@@ -390,7 +390,7 @@ TEST_F(TextTest, ALineDrawnAgainInARowLooksAsItDidTheFirstTime) {
       Clear(RGB(255, 0, 0));
       ExtTextOut(dc, c.x, c.y, c.clipped ? ETO_CLIPPED : 0, c.clipped ? &clip : nullptr,
                  line.data(), static_cast<UINT>(line.size()), nullptr);
-      return std::vector<std::uint32_t>(m_screen.Row(0), m_screen.Row(0) + kWidth * kHeight);
+      return ScreenPixels();
     };
     const std::vector<std::uint32_t> first = draw();
     EXPECT_EQ(draw(), first);

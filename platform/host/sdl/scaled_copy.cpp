@@ -8,14 +8,14 @@
 namespace host {
 namespace {
 
-template <int kScale>
+template <int Scale>
 void RepeatFixed(const std::uint32_t* source, std::uint32_t* out, int pixels) {
   for (int i = 0; i < pixels; ++i) {
     const std::uint32_t value = source[i];
-    for (int k = 0; k < kScale; ++k) {
+    for (int k = 0; k < Scale; ++k) {
       out[k] = value;
     }
-    out += kScale;
+    out += Scale;
   }
 }
 

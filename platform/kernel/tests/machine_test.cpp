@@ -53,7 +53,7 @@ TEST(Machine, OnlyWindows31ProvidesTheCommonDialogs) {
   EXPECT_FALSE(fs::exists(machine.Windows() / "SYSTEM" / "COMMDLG.DLL"));
 
   MachineConfig config = CurrentMachine().Config();
-  config.version = WindowsVersion::k30;
+  config.version = WindowsVersion::Win30;
   ASSERT_TRUE(StartMachine(config));
   EXPECT_EQ(LOWORD(GetVersion()), 0x0003);
   EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\WINDOWS\\SYSTEM", found, sizeof found), 0);
@@ -69,8 +69,8 @@ TEST(Machine, AUsersLibraryFileOutlivesRunsOfBothVersions) {
   const std::string bytes = "MZ the user's copy";
   WriteFile(file, bytes);
   MachineConfig config = CurrentMachine().Config();
-  for (const WindowsVersion version :
-       {WindowsVersion::k31, WindowsVersion::k30, WindowsVersion::k31, WindowsVersion::k30}) {
+  for (const WindowsVersion version : {WindowsVersion::Win31, WindowsVersion::Win30,
+                                       WindowsVersion::Win31, WindowsVersion::Win30}) {
     config.version = version;
     ASSERT_TRUE(StartMachine(config));
     EXPECT_EQ(LoadedFrom("COMMDLG.DLL"), "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
@@ -84,7 +84,7 @@ TEST(Machine, LoadLibraryFindsTheLibraryBesideTheProgram) {
   TempMachine machine;
   RegisterBuiltinModule("COMMDLG.DLL", {});
   MachineConfig config = CurrentMachine().Config();
-  config.version = WindowsVersion::k30;
+  config.version = WindowsVersion::Win30;
   config.currentDirectory = "C:\\";
   ASSERT_TRUE(StartMachine(config));
   WriteFile(machine.Program() / "commdlg.dll", "MZ shipped with the program");

@@ -159,7 +159,7 @@ TEST(Profile, LongLinesAndGarbageAroundTheEntryStillRead) {
 
 TEST(Profile, HugeFileIsRefusedWhole) {
   TempMachine machine;
-  std::string huge = "[s]\nk=v\n" + std::string(5 * 1024 * 1024, ';');
+  std::string huge = "[s]\nk=v\n" + std::string(std::size_t{5} * 1024 * 1024, ';');
   WriteFile(machine.Windows() / "HUGE.INI", huge);
   EXPECT_EQ(ReadString("s", "k", "dflt", 8, "HUGE.INI"), "dflt");
   EXPECT_FALSE(WritePrivateProfileString("s", "k", "w", "HUGE.INI"));

@@ -322,11 +322,9 @@ BOOL TranslateMessage(const MSG* message) {
     if (control) {
       character = key - 'A' + 1;
     }
-  } else if (key >= '0' && key <= '9' && !shift) {
-    character = key;
   } else if (key >= '0' && key <= '9') {
-    static constexpr char kShifted[] = ")!@#$%^&*(";
-    character = kShifted[key - '0'];
+    static constexpr unsigned char kShifted[] = ")!@#$%^&*(";
+    character = shift ? kShifted[key - '0'] : key;
   } else if (key == VK_SPACE || key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB ||
              key == VK_BACK) {
     character = key;

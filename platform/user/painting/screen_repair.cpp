@@ -98,7 +98,7 @@ std::map<DWORD, POINT> CopyMovedWindows(const std::map<DWORD, Shown>& before) {
   for (const Block& block : blocks) {
     const int width = block.to.right - block.to.left;
     for (int y = block.to.top; y < block.to.bottom; ++y) {
-      const auto from = block.pixels.begin() + (y - block.to.top) * width;
+      const auto from = block.pixels.begin() + std::ptrdiff_t{y - block.to.top} * width;
       std::copy(from, from + width, screen.Row(y) + block.to.left);
     }
     screen.MarkDirty(host::PixelRect{block.to.left, block.to.top, block.to.right, block.to.bottom});

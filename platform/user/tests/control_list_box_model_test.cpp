@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::string> Texts(const ListBoxModel& model) {
   std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(model.Count()));
   for (int i = 0; i < model.Count(); ++i) texts.push_back(model.Item(i)->text);
   return texts;
 }

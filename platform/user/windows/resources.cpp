@@ -68,13 +68,13 @@ IconImage ApplicationIcon() {
   IconImage icon;
   icon.width = 32;
   icon.height = 32;
-  icon.pixels.assign(32 * 32, 0x00FFFFFF);
-  icon.transparent.assign(32 * 32, false);
+  icon.pixels.assign(std::size_t{32} * 32, 0x00FFFFFF);
+  icon.transparent.assign(std::size_t{32} * 32, false);
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
       const bool edge = x == 0 || y == 0 || x == 31 || y == 31;
       const bool caption = y > 0 && y < 7;
-      icon.pixels[static_cast<std::size_t>(y * 32 + x)] = edge      ? 0x000000
+      icon.pixels[static_cast<std::size_t>(y) * 32 + x] = edge      ? 0x000000
                                                           : caption ? 0x000080
                                                                     : 0xFFFFFF;
     }
@@ -132,7 +132,7 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON handle) {
   }
   for (int row = 0; row < icon->height; ++row) {
     for (int column = 0; column < icon->width; ++column) {
-      const auto index = static_cast<std::size_t>(row * icon->width + column);
+      const auto index = static_cast<std::size_t>(row) * icon->width + column;
       if (index < icon->transparent.size() && icon->transparent[index]) {
         continue;
       }

@@ -88,7 +88,7 @@ int Run(int argc, char** argv) {
   Fill(screen, {screen.Width() / 4, screen.Height() / 3, screen.Width() / 3, screen.Height() / 2},
        kLand);
   machine.SetTitle("Kestrane Telra Clock ");
-  const std::vector<std::uint32_t> icon(32 * 32, kLand);
+  const std::vector<std::uint32_t> icon(std::size_t{32} * 32, kLand);
   machine.SetIcon(32, 32, icon.data());
 
   std::uint32_t nextTick = machine.Clock().Milliseconds() + kTickMilliseconds;

@@ -138,7 +138,7 @@ TEST(SdlHostUnscaledTest, ScreenIsTheWindowsOwnPixelsUntilTheWindowChangesSize) 
   EXPECT_EQ(screen.Pixel(10, 20), kLand);
   EXPECT_EQ(screen.Pixel(11, 20), kSea);
   window = SDL_GetWindowSurface(host->Window());
-  const auto* row = static_cast<const std::uint8_t*>(window->pixels) + 25 * window->pitch;
+  const auto* row = static_cast<const std::uint8_t*>(window->pixels) + std::ptrdiff_t{25} * window->pitch;
   EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(row)[15] & 0xFFFFFF, kLand);
   EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(row)[16] & 0xFFFFFF, kSea);
 }
@@ -189,7 +189,7 @@ TEST_F(SdlHostWindowTest, TitleIsShownInUtf8AndIconIsAccepted) {
   m_host->SetTitle("Kestrane Telra Clock - Montag, 12/21/26 \xE9t\xE9");
   EXPECT_STREQ(SDL_GetWindowTitle(m_host->Window()),
                "Kestrane Telra Clock - Montag, 12/21/26 \xC3\xA9t\xC3\xA9");
-  const std::vector<std::uint32_t> icon(32 * 32, 0x00FF0000);
+  const std::vector<std::uint32_t> icon(std::size_t{32} * 32, 0x00FF0000);
   m_host->SetIcon(32, 32, icon.data());
   m_host->SetIcon(0, 0, nullptr);
 }
