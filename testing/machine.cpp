@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/gdi/screen.h"
 #include "platform/user/window_system.h"
@@ -85,14 +86,14 @@ void Machine::RequestClose() {
 void Machine::Then(std::function<void()> step) { m_steps.push_back(std::move(step)); }
 
 void Machine::ClickAt(std::function<POINT()> where) {
-  Then([this, where] {
+  Then([this, where = std::move(where)] {
     const POINT at = where();
     Click(at.x, at.y);
   });
 }
 
 void Machine::PressAt(std::function<POINT()> where) {
-  Then([this, where] {
+  Then([this, where = std::move(where)] {
     const POINT at = where();
     Mouse(host::InputKind::MouseMove, at.x, at.y);
     Mouse(host::InputKind::ButtonDown, at.x, at.y);
@@ -100,14 +101,14 @@ void Machine::PressAt(std::function<POINT()> where) {
 }
 
 void Machine::MoveTo(std::function<POINT()> where) {
-  Then([this, where] {
+  Then([this, where = std::move(where)] {
     const POINT at = where();
     Mouse(host::InputKind::MouseMove, at.x, at.y);
   });
 }
 
 void Machine::ReleaseAt(std::function<POINT()> where) {
-  Then([this, where] {
+  Then([this, where = std::move(where)] {
     const POINT at = where();
     Mouse(host::InputKind::MouseMove, at.x, at.y);
     Mouse(host::InputKind::ButtonUp, at.x, at.y);

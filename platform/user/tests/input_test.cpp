@@ -28,19 +28,19 @@ class Input : public ::testing::Test {
   std::vector<UINT> Buttons(HWND window) {
     return MessagesOf(window, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK});
   }
-  telra_testing::Machine machine{{.startMilliseconds = 1000}};
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
 };
 
 TEST_F(Input, DoubleClicksOnlyForClassesThatAskForThem) {
   const HWND plain = Make("Plain", 10);
   const HWND doubles = Make("Doubles", 300);
-  machine.Pump();
+  m_machine.Pump();
   Log().clear();
-  machine.Click(100, 100);
-  machine.Click(100, 100);
-  machine.Click(400, 100);
-  machine.Click(401, 101);  // within the 4 x 4 rectangle
-  machine.Pump();
+  m_machine.Click(100, 100);
+  m_machine.Click(100, 100);
+  m_machine.Click(400, 100);
+  m_machine.Click(401, 101);  // within the 4 x 4 rectangle
+  m_machine.Pump();
   EXPECT_EQ(Buttons(plain),
             (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
   EXPECT_EQ(Buttons(doubles),
@@ -49,7 +49,7 @@ TEST_F(Input, DoubleClicksOnlyForClassesThatAskForThem) {
 
 TEST_F(Input, DoubleClickNeedsTheTimeAndThePlace) {
   const HWND doubles = Make("Doubles", 10);
-  machine.Pump();
+  m_machine.Pump();
   struct Case {
     int dx;
     std::uint32_t pause;
@@ -59,28 +59,28 @@ TEST_F(Input, DoubleClickNeedsTheTimeAndThePlace) {
        {Case{0, 452, true}, Case{0, 453, false}, Case{2, 0, true}, Case{3, 0, false}}) {
     SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " pause " << c.pause);
     Log().clear();
-    machine.Click(100, 100);
-    machine.Pump();
-    machine.Host().ManualClock().Advance(c.pause);
-    machine.Click(100 + c.dx, 100);
-    machine.Pump();
+    m_machine.Click(100, 100);
+    m_machine.Pump();
+    m_machine.Host().ManualClock().Advance(c.pause);
+    m_machine.Click(100 + c.dx, 100);
+    m_machine.Pump();
     const auto buttons = Buttons(doubles);
     ASSERT_EQ(buttons.size(), 4u);
     EXPECT_EQ(buttons[2] == WM_LBUTTONDBLCLK, c.isDouble);
-    machine.Host().ManualClock().Advance(1000);
+    m_machine.Host().ManualClock().Advance(1000);
   }
 }
 
 TEST_F(Input, MouseMessagesCarryButtonsKeysAndClientPoints) {
   const HWND window = Make("Plain", 10);
-  machine.Pump();
+  m_machine.Pump();
   Log().clear();
-  machine.Key(InputKind::KeyDown, VK_SHIFT);
-  machine.Mouse(InputKind::MouseMove, 60, 80);
-  machine.Mouse(InputKind::ButtonDown, 60, 80);
-  machine.Mouse(InputKind::MouseMove, 70, 90);
-  machine.Mouse(InputKind::ButtonUp, 70, 90);
-  machine.Pump();
+  m_machine.Key(InputKind::KeyDown, VK_SHIFT);
+  m_machine.Mouse(InputKind::MouseMove, 60, 80);
+  m_machine.Mouse(InputKind::ButtonDown, 60, 80);
+  m_machine.Mouse(InputKind::MouseMove, 70, 90);
+  m_machine.Mouse(InputKind::ButtonUp, 70, 90);
+  m_machine.Pump();
   std::vector<std::pair<UINT, WPARAM>> seen;
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
@@ -104,27 +104,27 @@ TEST_F(Input, MouseMessagesCarryButtonsKeysAndClientPoints) {
 TEST_F(Input, CaptureTakesTheMouseWhereverItGoes) {
   const HWND left = Make("Plain", 10);
   const HWND right = Make("Plain", 300);
-  machine.Pump();
+  m_machine.Pump();
   SetCapture(left);
   Log().clear();
-  machine.Mouse(InputKind::MouseMove, 400, 100);
-  machine.Pump();
+  m_machine.Mouse(InputKind::MouseMove, 400, 100);
+  m_machine.Pump();
   EXPECT_EQ(MessagesOf(left, {WM_MOUSEMOVE}).size(), 1u);
   EXPECT_TRUE(MessagesOf(right, {WM_MOUSEMOVE}).empty());
   ReleaseCapture();
-  machine.Mouse(InputKind::MouseMove, 401, 100);
-  machine.Pump();
+  m_machine.Mouse(InputKind::MouseMove, 401, 100);
+  m_machine.Pump();
   EXPECT_EQ(MessagesOf(right, {WM_MOUSEMOVE}).size(), 1u);
 }
 
 TEST_F(Input, ClickActivatesAndRaises) {
   const HWND back = Make("Plain", 10);
   const HWND front = Make("Plain", 100);
-  machine.Pump();
+  m_machine.Pump();
   EXPECT_EQ(GetActiveWindow(), front);
   Log().clear();
-  machine.Click(50, 100);  // only the back window is there
-  machine.Pump();
+  m_machine.Click(50, 100);  // only the back window is there
+  m_machine.Pump();
   EXPECT_EQ(GetActiveWindow(), back);
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), back);
   EXPECT_EQ(GetFocus(), back);
@@ -139,26 +139,26 @@ TEST_F(Input, ClickOnADisabledOwnerActivatesItsPopup) {
   const HWND dialog = Make("Plain", 400, owner, WS_POPUP | WS_CAPTION);
   EnableWindow(owner, FALSE);
   SetActiveWindow(owner);
-  machine.Pump();
+  m_machine.Pump();
   Log().clear();
-  machine.Click(50, 100);
-  machine.Pump();
+  m_machine.Click(50, 100);
+  m_machine.Pump();
   EXPECT_EQ(GetActiveWindow(), dialog);
   EXPECT_TRUE(Buttons(owner).empty());
 }
 
 TEST_F(Input, KeysGoToTheFocusAndTranslateToCharacters) {
   const HWND window = Make("Plain", 10);
-  machine.Pump();
+  m_machine.Pump();
   Log().clear();
-  machine.Press('A');
-  machine.Key(InputKind::KeyDown, VK_SHIFT);
-  machine.Press('B');
-  machine.Key(InputKind::KeyUp, VK_SHIFT);
-  machine.Key(InputKind::KeyDown, VK_MENU);
-  machine.Press('X');
-  machine.Key(InputKind::KeyUp, VK_MENU);
-  machine.Pump();
+  m_machine.Press('A');
+  m_machine.Key(InputKind::KeyDown, VK_SHIFT);
+  m_machine.Press('B');
+  m_machine.Key(InputKind::KeyUp, VK_SHIFT);
+  m_machine.Key(InputKind::KeyDown, VK_MENU);
+  m_machine.Press('X');
+  m_machine.Key(InputKind::KeyUp, VK_MENU);
+  m_machine.Pump();
   std::vector<std::pair<UINT, WPARAM>> seen;
   for (const Received& r : Log()) {
     if (r.window == window &&
@@ -176,24 +176,24 @@ TEST_F(Input, KeysGoToTheFocusAndTranslateToCharacters) {
 
 TEST_F(Input, CharactersTheHostSendsWinOverTheGuessedOnes) {
   const HWND window = Make("Plain", 10);
-  machine.Pump();
+  m_machine.Pump();
   Log().clear();
   const auto character = [&](std::uint8_t c) {
     host::InputEvent event;
     event.kind = InputKind::Character;
     event.character = c;
-    machine.Host().Push(event);
+    m_machine.Host().Push(event);
   };
   // The first key: made by TranslateMessage and sent by the host, delivered once.
-  machine.Key(InputKind::KeyDown, 'A');
-  machine.Pump();
+  m_machine.Key(InputKind::KeyDown, 'A');
+  m_machine.Pump();
   character('a');
-  machine.Key(InputKind::KeyUp, 'A');
+  m_machine.Key(InputKind::KeyUp, 'A');
   // From then on the host's layout decides: its key Z types a y.
-  machine.Key(InputKind::KeyDown, 'Z');
+  m_machine.Key(InputKind::KeyDown, 'Z');
   character('y');
-  machine.Key(InputKind::KeyUp, 'Z');
-  machine.Pump();
+  m_machine.Key(InputKind::KeyUp, 'Z');
+  m_machine.Pump();
   std::vector<WPARAM> typed;
   for (const Received& r : Log()) {
     if (r.window == window && r.message == WM_CHAR) typed.push_back(r.wParam);
@@ -208,7 +208,7 @@ TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
                         ACCEL{FVIRTKEY | FCONTROL, 'M', static_cast<WORD>(SC_MINIMIZE)}});
   const HACCEL table = LoadAccelerators(HINSTANCE(), "testkeys");
   ASSERT_TRUE(table);
-  machine.Pump();
+  m_machine.Pump();
   Log().clear();
   struct Case {
     std::vector<WORD> held;
@@ -223,8 +223,8 @@ TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
                                 {{VK_CONTROL}, 'M', WM_SYSCOMMAND, SC_MINIMIZE}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    for (const WORD key : c.held) machine.Key(InputKind::KeyDown, key);
-    machine.Key(InputKind::KeyDown, c.key);
+    for (const WORD key : c.held) m_machine.Key(InputKind::KeyDown, key);
+    m_machine.Key(InputKind::KeyDown, c.key);
     MSG message;
     int translated = 0;
     while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
@@ -247,9 +247,9 @@ TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
       }
     }
     EXPECT_EQ(translated != 0, c.message != WM_NULL);
-    machine.Key(InputKind::KeyUp, c.key);
-    for (const WORD key : c.held) machine.Key(InputKind::KeyUp, key);
-    machine.Pump();
+    m_machine.Key(InputKind::KeyUp, c.key);
+    for (const WORD key : c.held) m_machine.Key(InputKind::KeyUp, key);
+    m_machine.Pump();
   }
   EXPECT_TRUE(IsIconic(window));
 }

@@ -33,33 +33,33 @@ class SystemMenu : public ::testing::Test {
   void SetUp() override {
     Log().clear();
     RegisterLoggingClass("MenuTest");
-    window = CreateWindow("MenuTest", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
-                          HWND(), HMENU(), HINSTANCE(), nullptr);
-    machine.Pump();
+    m_window = CreateWindow("MenuTest", "Menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200,
+                            HWND(), HMENU(), HINSTANCE(), nullptr);
+    m_machine.Pump();
   }
   std::vector<WPARAM> SystemCommands() {
     std::vector<WPARAM> commands;
     for (const Received& r : Log()) {
-      if (r.window == window && r.message == WM_SYSCOMMAND) commands.push_back(r.wParam);
+      if (r.window == m_window && r.message == WM_SYSCOMMAND) commands.push_back(r.wParam);
     }
     return commands;
   }
   void AltSpace() {
-    machine.Key(InputKind::KeyDown, VK_MENU);
-    machine.Press(VK_SPACE);
-    machine.Key(InputKind::KeyUp, VK_MENU);
+    m_machine.Key(InputKind::KeyDown, VK_MENU);
+    m_machine.Press(VK_SPACE);
+    m_machine.Key(InputKind::KeyUp, VK_MENU);
   }
-  telra_testing::Machine machine{{.startMilliseconds = 1000}};
-  HWND window;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
+  HWND m_window;
 };
 
 TEST_F(SystemMenu, StandardItemsFollowTheWindowsState) {
-  const HMENU menu = GetSystemMenu(window, FALSE);
+  const HMENU menu = GetSystemMenu(m_window, FALSE);
   const std::vector<std::string> normal{"&Restore (grey)", "&Move",     "&Size",
                                         "Mi&nimize",       "Ma&ximize", "-",
                                         "&Close\tAlt+F4",  "-",         "S&witch To...\tCtrl+Esc"};
   EXPECT_EQ(Items(menu), normal);
-  ShowWindow(window, SW_SHOWMAXIMIZED);
+  ShowWindow(m_window, SW_SHOWMAXIMIZED);
   const std::vector<std::string> zoomed{"&Restore",
                                         "&Move (grey)",
                                         "&Size (grey)",
@@ -69,19 +69,19 @@ TEST_F(SystemMenu, StandardItemsFollowTheWindowsState) {
                                         "&Close\tAlt+F4",
                                         "-",
                                         "S&witch To...\tCtrl+Esc"};
-  EXPECT_EQ(Items(GetSystemMenu(window, FALSE)), zoomed);
+  EXPECT_EQ(Items(GetSystemMenu(m_window, FALSE)), zoomed);
   const HWND popup = CreateWindow("MenuTest", "Box", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100,
-                                  80, window, HMENU(), HINSTANCE(), nullptr);
+                                  80, m_window, HMENU(), HINSTANCE(), nullptr);
   EXPECT_EQ(Items(GetSystemMenu(popup, FALSE)),
             (std::vector<std::string>{"&Move", "&Close\tAlt+F4", "-", "S&witch To...\tCtrl+Esc"}));
-  const HWND bare = CreateWindow("MenuTest", "Bare", WS_POPUP | WS_CAPTION, 0, 0, 100, 80, window,
+  const HWND bare = CreateWindow("MenuTest", "Bare", WS_POPUP | WS_CAPTION, 0, 0, 100, 80, m_window,
                                  HMENU(), HINSTANCE(), nullptr);
   EXPECT_FALSE(GetSystemMenu(bare, FALSE));
 }
 
 TEST_F(SystemMenu, ProgramItemsAndCheckMarks) {
-  const HMENU menu = GetSystemMenu(window, FALSE);
-  ASSERT_EQ(GetSystemMenu(window, FALSE), menu);  // the same copy each time
+  const HMENU menu = GetSystemMenu(m_window, FALSE);
+  ASSERT_EQ(GetSystemMenu(m_window, FALSE), menu);  // the same copy each time
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(menu, MF_STRING, 150, "&Setup...");
   AppendMenu(menu, MF_STRING, 220, "&Ticker");
@@ -95,65 +95,65 @@ TEST_F(SystemMenu, ProgramItemsAndCheckMarks) {
   EXPECT_TRUE(DeleteMenu(menu, 140, MF_BYCOMMAND));
   EXPECT_FALSE(DeleteMenu(menu, 140, MF_BYCOMMAND));
   EXPECT_EQ(GetMenuItemCount(menu), 12);
-  GetSystemMenu(window, TRUE);
-  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(window, FALSE)), 9);
+  GetSystemMenu(m_window, TRUE);
+  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(m_window, FALSE)), 9);
   EXPECT_EQ(GetMenuItemCount(menu), -1);  // the old copy is gone
 }
 
 TEST_F(SystemMenu, KeyboardChoosesAnItemAndTimersRunMeanwhile) {
-  AppendMenu(GetSystemMenu(window, FALSE), MF_STRING, 150, "&Setup...");
-  SetTimer(window, 1, 10, nullptr);
+  AppendMenu(GetSystemMenu(m_window, FALSE), MF_STRING, 150, "&Setup...");
+  SetTimer(m_window, 1, 10, nullptr);
   Log().clear();
   AltSpace();
   // Down past Restore, Move, Size, Minimize, Maximize, Close, Switch To.
-  for (int i = 0; i < 7; ++i) machine.Press(VK_DOWN);
+  for (int i = 0; i < 7; ++i) m_machine.Press(VK_DOWN);
   // The menu waits: time passes inside its loop.
-  machine.Wait(35);
-  machine.Then([this] { machine.Press(VK_RETURN); });
-  machine.Pump();
+  m_machine.Wait(35);
+  m_machine.Then([this] { m_machine.Press(VK_RETURN); });
+  m_machine.Pump();
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU, 150}));
-  EXPECT_EQ(MessagesOf(window, {WM_TIMER}).size(), 3u);
-  EXPECT_EQ(MessagesOf(window, {WM_INITMENU, WM_INITMENUPOPUP}),
+  EXPECT_EQ(MessagesOf(m_window, {WM_TIMER}).size(), 3u);
+  EXPECT_EQ(MessagesOf(m_window, {WM_INITMENU, WM_INITMENUPOPUP}),
             (std::vector<UINT>{WM_INITMENU, WM_INITMENUPOPUP}));
   EXPECT_FALSE(MenuIsOpen());
 }
 
 TEST_F(SystemMenu, HomeAndEndGoToTheFirstAndLastItems) {
-  AppendMenu(GetSystemMenu(window, FALSE), MF_STRING, 150, "&Setup...");
+  AppendMenu(GetSystemMenu(m_window, FALSE), MF_STRING, 150, "&Setup...");
   Log().clear();
   AltSpace();
-  machine.Press(VK_END);
-  machine.Press(VK_RETURN);
+  m_machine.Press(VK_END);
+  m_machine.Press(VK_RETURN);
   AltSpace();
-  machine.Press(VK_END);
-  machine.Press(VK_HOME);
-  machine.Press(VK_DOWN);
-  machine.Press(VK_RETURN);  // Move, then Escape leaves the move
-  machine.Press(VK_ESCAPE);
-  machine.Pump();
+  m_machine.Press(VK_END);
+  m_machine.Press(VK_HOME);
+  m_machine.Press(VK_DOWN);
+  m_machine.Press(VK_RETURN);  // Move, then Escape leaves the move
+  m_machine.Press(VK_ESCAPE);
+  m_machine.Pump();
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU, 150, SC_KEYMENU, SC_MOVE}));
 }
 
 TEST_F(SystemMenu, EscapeAndGreyedItemsChooseNothing) {
   AltSpace();
-  machine.Press(VK_RETURN);  // Restore is greyed
-  machine.Press(VK_ESCAPE);
-  machine.Pump();
+  m_machine.Press(VK_RETURN);  // Restore is greyed
+  m_machine.Press(VK_ESCAPE);
+  m_machine.Pump();
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU}));
   AltSpace();
-  machine.Press('N');  // the mnemonic of Minimize
-  machine.Pump();
-  EXPECT_TRUE(IsIconic(window));
+  m_machine.Press('N');  // the mnemonic of Minimize
+  m_machine.Pump();
+  EXPECT_TRUE(IsIconic(m_window));
 }
 
 TEST_F(SystemMenu, MouseOnTheControlBoxOpensItAndADoubleClickCloses) {
   RECT outer;
-  GetWindowRect(window, &outer);
+  GetWindowRect(m_window, &outer);
   const int boxX = outer.left + GetSystemMetrics(SM_CXFRAME) + 5;
   const int boxY = outer.top + GetSystemMetrics(SM_CYFRAME) + 5;
-  machine.Click(boxX, boxY);
+  m_machine.Click(boxX, boxY);
   // While the menu is up, click its Maximize item.
-  machine.Then([this] {
+  m_machine.Then([this] {
     for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
       char name[16] = {};
       GetClassName(w, name, sizeof name);
@@ -161,30 +161,30 @@ TEST_F(SystemMenu, MouseOnTheControlBoxOpensItAndADoubleClickCloses) {
         RECT menu;
         GetWindowRect(w, &menu);
         const int itemHeight = (menu.bottom - menu.top - 2 - 2 * 9) / 7;
-        machine.Click(menu.left + 20, menu.top + 1 + itemHeight * 4 + itemHeight / 2);
+        m_machine.Click(menu.left + 20, menu.top + 1 + itemHeight * 4 + itemHeight / 2);
         return;
       }
     }
     throw std::runtime_error("no menu is open");
   });
-  machine.Pump();
-  EXPECT_TRUE(IsZoomed(window));
-  GetWindowRect(window, &outer);
-  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,
-                outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
-  machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,
-                outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
-  machine.Pump();
-  EXPECT_FALSE(IsWindow(window));
+  m_machine.Pump();
+  EXPECT_TRUE(IsZoomed(m_window));
+  GetWindowRect(m_window, &outer);
+  m_machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,
+                  outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
+  m_machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,
+                  outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
+  m_machine.Pump();
+  EXPECT_FALSE(IsWindow(m_window));
   EXPECT_EQ(LiveWindowCount(), 0u);
 }
 
 TEST_F(SystemMenu, AltF4Closes) {
-  machine.Key(InputKind::KeyDown, VK_MENU);
-  machine.Press(VK_F4);
-  machine.Key(InputKind::KeyUp, VK_MENU);
-  machine.Pump();
-  EXPECT_FALSE(IsWindow(window));
+  m_machine.Key(InputKind::KeyDown, VK_MENU);
+  m_machine.Press(VK_F4);
+  m_machine.Key(InputKind::KeyUp, VK_MENU);
+  m_machine.Pump();
+  EXPECT_FALSE(IsWindow(m_window));
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_CLOSE}));
 }
 

@@ -21,9 +21,9 @@ class Painting : public ::testing::Test {
     Log().clear();
     RegisterLoggingClass("WhitePaint", 0, COLOR_WINDOW);
     RegisterLoggingClass("GreyPaint", 0, COLOR_BTNFACE);
-    back = Make("WhitePaint", 10, 10);
-    front = Make("GreyPaint", 100, 50);
-    machine.Pump();
+    m_back = Make("WhitePaint", 10, 10);
+    m_front = Make("GreyPaint", 100, 50);
+    m_machine.Pump();
   }
   HWND Make(const char* className, int x, int y) {
     return CreateWindow(className, className, WS_POPUP | WS_VISIBLE, x, y, 300, 200, HWND(),
@@ -38,99 +38,99 @@ class Painting : public ::testing::Test {
   }
   std::size_t Paints(HWND window) { return MessagesOf(window, {WM_PAINT}).size(); }
 
-  telra_testing::Machine machine{{.startMilliseconds = 1000}};
-  HWND back;
-  HWND front;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
+  HWND m_back;
+  HWND m_front;
 };
 
 TEST_F(Painting, WindowsClipEachOtherInZOrder) {
-  EXPECT_EQ(machine.Pixel(50, 100), kWhite);
-  EXPECT_EQ(machine.Pixel(150, 100), kGrey);
-  EXPECT_EQ(machine.Pixel(500, 400), kDesktop);
-  FillClient(back, BLACK_BRUSH);
-  EXPECT_EQ(machine.Pixel(50, 100), kBlack);
-  EXPECT_EQ(machine.Pixel(150, 100), kGrey);  // the front window covers it
+  EXPECT_EQ(m_machine.Pixel(50, 100), kWhite);
+  EXPECT_EQ(m_machine.Pixel(150, 100), kGrey);
+  EXPECT_EQ(m_machine.Pixel(500, 400), kDesktop);
+  FillClient(m_back, BLACK_BRUSH);
+  EXPECT_EQ(m_machine.Pixel(50, 100), kBlack);
+  EXPECT_EQ(m_machine.Pixel(150, 100), kGrey);  // the front window covers it
 }
 
 TEST_F(Painting, MovingAWindowAwayExposesAndRepaintsWhatWasUnder) {
-  FillClient(back, BLACK_BRUSH);  // a label drawn outside painting
+  FillClient(m_back, BLACK_BRUSH);  // a label drawn outside painting
   Log().clear();
-  SetWindowPos(front, HWND(), 330, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(m_front, HWND(), 330, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   // The desktop is repainted at once; the client area waits for WM_PAINT.
-  EXPECT_EQ(machine.Pixel(350, 100), kDesktop);
+  EXPECT_EQ(m_machine.Pixel(350, 100), kDesktop);
   RECT update;
-  ASSERT_TRUE(GetUpdateRect(back, &update, FALSE));
+  ASSERT_TRUE(GetUpdateRect(m_back, &update, FALSE));
   EXPECT_EQ(update, (RECT{90, 40, 300, 200}));
-  machine.Pump();
-  EXPECT_EQ(Paints(back), 1u);
-  EXPECT_EQ(machine.Pixel(150, 100), kWhite);  // exposed: painted again
-  EXPECT_EQ(machine.Pixel(50, 100), kBlack);   // never covered: kept
-  EXPECT_EQ(machine.Pixel(340, 270), kGrey);
+  m_machine.Pump();
+  EXPECT_EQ(Paints(m_back), 1u);
+  EXPECT_EQ(m_machine.Pixel(150, 100), kWhite);  // exposed: painted again
+  EXPECT_EQ(m_machine.Pixel(50, 100), kBlack);   // never covered: kept
+  EXPECT_EQ(m_machine.Pixel(340, 270), kGrey);
 }
 
 TEST_F(Painting, AMovedWindowTakesWhatWasDrawnOnItAlong) {
-  ShowWindow(front, SW_HIDE);
-  machine.Pump();
-  FillClient(back, BLACK_BRUSH);  // drawn outside painting: no paint would bring it back
+  ShowWindow(m_front, SW_HIDE);
+  m_machine.Pump();
+  FillClient(m_back, BLACK_BRUSH);  // drawn outside painting: no paint would bring it back
   Log().clear();
-  SetWindowPos(back, HWND(), 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_EQ(machine.Pixel(250, 200), kBlack);
-  EXPECT_EQ(machine.Pixel(50, 50), kDesktop);
-  machine.Pump();
-  EXPECT_EQ(Paints(back), 0u);
-  EXPECT_EQ(machine.Pixel(250, 200), kBlack);
+  SetWindowPos(m_back, HWND(), 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(m_machine.Pixel(250, 200), kBlack);
+  EXPECT_EQ(m_machine.Pixel(50, 50), kDesktop);
+  m_machine.Pump();
+  EXPECT_EQ(Paints(m_back), 0u);
+  EXPECT_EQ(m_machine.Pixel(250, 200), kBlack);
   // What was covered or off the screen before the move has nothing to carry: it is painted.
-  ShowWindow(front, SW_SHOWNA);
-  SetWindowPos(front, HWND_TOP, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-  machine.Pump();
+  ShowWindow(m_front, SW_SHOWNA);
+  SetWindowPos(m_front, HWND_TOP, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  m_machine.Pump();
   Log().clear();
-  SetWindowPos(front, HWND(), 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  machine.Pump();
-  EXPECT_EQ(Paints(back), 1u);
-  EXPECT_EQ(Paints(front), 1u);
-  EXPECT_EQ(machine.Pixel(450, 320), kWhite);
-  EXPECT_EQ(machine.Pixel(250, 200), kGrey);
-  EXPECT_EQ(machine.Pixel(300, 200), kGrey);
+  SetWindowPos(m_front, HWND(), 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_machine.Pump();
+  EXPECT_EQ(Paints(m_back), 1u);
+  EXPECT_EQ(Paints(m_front), 1u);
+  EXPECT_EQ(m_machine.Pixel(450, 320), kWhite);
+  EXPECT_EQ(m_machine.Pixel(250, 200), kGrey);
+  EXPECT_EQ(m_machine.Pixel(300, 200), kGrey);
 }
 
 TEST_F(Painting, HidingAndDestroyingExposeToo) {
-  ShowWindow(front, SW_HIDE);
-  EXPECT_EQ(machine.Pixel(350, 240), kDesktop);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(150, 100), kWhite);
+  ShowWindow(m_front, SW_HIDE);
+  EXPECT_EQ(m_machine.Pixel(350, 240), kDesktop);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(150, 100), kWhite);
   // Hiding the active window activated the other, which rose above it.
-  ShowWindow(front, SW_SHOWNA);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(150, 100), kWhite);
-  EXPECT_EQ(machine.Pixel(350, 240), kGrey);
-  DestroyWindow(back);
-  EXPECT_EQ(machine.Pixel(50, 100), kDesktop);
+  ShowWindow(m_front, SW_SHOWNA);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(150, 100), kWhite);
+  EXPECT_EQ(m_machine.Pixel(350, 240), kGrey);
+  DestroyWindow(m_back);
+  EXPECT_EQ(m_machine.Pixel(50, 100), kDesktop);
 }
 
 TEST_F(Painting, AnUpdateRegionKeptByAHiddenWindowIsPaintedOnceItShows) {
   // A style change shows the window without exposing it: only the update
   // region it kept while hidden asks for WM_PAINT.
-  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD, 20, 20, 50, 50, back, HMENU(1),
+  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD, 20, 20, 50, 50, m_back, HMENU(1),
                                   HINSTANCE(), nullptr);
   InvalidateRect(child, nullptr, TRUE);
-  machine.Pump();
+  m_machine.Pump();
   MSG message;
   EXPECT_FALSE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
   SetWindowLong(child, GWL_STYLE, static_cast<LONG>(GetWindowLong(child, GWL_STYLE) | WS_VISIBLE));
   ASSERT_TRUE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
   EXPECT_EQ(message.hwnd, child);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(10 + 30, 10 + 30), kGrey);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(10 + 30, 10 + 30), kGrey);
   EXPECT_FALSE(PeekMessage(&message, HWND(), WM_PAINT, WM_PAINT, PM_NOREMOVE));
 }
 
 TEST_F(Painting, ChildrenClipToTheirParentsClientArea) {
-  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, -20, -20, 100, 100, back,
-                                  HMENU(1), HINSTANCE(), nullptr);
-  machine.Pump();
+  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, -20, -20, 100, 100,
+                                  m_back, HMENU(1), HINSTANCE(), nullptr);
+  m_machine.Pump();
   FillClient(child, BLACK_BRUSH);
-  EXPECT_EQ(machine.Pixel(10 + 40, 10 + 40), kBlack);
-  EXPECT_EQ(machine.Pixel(5, 5), kDesktop);  // outside the parent: untouched
+  EXPECT_EQ(m_machine.Pixel(10 + 40, 10 + 40), kBlack);
+  EXPECT_EQ(m_machine.Pixel(5, 5), kDesktop);  // outside the parent: untouched
   POINT origin{0, 0};
   ClientToScreen(child, &origin);
   EXPECT_EQ(origin.x, -10);
@@ -138,57 +138,57 @@ TEST_F(Painting, ChildrenClipToTheirParentsClientArea) {
 }
 
 TEST_F(Painting, AChildThatGoesLeavesItsAreaToTheParent) {
-  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, 20, 20, 50, 50, back,
+  const HWND child = CreateWindow("GreyPaint", "", WS_CHILD | WS_VISIBLE, 20, 20, 50, 50, m_back,
                                   HMENU(1), HINSTANCE(), nullptr);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(40, 40), kGrey);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(40, 40), kGrey);
   MoveWindow(child, 100, 20, 50, 50, TRUE);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(40, 40), kWhite);
-  EXPECT_EQ(machine.Pixel(120, 40), kGrey);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(40, 40), kWhite);
+  EXPECT_EQ(m_machine.Pixel(120, 40), kGrey);
   DestroyWindow(child);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(120, 40), kWhite);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(120, 40), kWhite);
 }
 
 TEST_F(Painting, HeldDCsFollowTheirWindow) {
-  const HDC dc = GetDC(back);
-  SetWindowPos(back, HWND(), 200, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  machine.Pump();
+  const HDC dc = GetDC(m_back);
+  SetWindowPos(m_back, HWND(), 200, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  m_machine.Pump();
   const RECT corner{0, 0, 10, 10};
   FillRect(dc, &corner, HBRUSH(GetStockObject(BLACK_BRUSH)));
-  EXPECT_EQ(machine.Pixel(205, 255), kBlack);
-  EXPECT_EQ(machine.Pixel(15, 15), kDesktop);
-  EXPECT_EQ(ReleaseDC(back, dc), 1);
-  EXPECT_EQ(ReleaseDC(back, dc), 0);
+  EXPECT_EQ(m_machine.Pixel(205, 255), kBlack);
+  EXPECT_EQ(m_machine.Pixel(15, 15), kDesktop);
+  EXPECT_EQ(ReleaseDC(m_back, dc), 1);
+  EXPECT_EQ(ReleaseDC(m_back, dc), 0);
 }
 
 TEST_F(Painting, BeginPaintErasesWithTheClassBrushWhenAsked) {
-  FillClient(back, BLACK_BRUSH);
+  FillClient(m_back, BLACK_BRUSH);
   const RECT part{0, 0, 20, 20};
-  InvalidateRect(back, &part, FALSE);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(15, 15), kBlack);  // no erase asked
-  InvalidateRect(back, &part, TRUE);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(15, 15), kWhite);
-  EXPECT_EQ(machine.Pixel(35, 35), kBlack);  // outside the update region
-  EXPECT_FALSE(GetUpdateRect(back, nullptr, FALSE));
+  InvalidateRect(m_back, &part, FALSE);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(15, 15), kBlack);  // no erase asked
+  InvalidateRect(m_back, &part, TRUE);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(15, 15), kWhite);
+  EXPECT_EQ(m_machine.Pixel(35, 35), kBlack);  // outside the update region
+  EXPECT_FALSE(GetUpdateRect(m_back, nullptr, FALSE));
 }
 
 TEST_F(Painting, TopmostWindowsStayAboveTheRest) {
-  SetWindowPos(back, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(150, 100), kWhite);
-  SetActiveWindow(front);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(150, 100), kWhite);  // activation does not lift it over a topmost one
-  EXPECT_TRUE(GetWindowLong(back, GWL_EXSTYLE) & WS_EX_TOPMOST);
-  SetWindowPos(back, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SetActiveWindow(front);
-  machine.Pump();
-  EXPECT_EQ(machine.Pixel(150, 100), kGrey);
-  EXPECT_FALSE(GetWindowLong(back, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  SetWindowPos(m_back, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(150, 100), kWhite);
+  SetActiveWindow(m_front);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(150, 100), kWhite);  // activation does not lift it over a topmost one
+  EXPECT_TRUE(GetWindowLong(m_back, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  SetWindowPos(m_back, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetActiveWindow(m_front);
+  m_machine.Pump();
+  EXPECT_EQ(m_machine.Pixel(150, 100), kGrey);
+  EXPECT_FALSE(GetWindowLong(m_back, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
 }  // namespace

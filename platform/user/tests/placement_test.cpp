@@ -14,11 +14,11 @@ class Placement : public ::testing::Test {
   void SetUp() override {
     Log().clear();
     RegisterLoggingClass("PlaceTest");
-    owner = CreateWindow("PlaceTest", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100,
-                         HWND(), HMENU(), HINSTANCE(), nullptr);
-    popup = CreateWindow("PlaceTest", "City List", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 50, 120,
-                         100, owner, HMENU(), HINSTANCE(), nullptr);
-    machine.Pump();
+    m_owner = CreateWindow("PlaceTest", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100,
+                           HWND(), HMENU(), HINSTANCE(), nullptr);
+    m_popup = CreateWindow("PlaceTest", "City List", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 50,
+                           120, 100, m_owner, HMENU(), HINSTANCE(), nullptr);
+    m_machine.Pump();
   }
   std::vector<std::pair<WPARAM, LPARAM>> Sizes(HWND window) {
     std::vector<std::pair<WPARAM, LPARAM>> sizes;
@@ -27,83 +27,83 @@ class Placement : public ::testing::Test {
     }
     return sizes;
   }
-  telra_testing::Machine machine{{.startMilliseconds = 1000}};
-  HWND owner;
-  HWND popup;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
+  HWND m_owner;
+  HWND m_popup;
 };
 
 TEST_F(Placement, MinimisingTheOwnerHidesItsPopupUntilRestored) {
   Log().clear();
-  ShowWindow(owner, SW_MINIMIZE);
-  EXPECT_TRUE(IsIconic(owner));
-  EXPECT_FALSE(IsWindowVisible(popup));
+  ShowWindow(m_owner, SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(m_owner));
+  EXPECT_FALSE(IsWindowVisible(m_popup));
   RECT icon;
-  GetWindowRect(owner, &icon);
+  GetWindowRect(m_owner, &icon);
   EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXICON));
   // In the bottom row, with room below for a title of three lines.
   EXPECT_GT(icon.top, 480 - 100);
   EXPECT_LE(icon.bottom + 2 + 3 * 16, 480);
-  EXPECT_EQ(Sizes(owner),
+  EXPECT_EQ(Sizes(m_owner),
             (std::vector<std::pair<WPARAM, LPARAM>>{{SIZE_MINIMIZED, MAKELPARAM(32, 32)}}));
-  machine.Pump();
-  EXPECT_EQ(MessagesOf(owner, {WM_PAINT}).size(), 1u);  // the program draws its own icon
+  m_machine.Pump();
+  EXPECT_EQ(MessagesOf(m_owner, {WM_PAINT}).size(), 1u);  // the program draws its own icon
   Log().clear();
-  ShowWindow(owner, SW_RESTORE);
-  EXPECT_TRUE(IsWindowVisible(popup));
+  ShowWindow(m_owner, SW_RESTORE);
+  EXPECT_TRUE(IsWindowVisible(m_popup));
   RECT rect;
-  GetWindowRect(owner, &rect);
+  GetWindowRect(m_owner, &rect);
   EXPECT_EQ(rect, (RECT{20, 20, 120, 120}));
-  EXPECT_EQ(Sizes(owner).size(), 1u);
-  EXPECT_EQ(Sizes(owner)[0].first, SIZE_RESTORED);
+  EXPECT_EQ(Sizes(m_owner).size(), 1u);
+  EXPECT_EQ(Sizes(m_owner)[0].first, SIZE_RESTORED);
   // The popup is above its owner again.
-  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), m_popup);
 }
 
 TEST_F(Placement, TheIconTitleWrapsAndFollowsTheCaption) {
-  SetWindowText(owner, "Kestrane Telra Clock");
-  ShowWindow(owner, SW_SHOWMINIMIZED);
+  SetWindowText(m_owner, "Kestrane Telra Clock");
+  ShowWindow(m_owner, SW_SHOWMINIMIZED);
   RECT icon;
-  GetWindowRect(owner, &icon);
+  GetWindowRect(m_owner, &icon);
   const int centre = (icon.left + icon.right) / 2;
   // Three lines of the active title under the icon, in the caption colour.
   constexpr std::uint32_t kActiveCaption = 0x000080;
   constexpr std::uint32_t kDesktop = 0x808000;
-  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 4), kActiveCaption);
-  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 2 + 2 * 16 + 4), kActiveCaption);
-  EXPECT_EQ(machine.Pixel(centre, icon.bottom + 2 + 3 * 16 + 1), kDesktop);
+  EXPECT_EQ(m_machine.Pixel(centre - 30, icon.bottom + 4), kActiveCaption);
+  EXPECT_EQ(m_machine.Pixel(centre - 30, icon.bottom + 2 + 2 * 16 + 4), kActiveCaption);
+  EXPECT_EQ(m_machine.Pixel(centre, icon.bottom + 2 + 3 * 16 + 1), kDesktop);
   // A shorter caption gives back the desktop it no longer covers.
-  SetWindowText(owner, "A");
-  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 4), kDesktop);
-  EXPECT_EQ(machine.Pixel(centre - 30, icon.bottom + 2 + 2 * 16 + 4), kDesktop);
-  EXPECT_EQ(machine.Pixel(centre, icon.bottom + 4), kActiveCaption);
+  SetWindowText(m_owner, "A");
+  EXPECT_EQ(m_machine.Pixel(centre - 30, icon.bottom + 4), kDesktop);
+  EXPECT_EQ(m_machine.Pixel(centre - 30, icon.bottom + 2 + 2 * 16 + 4), kDesktop);
+  EXPECT_EQ(m_machine.Pixel(centre, icon.bottom + 4), kActiveCaption);
 }
 
 TEST_F(Placement, AHiddenPopupStaysHiddenAfterRestore) {
-  ShowWindow(popup, SW_HIDE);
-  ShowWindow(owner, SW_MINIMIZE);
-  ShowWindow(owner, SW_RESTORE);
-  EXPECT_FALSE(IsWindowVisible(popup));
+  ShowWindow(m_popup, SW_HIDE);
+  ShowWindow(m_owner, SW_MINIMIZE);
+  ShowWindow(m_owner, SW_RESTORE);
+  EXPECT_FALSE(IsWindowVisible(m_popup));
 }
 
 TEST_F(Placement, MaximiseAndRestore) {
   Log().clear();
-  ShowWindow(owner, SW_SHOWMAXIMIZED);
+  ShowWindow(m_owner, SW_SHOWMAXIMIZED);
   RECT rect;
-  GetWindowRect(owner, &rect);
+  GetWindowRect(m_owner, &rect);
   const int frame = GetSystemMetrics(SM_CXFRAME);
   EXPECT_EQ(rect, (RECT{-frame, -frame, 640 + frame, 480 + frame}));
   RECT client;
-  GetClientRect(owner, &client);
+  GetClientRect(m_owner, &client);
   EXPECT_EQ(client.right, 640);
   EXPECT_EQ(client.bottom, 480 - GetSystemMetrics(SM_CYCAPTION));
-  EXPECT_EQ(Sizes(owner).back().first, SIZE_MAXIMIZED);
+  EXPECT_EQ(Sizes(m_owner).back().first, SIZE_MAXIMIZED);
   // Minimised from maximised, it comes back maximised.
-  ShowWindow(owner, SW_MINIMIZE);
-  ShowWindow(owner, SW_RESTORE);
-  EXPECT_TRUE(IsZoomed(owner));
-  ShowWindow(owner, SW_RESTORE);
-  EXPECT_FALSE(IsZoomed(owner));
-  GetWindowRect(owner, &rect);
+  ShowWindow(m_owner, SW_MINIMIZE);
+  ShowWindow(m_owner, SW_RESTORE);
+  EXPECT_TRUE(IsZoomed(m_owner));
+  ShowWindow(m_owner, SW_RESTORE);
+  EXPECT_FALSE(IsZoomed(m_owner));
+  GetWindowRect(m_owner, &rect);
   EXPECT_EQ(rect, (RECT{20, 20, 120, 120}));
 }
 
@@ -111,10 +111,10 @@ TEST_F(Placement, OwnedPopupsStayAboveTheirOwner) {
   const HWND other = CreateWindow("PlaceTest", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50,
                                   50, HWND(), HMENU(), HINSTANCE(), nullptr);
   EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), other);
-  SetActiveWindow(owner);
-  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), popup);
-  EXPECT_EQ(GetWindow(popup, GW_HWNDNEXT), owner);
-  EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+  SetActiveWindow(m_owner);
+  EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), m_popup);
+  EXPECT_EQ(GetWindow(m_popup, GW_HWNDNEXT), m_owner);
+  EXPECT_EQ(GetWindow(m_owner, GW_HWNDNEXT), other);
 }
 
 TEST_F(Placement, DefaultPositionsCascade) {

@@ -38,24 +38,24 @@ void TimerProcedure(HWND window, UINT message, UINT id, DWORD time) {
 
 class Timers : public ::testing::Test {
  protected:
-  explicit Timers(std::uint32_t start = 1000) : machine({.startMilliseconds = start}) {
+  explicit Timers(std::uint32_t start = 1000) : m_machine({.startMilliseconds = start}) {
     Firings().clear();
     WNDCLASS timerClass;
     timerClass.lpfnWndProc = TimerWindow;
     timerClass.lpszClassName = "TimerTest";
     RegisterClass(&timerClass);
-    window = CreateWindow("TimerTest", "Timers", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, HWND(),
-                          HMENU(), HINSTANCE(), nullptr);
+    m_window = CreateWindow("TimerTest", "Timers", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, HWND(),
+                            HMENU(), HINSTANCE(), nullptr);
   }
-  telra_testing::Machine machine{{.startMilliseconds = 1000}};
-  HWND window;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
+  HWND m_window;
 };
 
 TEST_F(Timers, IntervalsAreKeptToTheMillisecondInOrder) {
-  const std::uint32_t start = machine.Now();
-  ASSERT_TRUE(SetTimer(window, 1, 40, nullptr));
-  ASSERT_TRUE(SetTimer(window, 2, 100, nullptr));
-  machine.RunFor(200);
+  const std::uint32_t start = m_machine.Now();
+  ASSERT_TRUE(SetTimer(m_window, 1, 40, nullptr));
+  ASSERT_TRUE(SetTimer(m_window, 2, 100, nullptr));
+  m_machine.RunFor(200);
   const std::vector<Fired> expected{{1, start + 40},  {1, start + 80},  {2, start + 100},
                                     {1, start + 120}, {1, start + 160}, {1, start + 200},
                                     {2, start + 200}};
@@ -63,27 +63,27 @@ TEST_F(Timers, IntervalsAreKeptToTheMillisecondInOrder) {
 }
 
 TEST_F(Timers, LateTimersCoalesceIntoOneMessage) {
-  SetTimer(window, 1, 40, nullptr);
+  SetTimer(m_window, 1, 40, nullptr);
   // The program is busy for 500 ms: a timer due twelve times fires once.
-  machine.Host().ManualClock().Advance(500);
-  machine.Pump();
+  m_machine.Host().ManualClock().Advance(500);
+  m_machine.Pump();
   ASSERT_EQ(Firings().size(), 1u);
-  EXPECT_EQ(Firings()[0].at, machine.Now());
+  EXPECT_EQ(Firings()[0].at, m_machine.Now());
   Firings().clear();
-  machine.RunFor(40);
+  m_machine.RunFor(40);
   EXPECT_EQ(Firings().size(), 1u);
 }
 
 TEST_F(Timers, SettingTheSameIdRestartsTheCountdown) {
-  const std::uint32_t start = machine.Now();
-  SetTimer(window, 5, 100, nullptr);
-  machine.RunFor(70);
-  SetTimer(window, 5, 100, nullptr);
-  machine.RunFor(100);
+  const std::uint32_t start = m_machine.Now();
+  SetTimer(m_window, 5, 100, nullptr);
+  m_machine.RunFor(70);
+  SetTimer(m_window, 5, 100, nullptr);
+  m_machine.RunFor(100);
   EXPECT_EQ(Firings(), (std::vector<Fired>{{5, start + 170}}));
-  EXPECT_TRUE(KillTimer(window, 5));
-  EXPECT_FALSE(KillTimer(window, 5));
-  machine.RunFor(500);
+  EXPECT_TRUE(KillTimer(m_window, 5));
+  EXPECT_FALSE(KillTimer(m_window, 5));
+  m_machine.RunFor(500);
   EXPECT_EQ(Firings().size(), 1u);
 }
 
@@ -93,8 +93,8 @@ TEST_F(Timers, ProceduresWithoutAWindowGetSystemIds) {
   ASSERT_NE(first, 0);
   ASSERT_NE(second, 0);
   EXPECT_NE(first, second);  // the id asked for is ignored
-  const std::uint32_t start = machine.Now();
-  machine.RunFor(1000);
+  const std::uint32_t start = m_machine.Now();
+  m_machine.RunFor(1000);
   const auto tag = [](UINT id) { return static_cast<UINT>(id + 1000); };
   const std::vector<Fired> expected{{tag(second), start + 250},
                                     {tag(second), start + 500},
@@ -108,31 +108,31 @@ TEST_F(Timers, ProceduresWithoutAWindowGetSystemIds) {
 
 TEST_F(Timers, ThirtyTwoTimersAtMost) {
   for (UINT id = 1; id <= 32; ++id) {
-    ASSERT_NE(SetTimer(window, id, 100, nullptr), 0) << id;
+    ASSERT_NE(SetTimer(m_window, id, 100, nullptr), 0) << id;
   }
-  EXPECT_EQ(SetTimer(window, 33, 100, nullptr), 0);
+  EXPECT_EQ(SetTimer(m_window, 33, 100, nullptr), 0);
   EXPECT_EQ(SetTimer(HWND(), 0, 100, TimerProcedure), 0);
   // Replacing one that exists needs no new slot.
-  EXPECT_NE(SetTimer(window, 7, 50, nullptr), 0);
-  KillTimer(window, 1);
-  EXPECT_NE(SetTimer(window, 33, 100, nullptr), 0);
+  EXPECT_NE(SetTimer(m_window, 7, 50, nullptr), 0);
+  KillTimer(m_window, 1);
+  EXPECT_NE(SetTimer(m_window, 33, 100, nullptr), 0);
 }
 
 TEST_F(Timers, DestroyingTheWindowKillsItsTimers) {
-  SetTimer(window, 1, 10, nullptr);
-  DestroyWindow(window);
-  machine.RunFor(100);
+  SetTimer(m_window, 1, 10, nullptr);
+  DestroyWindow(m_window);
+  m_machine.RunFor(100);
   EXPECT_TRUE(Firings().empty());
   EXPECT_EQ(LiveTimerCount(), 0u);
 }
 
 TEST_F(Timers, TimerComesAfterPostedMessagesAndPaint) {
-  ShowWindow(window, SW_SHOW);
-  machine.Pump();
-  SetTimer(window, 1, 10, nullptr);
-  machine.Host().ManualClock().Advance(10);
-  InvalidateRect(window, nullptr, TRUE);
-  PostMessage(window, WM_USER, 0, 0);
+  ShowWindow(m_window, SW_SHOW);
+  m_machine.Pump();
+  SetTimer(m_window, 1, 10, nullptr);
+  m_machine.Host().ManualClock().Advance(10);
+  InvalidateRect(m_window, nullptr, TRUE);
+  PostMessage(m_window, WM_USER, 0, 0);
   std::vector<UINT> order;
   MSG message;
   while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
@@ -148,8 +148,8 @@ class WrappingTimers : public Timers {
 };
 
 TEST_F(WrappingTimers, TheCounterWrapsWithoutLosingTimers) {
-  SetTimer(window, 1, 100, nullptr);
-  machine.RunFor(300);
+  SetTimer(m_window, 1, 100, nullptr);
+  m_machine.RunFor(300);
   // Due at 0xFFFFFFCD + 100 = 49 after the wrap, then every 100 ms.
   EXPECT_EQ(Firings(), (std::vector<Fired>{{1, 49}, {1, 149}, {1, 249}}));
   EXPECT_EQ(GetCurrentTime(), 249u);

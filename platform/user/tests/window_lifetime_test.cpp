@@ -20,7 +20,7 @@ class WindowLifetime : public ::testing::Test {
     return CreateWindow("LifeTest", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150,
                         owner, HMENU(), HINSTANCE(), nullptr);
   }
-  telra_testing::Machine machine{{.startMilliseconds = 1000}};
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
 };
 
 TEST_F(WindowLifetime, CreationSendsCreateThenSizeAndMove) {
@@ -124,14 +124,14 @@ TEST_F(WindowLifetime, TheHostFollowsTheMainWindowAndItsCloseButtonClosesIt) {
   const HWND main = Overlapped("First caption");
   Overlapped("Second window");
   EXPECT_EQ(MainWindow(), main);
-  EXPECT_EQ(machine.Host().Title(), "First caption");
+  EXPECT_EQ(m_machine.Host().Title(), "First caption");
   SetWindowText(main, "Changed");
-  EXPECT_EQ(machine.Host().Title(), "Changed");
+  EXPECT_EQ(m_machine.Host().Title(), "Changed");
   host::InputEvent close;
   close.kind = host::InputKind::CloseRequest;
-  machine.Host().Push(close);
+  m_machine.Host().Push(close);
   Log().clear();
-  machine.Pump();
+  m_machine.Pump();
   EXPECT_EQ(MessagesOf(main, {WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
             (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
   EXPECT_FALSE(IsWindow(main));
@@ -139,21 +139,21 @@ TEST_F(WindowLifetime, TheHostFollowsTheMainWindowAndItsCloseButtonClosesIt) {
 
 TEST_F(WindowLifetime, NoDeviceContextOrObjectOutlivesItsUse) {
   Overlapped("Warm-up");  // the system colour brushes are made once, on first use
-  machine.Pump();
+  m_machine.Pump();
   const std::size_t dcs = gdi::LiveDCCount();
   const std::size_t objects = gdi::LiveObjectCount();
   const HWND window = Overlapped("Leaks");
-  machine.Pump();
+  m_machine.Pump();
   ReleaseDC(window, GetDC(window));
   ReleaseDC(HWND(), GetWindowDC(HWND()));
   ShowWindow(window, SW_SHOWMINIMIZED);
-  machine.Pump();
+  m_machine.Pump();
   ShowWindow(window, SW_RESTORE);
-  machine.Key(host::InputKind::KeyDown, VK_MENU);
-  machine.Press(VK_SPACE);
-  machine.Key(host::InputKind::KeyUp, VK_MENU);
-  machine.Press(VK_ESCAPE);
-  machine.Pump();
+  m_machine.Key(host::InputKind::KeyDown, VK_MENU);
+  m_machine.Press(VK_SPACE);
+  m_machine.Key(host::InputKind::KeyUp, VK_MENU);
+  m_machine.Press(VK_ESCAPE);
+  m_machine.Pump();
   DestroyWindow(window);
   EXPECT_EQ(gdi::LiveDCCount(), dcs);
   EXPECT_EQ(gdi::LiveObjectCount(), objects);
