@@ -27,6 +27,8 @@ void ClockApp::InitInstance() {
   SetTimer(HWND(), kClockTimer, kClockInterval, ClockTick);
 }
 
-void ClockApp::InitMainWindow() { SetMainWindow(std::make_unique<MapWindow>(nullptr, kProgramName)); }
+void ClockApp::InitMainWindow() {
+  SetMainWindow(std::make_unique<MapWindow>(nullptr, kProgramName));
+}
 
 }  // namespace app

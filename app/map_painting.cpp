@@ -17,8 +17,7 @@ void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
       RECT client;
       GetClientRect(HWnd(), &client);
       SelectObject(memory, MapBitmap);
-      StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, MapWidth, MapHeight,
-                 SRCCOPY);
+      StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, MapWidth, MapHeight, SRCCOPY);
     }
     DeleteDC(memory);
     SetMapReady(true);

@@ -115,7 +115,8 @@ void MapWindow::SetupWindow() {
   InvalidateRect(HWnd(), nullptr, FALSE);
   ResetTickerText();
   ticker::StartTickerTimers(HWnd());
-  if (windows::IsWindows31()) SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
+  if (windows::IsWindows31())
+    SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
   windows::SetAlwaysOnTop(false);
   const HMENU menu = GetSystemMenu(HWnd(), FALSE);
   CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_UNCHECKED);
@@ -149,7 +150,9 @@ framework::ResponseTable MapWindow::Responses() const {
   return kTable;
 }
 
-void MapWindow::TickerStep() { ticker::DrawTickerStep(HWnd(), m_tickerFont.Handle(), m_tickerFont.Color(), TickerText()); }
+void MapWindow::TickerStep() {
+  ticker::DrawTickerStep(HWnd(), m_tickerFont.Handle(), m_tickerFont.Color(), TickerText());
+}
 
 void MapWindow::TimerResponse(framework::Message&) { TickerStep(); }
 

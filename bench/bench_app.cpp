@@ -93,7 +93,8 @@ void BM_LocaltimeStrftimeTexts(benchmark::State& state) {
     std::tm local{};
     localtime_r(&now, &local);
     char caption[app::kCaptionSize];
-    std::strftime(caption, sizeof caption, "Kestrane Telra Clock - %A, %m/%d/%y %I:%M:%S%p", &local);
+    std::strftime(caption, sizeof caption, "Kestrane Telra Clock - %A, %m/%d/%y %I:%M:%S%p",
+                  &local);
     char ticker[app::kTickerTextLimit + 1] = " ";
     std::size_t length = 1;
     for (const data::CityRecord& city : cities) {
@@ -101,7 +102,8 @@ void BM_LocaltimeStrftimeTexts(benchmark::State& state) {
       std::tm parts{};
       localtime_r(&there, &parts);
       length += std::strlen(std::strcpy(ticker + length, city.Name()));
-      length += std::strftime(ticker + length, sizeof ticker - length, "%A %I:%M%p............  ", &parts);
+      length += std::strftime(ticker + length, sizeof ticker - length, "%A %I:%M%p............  ",
+                              &parts);
     }
     benchmark::DoNotOptimize(caption);
     benchmark::DoNotOptimize(ticker);

@@ -28,7 +28,8 @@ constexpr bool PictureIsWellFormed() {
   }
   return true;
 }
-static_assert(PictureIsWellFormed(), "telra_icon.txt must hold 32 rows of 32 characters 0-9, a-f or '.'");
+static_assert(PictureIsWellFormed(),
+              "telra_icon.txt must hold 32 rows of 32 characters 0-9, a-f or '.'");
 
 }  // namespace
 

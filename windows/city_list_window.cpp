@@ -97,7 +97,8 @@ void CreateCityListWindow(framework::Window& mainWindow) {
   char className[kClassNameSize] = {};
   GetClassName(mainWindow.HWnd(), className, kClassNameSize);
   TheCommandValues().cityList = mainWindow.MakeChild<CityListWindow>(std::string(className));
-  if (CityListWindow* window = TheCommandValues().cityList.Get()) ShowWindow(window->HWnd(), SW_HIDE);
+  if (CityListWindow* window = TheCommandValues().cityList.Get())
+    ShowWindow(window->HWnd(), SW_HIDE);
 }
 
 void ToggleCityList(HWND mainWindow) { ShowCityList(mainWindow, !CityListShown()); }

@@ -27,18 +27,22 @@ void AppTest::StartMachineWith(kernel::MachineConfig config) {
   kernel::StartMachine(m_config);
 }
 
-void AppTest::WriteProgramFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+void AppTest::WriteProgramFile(const std::string& name,
+                               const std::vector<std::uint8_t>& bytes) const {
   std::ofstream file(m_config.programDirectory / name, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 void AppTest::SetClock(int day, int month, int year, int hour, int minute, int second) {
   core::ClockState& clock = core::TheClockState();
   clock.LocalZone = 8;
-  clock.Today = core::DateToDayNumber(static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
-                                      static_cast<std::int16_t>(year));
-  clock.Now = core::HmsToTimeOfDay(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
-                                   static_cast<std::uint8_t>(second));
+  clock.Today =
+      core::DateToDayNumber(static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+                            static_cast<std::int16_t>(year));
+  clock.Now =
+      core::HmsToTimeOfDay(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute),
+                           static_cast<std::uint8_t>(second));
   const core::ZonedTime gmt = core::ShiftByHours(clock.Now, clock.Today, clock.LocalZone);
   clock.GmtTime = gmt.time;
   clock.GmtDate = gmt.date;
@@ -55,8 +59,10 @@ std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileLayout& layout) {
     put16(value >> 16);
   };
   const std::uint32_t colours = layout.bitCount <= 8 ? 1u << layout.bitCount : 0u;
-  const std::uint32_t row = (static_cast<std::uint32_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
-  const std::uint64_t image = static_cast<std::uint64_t>(row) * static_cast<std::uint32_t>(layout.height);
+  const std::uint32_t row =
+      (static_cast<std::uint32_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
+  const std::uint64_t image =
+      static_cast<std::uint64_t>(row) * static_cast<std::uint32_t>(layout.height);
   put16('B' | 'M' << 8);
   put32(0);
   put32(0);
@@ -79,8 +85,10 @@ std::vector<std::uint8_t> MakeBitmapFile(const BitmapFileLayout& layout) {
     file.push_back(static_cast<std::uint8_t>(i * 16));
     file.push_back(0);
   }
-  const std::uint64_t written = layout.imageBytes < 0 ? image : static_cast<std::uint64_t>(layout.imageBytes);
-  for (std::uint64_t i = 0; i < written; ++i) file.push_back(static_cast<std::uint8_t>(0x11 * (1 + i % 3)));
+  const std::uint64_t written =
+      layout.imageBytes < 0 ? image : static_cast<std::uint64_t>(layout.imageBytes);
+  for (std::uint64_t i = 0; i < written; ++i)
+    file.push_back(static_cast<std::uint8_t>(0x11 * (1 + i % 3)));
   return file;
 }
 

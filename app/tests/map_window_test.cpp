@@ -131,7 +131,8 @@ TEST_F(MapWindowTest, FirstMinimisationAloneShowsTheHourglass) {
   ShowWindow(window, SW_MINIMIZE);
   Pump();
   EXPECT_EQ(waits(), 1);
-  EXPECT_EQ(m_machine.Host().CursorShapes().back(), "arrow") << "the pointer it replaced comes back";
+  EXPECT_EQ(m_machine.Host().CursorShapes().back(), "arrow")
+      << "the pointer it replaced comes back";
 
   ShowWindow(window, SW_RESTORE);
   Pump();

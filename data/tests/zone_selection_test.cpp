@@ -29,8 +29,8 @@ TEST_F(ZoneSelectionTest, StartsAtBandZeroWithItsOffset) {
 
 TEST_F(ZoneSelectionTest, BandsOfAClient640PixelsWide) {
   const BandCase cases[] = {
-      {0, 0, 6, 0, 26},      {25, 0, 6, 0, 26},     {26, 1, 7, 26, 52},
-      {52, 2, 8, 52, 78},    {337, 12, -6, 312, 338}, {338, 13, -5, 338, 364},
+      {0, 0, 6, 0, 26},       {25, 0, 6, 0, 26},       {26, 1, 7, 26, 52},
+      {52, 2, 8, 52, 78},     {337, 12, -6, 312, 338}, {338, 13, -5, 338, 364},
       {598, 23, 5, 598, 624}, {623, 23, 5, 598, 624},
   };
   for (const BandCase& c : cases) {

@@ -13,7 +13,9 @@ struct AttachedScreen {
 
 }  // namespace
 
-void AttachScreen(host::Surface& screen) { kernel::MachineState<AttachedScreen>().surface = &screen; }
+void AttachScreen(host::Surface& screen) {
+  kernel::MachineState<AttachedScreen>().surface = &screen;
+}
 
 // Before a screen is attached, drawing goes nowhere.
 host::Surface& Screen() {

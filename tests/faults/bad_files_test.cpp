@@ -40,10 +40,12 @@ constexpr std::size_t kLongLine = 100'000;
 // files whose values show in the caption when they are read (1996-02-27
 // is a Tuesday).
 const ReadFileKind& Kind(const std::string& name) {
-  static const ReadFileKind kMap{"TELRAVGA.BMP", Place::ProgramDirectory,
-                                 telra_testing::ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP"))};
-  static const ReadFileKind kHelp{"DAVEDEZ.HLP", Place::ProgramDirectory,
-                                  telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP"))};
+  static const ReadFileKind kMap{
+      "TELRAVGA.BMP", Place::ProgramDirectory,
+      telra_testing::ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP"))};
+  static const ReadFileKind kHelp{
+      "DAVEDEZ.HLP", Place::ProgramDirectory,
+      telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP"))};
   static const ReadFileKind kSettings{"TELRA.INI", Place::WindowsDirectory,
                                       "[TelraClock]\r\nLocalZone= -5\r\n"};
   static const ReadFileKind kProfile{"WIN.INI", Place::WindowsDirectory,
@@ -262,7 +264,8 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   const std::string help = Print(run.output, 3) + Print(run.output, 4);
   EXPECT_NE(help.find(c.helpShows), std::string::npos) << run.output;
   if (*c.settingsAfter) {
-    EXPECT_NE(telra_testing::ReadFile(windows / "TELRA.INI").find(c.settingsAfter), std::string::npos)
+    EXPECT_NE(telra_testing::ReadFile(windows / "TELRA.INI").find(c.settingsAfter),
+              std::string::npos)
         << run.output;
   }
 }

@@ -192,7 +192,8 @@ void SoakDriver::CheckCaption() {
     return;
   }
   const std::string caption = TextOf(main);
-  if (caption == app::kProgramName && m_elapsed - m_captionGraceFrom <= kBareCaptionGraceMilliseconds)
+  if (caption == app::kProgramName &&
+      m_elapsed - m_captionGraceFrom <= kBareCaptionGraceMilliseconds)
     return;
   ++m_figures.captionChecks;
   if (const auto mismatch = CaptionMismatch(caption, m_host.ManualClock().LocalNow())) {

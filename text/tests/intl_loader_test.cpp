@@ -83,7 +83,8 @@ TEST_F(IntlLoaderTest, PreparesLongDatePictures) {
   for (const LongDateCase& c : cases) {
     LoadWith(std::string("sLongDate=") + c.format + "\r\n");
     EXPECT_STREQ(IntlSettings().LongDatePicture.data(), c.prepared) << c.format;
-    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(Literal(slot), c.literals[slot - 1]) << c.format;
+    for (int slot = 1; slot <= 3; ++slot)
+      EXPECT_EQ(Literal(slot), c.literals[slot - 1]) << c.format;
     EXPECT_EQ(LongDate(), c.formatted) << c.format;
   }
 }

@@ -73,7 +73,8 @@ class TickerStripTest : public telra_testing::ProgramMachineTest {
   }
 
   bool TickerChecked() {
-    return (GetMenuState(GetSystemMenu(m_window->HWnd(), FALSE), command_id::kTicker, MF_BYCOMMAND) &
+    return (GetMenuState(GetSystemMenu(m_window->HWnd(), FALSE), command_id::kTicker,
+                         MF_BYCOMMAND) &
             MF_CHECKED) != 0;
   }
 
@@ -277,8 +278,7 @@ TEST_F(TickerStripTest, NoTimerLeftShowsTheErrorAndEndsWithExitCodeOne) {
   EXPECT_EXIT(
       {
         // Every timer of the system taken before the strip asks for one.
-        for (UINT id = 100; SetTimer(HWND(), id, 1000, nullptr) != 0; ++id) {
-        }
+        for (UINT id = 100; SetTimer(HWND(), id, 1000, nullptr) != 0; ++id) {}
         Then([this] {
           const HWND box = GetActiveWindow();
           char caption[32] = {};

@@ -199,7 +199,8 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   EXPECT_NE(m_main->tickerFont.Handle(), previous);
   EXPECT_FALSE(DeleteObject(previous)) << "the previous font is deleted";
   EXPECT_EQ(m_main->tickerFont.LogFont().lfHeight, 30);
-  EXPECT_EQ(m_main->tickerFont.Request().lpszStyle, nullptr) << "no pointer to the scratch buffer is kept";
+  EXPECT_EQ(m_main->tickerFont.Request().lpszStyle, nullptr)
+      << "no pointer to the scratch buffer is kept";
   RECT update;
   EXPECT_TRUE(GetUpdateRect(m_main->HWnd(), &update, FALSE));
 
@@ -226,7 +227,8 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   const char* text = " Cairo,  Saturday 12:07AM............  ";
   auto stripWidth = [&] {
     const HDC dc = GetDC(m_main->HWnd());
-    const HGDIOBJ previous = m_main->tickerFont.Handle() ? SelectObject(dc, m_main->tickerFont.Handle()) : HGDIOBJ();
+    const HGDIOBJ previous =
+        m_main->tickerFont.Handle() ? SelectObject(dc, m_main->tickerFont.Handle()) : HGDIOBJ();
     const int width = LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
     if (previous) SelectObject(dc, previous);
     ReleaseDC(m_main->HWnd(), dc);
@@ -262,7 +264,8 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   EXPECT_GT(stripWidth(), systemWidth);
 
   // The next step draws in it: red ink below the System font's cell.
-  ticker::DrawTickerStep(m_main->HWnd(), m_main->tickerFont.Handle(), m_main->tickerFont.Color(), text);
+  ticker::DrawTickerStep(m_main->HWnd(), m_main->tickerFont.Handle(), m_main->tickerFont.Color(),
+                         text);
   RECT client;
   GetClientRect(m_main->HWnd(), &client);
   const HDC dc = GetDC(m_main->HWnd());

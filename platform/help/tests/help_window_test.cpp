@@ -70,7 +70,8 @@ class HelpWindowTest : public testing::Test {
  protected:
   HelpWindowTest() {
     WriteFile(m_machine.Program() / "SAMPLE.HLP", Fixture("sample.hlp"));
-    m_caller = CreateWindow("STATIC", "Caller", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(), HINSTANCE(), nullptr);
+    m_caller = CreateWindow("STATIC", "Caller", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(),
+                            HINSTANCE(), nullptr);
   }
 
   TempMachine m_machine;
@@ -88,7 +89,8 @@ TEST_F(HelpWindowTest, OpensOnTheContentsTopicAndReusesItsWindow) {
   EXPECT_EQ(Caption(handle), "Sample Help");
   EXPECT_TRUE(IsWindowVisible(handle));
   EXPECT_EQ(GetActiveWindow(), handle);
-  EXPECT_EQ(GetWindowLong(handle, GWL_STYLE) & WS_OVERLAPPEDWINDOW, static_cast<LONG>(WS_OVERLAPPEDWINDOW));
+  EXPECT_EQ(GetWindowLong(handle, GWL_STYLE) & WS_OVERLAPPEDWINDOW,
+            static_cast<LONG>(WS_OVERLAPPEDWINDOW));
   const std::size_t opened = user::LiveWindowCount();  // the window and its scroll bar
   EXPECT_GT(opened, before);
 
@@ -111,7 +113,8 @@ TEST_F(HelpWindowTest, OpensOnTheContentsTopicAndReusesItsWindow) {
 }
 
 TEST_F(HelpWindowTest, StaysUntilTheLastCallerQuits) {
-  const HWND other = CreateWindow("STATIC", "Other", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(), HINSTANCE(), nullptr);
+  const HWND other = CreateWindow("STATIC", "Other", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(),
+                                  HINSTANCE(), nullptr);
   ASSERT_TRUE(WinHelp(m_caller, "SAMPLE.HLP", HELP_INDEX, 0));
   ASSERT_TRUE(WinHelp(other, "SAMPLE.HLP", HELP_CONTEXT, 7));
   EXPECT_EQ(CurrentTopicId(), "first");
@@ -242,8 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HelpRefusalTest,
     testing::Values(Refusal{"missing", "", "Cannot find the help file BAD.HLP."},
                     Refusal{"binary", Fixture("binary.hlp"), "BAD.HLP is not a valid help file."},
-                    Refusal{"truncated", Fixture("truncated.hlp"), "BAD.HLP is not a valid help file."},
-                    Refusal{"too_large", std::string(kMaxHelpFileBytes + 1, ' '), "BAD.HLP is not a valid help file."}),
+                    Refusal{"truncated", Fixture("truncated.hlp"),
+                            "BAD.HLP is not a valid help file."},
+                    Refusal{"too_large", std::string(kMaxHelpFileBytes + 1, ' '),
+                            "BAD.HLP is not a valid help file."}),
     [](const testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
 TEST_F(HelpWindowTest, LooksInTheProgramsDirectoryThenWindowsThenPath) {

@@ -32,12 +32,15 @@ TEST(DosPath, Normalizes) {
       {"A.", std::nullopt},
       {"1:\\X", std::nullopt},
       {"", std::nullopt},
-      {"C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH.INI",
+      {"C:"
+       "\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH."
+       "INI",
        std::nullopt},
       {"C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH.INI",
        "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH.INI"},
   };
-  for (const NormalizeCase& c : cases) EXPECT_EQ(NormalizeDosPath(c.path, "C:\\TELRA"), c.expected) << c.path;
+  for (const NormalizeCase& c : cases)
+    EXPECT_EQ(NormalizeDosPath(c.path, "C:\\TELRA"), c.expected) << c.path;
 }
 
 TEST(DosPath, MapsBothWaysWithoutRegardToCase) {

@@ -124,12 +124,14 @@ TEST(Machine, ModuleFileNameIsCutToTheSizeGiven) {
 TEST(Machine, SearchAlongListSkipsDirectories) {
   TempMachine machine;
   RegisterBuiltinModule("COMMDLG.DLL", {});
-  fs::create_directories(machine.Program() / "Commdlg.dll");  // a directory of that name comes first
+  fs::create_directories(machine.Program() /
+                         "Commdlg.dll");  // a directory of that name comes first
   fs::create_directories(machine.Root() / "EMPTY");
   char found[80];
-  EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY; C:\\NOWHERE;;C:\\WINDOWS;C:\\WINDOWS\\SYSTEM", found,
-                             sizeof found),
-            29);
+  EXPECT_EQ(
+      SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY; C:\\NOWHERE;;C:\\WINDOWS;C:\\WINDOWS\\SYSTEM",
+                       found, sizeof found),
+      29);
   EXPECT_STREQ(found, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
   EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY;C:\\WINDOWS", found, sizeof found), 0);
 

@@ -25,7 +25,9 @@ struct ButtonState {
   bool spaceHeld = false;
 };
 
-WindowStateTable<ButtonState>& States() { return kernel::MachineState<WindowStateTable<ButtonState>>(); }
+WindowStateTable<ButtonState>& States() {
+  return kernel::MachineState<WindowStateTable<ButtonState>>();
+}
 
 constexpr int kCheckBoxSize = 12;
 constexpr int kCheckBoxTextGap = 4;
@@ -356,24 +358,15 @@ std::optional<LRESULT> OnSetStyle(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 constexpr MessageHandler kHandlers[] = {
-    {WM_NCHITTEST, OnNcHitTest},
-    {WM_GETDLGCODE, OnGetDlgCode},
-    {WM_LBUTTONDOWN, OnLButtonDown},
-    {WM_LBUTTONDBLCLK, OnLButtonDown},
-    {WM_MOUSEMOVE, OnMouseMove},
-    {WM_LBUTTONUP, OnLButtonUp},
-    {WM_KEYDOWN, OnKeyDown},
-    {WM_KEYUP, OnKeyUp},
-    {WM_SETFOCUS, OnSetFocus},
-    {WM_KILLFOCUS, OnKillFocus},
-    {WM_ENABLE, OnEnable},
-    {WM_SETTEXT, OnSetText},
-    {WM_SETFONT, OnSetFont},
-    {WM_GETFONT, OnGetFont},
-    {BM_GETCHECK, OnGetCheck},
-    {BM_SETCHECK, OnSetCheck},
-    {BM_GETSTATE, OnGetState},
-    {BM_SETSTATE, OnSetState},
+    {WM_NCHITTEST, OnNcHitTest},     {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_LBUTTONDOWN, OnLButtonDown}, {WM_LBUTTONDBLCLK, OnLButtonDown},
+    {WM_MOUSEMOVE, OnMouseMove},     {WM_LBUTTONUP, OnLButtonUp},
+    {WM_KEYDOWN, OnKeyDown},         {WM_KEYUP, OnKeyUp},
+    {WM_SETFOCUS, OnSetFocus},       {WM_KILLFOCUS, OnKillFocus},
+    {WM_ENABLE, OnEnable},           {WM_SETTEXT, OnSetText},
+    {WM_SETFONT, OnSetFont},         {WM_GETFONT, OnGetFont},
+    {BM_GETCHECK, OnGetCheck},       {BM_SETCHECK, OnSetCheck},
+    {BM_GETSTATE, OnGetState},       {BM_SETSTATE, OnSetState},
     {BM_SETSTYLE, OnSetStyle},
 };
 

@@ -37,7 +37,9 @@ struct ListBoxState {
   bool redraw = true;
 };
 
-WindowStateTable<ListBoxState>& States() { return kernel::MachineState<WindowStateTable<ListBoxState>>(); }
+WindowStateTable<ListBoxState>& States() {
+  return kernel::MachineState<WindowStateTable<ListBoxState>>();
+}
 
 int ItemHeight(HWND window, const ListBoxState& state) {
   const HDC dc = GetDC(window);
@@ -400,8 +402,8 @@ std::optional<LRESULT> OnSize(HWND window, WPARAM, LPARAM) {
   if (ListBoxState* state = States().Find(window)) {
     if (state->scrollBar) {
       const RECT client = ClientOf(window);
-      MoveWindow(state->scrollBar, client.right - kScrollBar + 1, -1, kScrollBar,
-                 client.bottom + 2, TRUE);
+      MoveWindow(state->scrollBar, client.right - kScrollBar + 1, -1, kScrollBar, client.bottom + 2,
+                 TRUE);
     }
     UpdateScrolling(window, *state);
   }

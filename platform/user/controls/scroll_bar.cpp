@@ -43,11 +43,15 @@ struct ScrollBarState {
   bool blinkOn = false;  // the thumb shows inverted
 };
 
-WindowStateTable<ScrollBarState>& States() { return kernel::MachineState<WindowStateTable<ScrollBarState>>(); }
+WindowStateTable<ScrollBarState>& States() {
+  return kernel::MachineState<WindowStateTable<ScrollBarState>>();
+}
 
 // The bars that windows show as children, by window and bar.
 struct AttachedBarsTag;
-std::unordered_map<DWORD, HWND>& AttachedBars() { return kernel::MachineState<std::unordered_map<DWORD, HWND>, AttachedBarsTag>(); }
+std::unordered_map<DWORD, HWND>& AttachedBars() {
+  return kernel::MachineState<std::unordered_map<DWORD, HWND>, AttachedBarsTag>();
+}
 
 DWORD AttachedKey(HWND window, int bar) {
   return (window.value << 1) | static_cast<DWORD>(bar == SB_VERT ? 1 : 0);

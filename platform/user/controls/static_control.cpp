@@ -15,7 +15,9 @@ struct StaticState {
   HFONT font;
 };
 
-WindowStateTable<StaticState>& States() { return kernel::MachineState<WindowStateTable<StaticState>>(); }
+WindowStateTable<StaticState>& States() {
+  return kernel::MachineState<WindowStateTable<StaticState>>();
+}
 
 constexpr DWORD kTypeMask = 0x0F;
 

@@ -13,7 +13,9 @@
 
 namespace user {
 
-WindowStateTable<DialogState>& DialogStates() { return kernel::MachineState<WindowStateTable<DialogState>>(); }
+WindowStateTable<DialogState>& DialogStates() {
+  return kernel::MachineState<WindowStateTable<DialogState>>();
+}
 
 namespace {
 

@@ -25,7 +25,9 @@ struct MessageBoxAnswers {
 };
 
 struct OpenBoxesTag;
-std::unordered_map<DWORD, const MessageBoxAnswers*>& OpenBoxes() { return kernel::MachineState<std::unordered_map<DWORD, const MessageBoxAnswers*>, OpenBoxesTag>(); }
+std::unordered_map<DWORD, const MessageBoxAnswers*>& OpenBoxes() {
+  return kernel::MachineState<std::unordered_map<DWORD, const MessageBoxAnswers*>, OpenBoxesTag>();
+}
 
 BOOL MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {

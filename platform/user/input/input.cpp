@@ -283,7 +283,6 @@ WPARAM MouseKeyFlags() {
 
 bool KeyIsDown(WORD virtualKey) { return State().down[virtualKey & 0xFF]; }
 
-
 bool HostSendsCharacters() { return State().hostSendsCharacters; }
 
 void RememberMadeCharacter(int character) { State().madeCharacter = character; }

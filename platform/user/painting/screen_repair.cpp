@@ -117,10 +117,10 @@ ExposeScope::ExposeScope() {
   for (const HWND handle : WindowsInZOrder()) {
     const Window* window = LookUp(handle);
     if (window != nullptr && IsShown(*window)) {
-      state.before.emplace(handle.value,
-                           Shown{VisibleRegion(*window, Area::Whole), ScreenWindowRect(*window),
-                                 ClientOrigin(*window),
-                                 IsTopLevel(*window) ? HWND() : window->parent->handle});
+      state.before.emplace(
+          handle.value,
+          Shown{VisibleRegion(*window, Area::Whole), ScreenWindowRect(*window),
+                ClientOrigin(*window), IsTopLevel(*window) ? HWND() : window->parent->handle});
     }
   }
   state.desktopBefore = VisibleDesktop();

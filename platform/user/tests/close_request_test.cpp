@@ -15,7 +15,6 @@
 namespace user {
 namespace {
 
-
 constexpr UINT kOpenBox = WM_USER;  // wParam: the box's type
 constexpr UINT kOpenDialog = WM_USER + 1;
 
@@ -93,11 +92,11 @@ class CloseRequestTest : public ::testing::Test {
     return testing::MakeOwnerWindow("CloseRequestMain", MainProc, "Main", kPlace);
   }
 
-  void RequestClose() { m_machine.Then([this] { m_machine.RequestClose(); }); }
-
-  void AltSpace() {
-    m_machine.AltKeyPress(VK_SPACE);
+  void RequestClose() {
+    m_machine.Then([this] { m_machine.RequestClose(); });
   }
+
+  void AltSpace() { m_machine.AltKeyPress(VK_SPACE); }
 
   // The program's own loop, until the main window has gone.
   static void RunProgram() {

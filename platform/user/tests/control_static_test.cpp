@@ -16,7 +16,6 @@
 namespace user {
 namespace {
 
-
 constexpr int kLeft = 31;
 constexpr int kCentre = 32;
 constexpr int kRight = 33;

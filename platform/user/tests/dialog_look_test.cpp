@@ -18,7 +18,6 @@
 namespace user {
 namespace {
 
-
 using testing::kHorizontalBar;
 using testing::kLabel;
 using testing::kList;

@@ -17,8 +17,8 @@ TEST(MachineReset, ASecondRunStartsAsTheFirst) {
     telra_testing::Machine machine{{.startMilliseconds = 1000}};
     objectsAtStart = gdi::LiveObjectCount();
     RegisterLoggingClass("FirstRun");
-    const HWND window = CreateWindow("FirstRun", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10,
-                                     10, 200, 100, HWND(), HMENU(), HINSTANCE(), nullptr);
+    const HWND window = CreateWindow("FirstRun", "First", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10,
+                                     200, 100, HWND(), HMENU(), HINSTANCE(), nullptr);
     ASSERT_TRUE(window);
     ASSERT_NE(SetTimer(window, 1, 100, nullptr), 0u);
     CreateSolidBrush(RGB(1, 2, 3));  // left behind on purpose

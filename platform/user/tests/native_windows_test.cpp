@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/tests/dialog_targets.h"
-#include "testing/machine.h"
+#include "platform/user/tests/dialog_test_dialog.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
-
 
 constexpr UINT kOpenBox = WM_USER;  // wParam: the box's type
 constexpr RECT kPlace{20, 30, 220, 180};

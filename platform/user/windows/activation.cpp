@@ -98,7 +98,6 @@ void ForgetActivation(Window& window) {
   }
 }
 
-
 }  // namespace user
 
 HWND GetActiveWindow() { return user::State().active; }

@@ -124,7 +124,6 @@ void ForgetQueuedMessages(HWND window) {
   std::erase_if(queue.input, [window](const MSG& m) { return m.hwnd == window; });
 }
 
-
 bool PumpHost(bool poll) {
   host::Host* host = AttachedHost();
   if (host == nullptr) {

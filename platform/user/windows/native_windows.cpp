@@ -168,5 +168,4 @@ RECT WorkArea() {
   return RECT{0, 0, screen.Width(), screen.Height()};
 }
 
-
 }  // namespace user

@@ -19,7 +19,9 @@ namespace {
 
 // Owned windows that a minimised owner hid, shown again on restore.
 struct HiddenWithOwnerTag;
-std::set<DWORD>& HiddenWithOwner() { return kernel::MachineState<std::set<DWORD>, HiddenWithOwnerTag>(); }
+std::set<DWORD>& HiddenWithOwner() {
+  return kernel::MachineState<std::set<DWORD>, HiddenWithOwnerTag>();
+}
 
 int FreeIconSlot() {
   std::set<int> used;
@@ -210,7 +212,6 @@ void Restore(Window& window, bool activate) {
   }
   ShowInNewState(handle, wasIconic, activate);
 }
-
 
 }  // namespace user
 

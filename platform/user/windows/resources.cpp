@@ -61,7 +61,9 @@ Registry<DialogTemplate>& Dialogs() { return kernel::MachineState<Registry<Dialo
 
 Registry<IconImage>& Icons() { return kernel::MachineState<Registry<IconImage>>(); }
 
-Registry<std::vector<ACCEL>>& AcceleratorTables() { return kernel::MachineState<Registry<std::vector<ACCEL>>>(); }
+Registry<std::vector<ACCEL>>& AcceleratorTables() {
+  return kernel::MachineState<Registry<std::vector<ACCEL>>>();
+}
 
 // The system's application icon: a white window with a blue caption.
 IconImage ApplicationIcon() {

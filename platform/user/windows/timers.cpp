@@ -124,7 +124,6 @@ void KillWindowTimers(HWND window) {
 
 std::size_t TimerCount() { return State().timers.size(); }
 
-
 }  // namespace user
 
 UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC procedure) {

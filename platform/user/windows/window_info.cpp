@@ -16,7 +16,9 @@ namespace {
 constexpr std::uint32_t kProcedureTag = 0x7C000000u;
 
 struct ProceduresTag;
-std::vector<WNDPROC>& Procedures() { return kernel::MachineState<std::vector<WNDPROC>, ProceduresTag>(); }
+std::vector<WNDPROC>& Procedures() {
+  return kernel::MachineState<std::vector<WNDPROC>, ProceduresTag>();
+}
 
 const std::vector<Window*>* SiblingsOf(const Window& window) {
   return window.parent != nullptr ? &window.parent->children : nullptr;
