@@ -57,8 +57,8 @@ kernel::MachineConfig MachineConfigOf(const automation::HostOptions& options, co
 }
 
 int RunProgram(const automation::HostOptions& options) {
-  RegisterProgramResources();
-  return RunClockProgram(automation::ShowCommandOf(options.show));
+  res::RegisterProgramResources();
+  return app::RunClockProgram(automation::ShowCommandOf(options.show));
 }
 
 int RunInWindow(const automation::HostOptions& options) {
@@ -76,7 +76,7 @@ int RunInWindow(const automation::HostOptions& options) {
     // The X server gone, the settings are written as the main window's
     // close would write them; nothing of the display is touched any more.
     host::SetDisplayLostAction([] {
-      if (user::MainWindow()) WriteSettings();
+      if (user::MainWindow()) app::WriteSettings();
     });
     // Once the script is over the program stays with the user; the texts
     // drawn are recorded only for the script's print text.

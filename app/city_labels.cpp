@@ -6,19 +6,13 @@
 #include <array>
 #include <cstring>
 
+#include "app/main_window_values.h"
+
+namespace app {
+
 namespace {
 
-struct LabelRects {
-  std::array<RECT, kMaxCityLabels> rects{};
-  std::size_t count = 0;
-
-  std::span<const RECT> All() const { return std::span(rects).first(count); }
-};
-
-LabelRects& LastTicksRects() {
-  static LabelRects rects;
-  return rects;
-}
+CityLabelRects& LastTicksRects() { return TheMainWindowValues().lastTicksLabels; }
 
 bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
@@ -33,7 +27,7 @@ int Length(const CityLabel& label) { return static_cast<int>(std::strlen(label.t
 
 void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels) {
   labels = labels.first(std::min(labels.size(), kMaxCityLabels));
-  LabelRects now;
+  CityLabelRects now;
   for (const CityLabel& label : labels) {
     const DWORD extent = GetTextExtent(dc, label.text, Length(label));
     now.rects[now.count++] =
@@ -55,3 +49,5 @@ void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels) {
   for (const CityLabel& label : labels) TextOut(dc, label.x, label.y, label.text, Length(label));
   LastTicksRects() = now;
 }
+
+}  // namespace app

@@ -8,15 +8,26 @@
 // tick's labels shows.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 
+namespace app {
+
 inline constexpr COLORREF kLabelBackground = RGB(255, 192, 192);
 // Labels are kept per position in the city walk; the table has 22.
 inline constexpr std::size_t kMaxCityLabels = 32;
+
+// The rectangles a tick's labels covered.
+struct CityLabelRects {
+  std::array<RECT, kMaxCityLabels> rects{};
+  std::size_t count = 0;
+
+  std::span<const RECT> All() const { return std::span(rects).first(count); }
+};
 
 struct CityLabel {
   int x = 0;  // the text's top-left corner in client pixels
@@ -29,3 +40,5 @@ struct CityLabel {
 // opaque, after giving the map back where the last tick's labels lay
 // outside them.
 void DrawCityLabels(HWND window, HDC dc, std::span<const CityLabel> labels);
+
+}  // namespace app

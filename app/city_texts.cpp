@@ -1,30 +1,28 @@
-// The one minute's texts and what they were made from.
+// The one minute's texts and what they were made from, kept in the main
+// window's record.
 #include "app/city_texts.h"
 
 #include <cstring>
 #include <type_traits>
 
 #include "app/clock_tick.h"
+#include "app/main_window_values.h"
 #include "core/clock_state.h"
 #include "data/cities.h"
 #include "text/intl_settings.h"
+
+namespace app {
 
 namespace {
 
 // Compared byte for byte, which needs a record without padding.
 static_assert(std::has_unique_object_representations_v<text::IntlSettingsRecord>);
 
-struct MadeFrom {
-  core::DayNumber gmtDate = core::kNoDayNumber;
-  core::TimeOfDay gmtMinute = core::kNoTime;
-  text::IntlSettingsRecord intl;
-};
-
 }  // namespace
 
 const CityTexts& CurrentCityTexts() {
-  static CityTexts texts;
-  static MadeFrom madeFrom;
+  CityTexts& texts = TheMainWindowValues().cityTexts;
+  CityTextsSource& madeFrom = TheMainWindowValues().cityTextsSource;
   const core::ClockState& clock = core::TheClockState();
   const text::IntlSettingsRecord& intl = text::IntlSettings();
   if (madeFrom.gmtDate == clock.GmtDate && madeFrom.gmtMinute == clock.GmtTime / 60 &&
@@ -40,6 +38,8 @@ const CityTexts& CurrentCityTexts() {
     ++index;
   }
   std::memcpy(texts.ticker.data(), TickerText(), std::strlen(TickerText()) + 1);
-  madeFrom = MadeFrom{clock.GmtDate, clock.GmtTime / 60, intl};
+  madeFrom = CityTextsSource{clock.GmtDate, clock.GmtTime / 60, intl};
   return texts;
 }
+
+}  // namespace app

@@ -9,6 +9,11 @@
 
 #include "app/city_labels.h"
 #include "app/ticker_text.h"
+#include "core/calendar.h"
+#include "core/time_of_day.h"
+#include "text/intl_settings.h"
+
+namespace app {
 
 inline constexpr std::size_t kTimeTextSize = 24;
 
@@ -18,6 +23,15 @@ struct CityTexts {
   std::array<std::array<char, kTimeTextSize>, kMaxCityLabels> times{};
 };
 
+// What the texts were made from.
+struct CityTextsSource {
+  core::DayNumber gmtDate = core::kNoDayNumber;
+  core::TimeOfDay gmtMinute = core::kNoTime;
+  text::IntlSettingsRecord intl;
+};
+
 // The texts for the current clock values; walks the cities (through
 // UpdateCityItem, which rebuilds TickerText) when they have changed.
 const CityTexts& CurrentCityTexts();
+
+}  // namespace app

@@ -8,6 +8,8 @@
 #include "app/program_name.h"
 #include "platform/kernel/machine.h"
 
+namespace app {
+
 namespace {
 constexpr const char* kAcceleratorName = "Telra";
 constexpr UINT kClockTimer = 1;
@@ -25,4 +27,8 @@ void ClockApp::InitInstance() {
   SetTimer(HWND(), kClockTimer, kClockInterval, ClockTick);
 }
 
-void ClockApp::InitMainWindow() { SetMainWindow(std::make_unique<MapWindow>(nullptr, kProgramName)); }
+void ClockApp::InitMainWindow() {
+  SetMainWindow(std::make_unique<MapWindow>(nullptr, kProgramName));
+}
+
+}  // namespace app

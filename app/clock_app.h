@@ -5,6 +5,8 @@
 
 #include "platform/framework/application.h"
 
+namespace app {
+
 class ClockApp : public framework::Application {
  public:
   explicit ClockApp(int showCommand);
@@ -13,3 +15,5 @@ class ClockApp : public framework::Application {
   void InitInstance() override;
   void InitMainWindow() override;
 };
+
+}  // namespace app

@@ -14,6 +14,8 @@
 #include "platform/gdi/gdi.h"
 #include "text/picture_format.h"
 
+namespace app {
+
 namespace {
 
 constexpr const char* kCaptionTimePicture = "Hh:mm:sstt";
@@ -99,3 +101,5 @@ void UpdateCityItem(const data::CityRecord& city, char (&timeText)[kTimeTextSize
   AppendToTickerText(timeText);
   AppendToTickerText(kItemEnd);
 }
+
+}  // namespace app

@@ -10,6 +10,8 @@
 #include "data/city_record.h"
 #include "platform/user/user.h"
 
+namespace app {
+
 // Room for the longest caption (day names of 15 characters).
 inline constexpr std::size_t kCaptionSize = 96;
 
@@ -31,3 +33,5 @@ void UpdateCityDisplay();
 // Appends the city's item to TickerText and gives its time text, the text
 // of its label.
 void UpdateCityItem(const data::CityRecord& city, char (&timeText)[kTimeTextSize]);
+
+}  // namespace app

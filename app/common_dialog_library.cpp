@@ -5,6 +5,8 @@
 
 #include "platform/kernel/kernel.h"
 
+namespace app {
+
 namespace {
 
 constexpr const char* kLibraryName = "COMMDLG.DLL";
@@ -63,3 +65,5 @@ void FreeCommonDialogLibrary() {
   if (IsLoaded(g_library)) FreeLibrary(g_library);
   g_library = HINSTANCE();
 }
+
+}  // namespace app

@@ -7,6 +7,8 @@
 
 #include "platform/kernel/windows_types.h"
 
+namespace app {
+
 // The list holds at most this many characters; a longer one is cut there.
 inline constexpr std::size_t kSearchListLimit = 255;
 
@@ -21,3 +23,5 @@ FARPROC LoadCommonDialogLibrary();
 HINSTANCE CommonDialogLibrary();
 // Frees the library if it was loaded.
 void FreeCommonDialogLibrary();
+
+}  // namespace app

@@ -5,5 +5,9 @@
 
 #include "platform/user/user.h"
 
+namespace app {
+
 HWND MainWindowHandle();
 void SetMainWindowHandle(HWND window);
+
+}  // namespace app

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace app {
+
 namespace {
 
 constexpr LONG kBitCountOffset = 28;
@@ -62,8 +64,7 @@ std::optional<MapPicture> CreateMapFromFile(HFILE file) {
   // 65504 bits, is outside what the 16-bit row computation covers: such a
   // file is refused as unusable rather than read with a wrapped row length
   // that would not match the picture's own.
-  if (info.biWidth < 0 || info.biWidth > 0xFFFF || info.biHeight < 0 ||
-      info.biHeight > 0xFFFF) {
+  if (info.biWidth < 0 || info.biWidth > 0xFFFF || info.biHeight < 0 || info.biHeight > 0xFFFF) {
     return std::nullopt;
   }
   const auto width = static_cast<WORD>(info.biWidth);
@@ -104,3 +105,5 @@ void ReadImageBits(HFILE file, HGLOBAL block, DWORD size) {
   }
   GlobalUnlock(block);
 }
+
+}  // namespace app

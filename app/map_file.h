@@ -11,6 +11,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
 
+namespace app {
+
 inline constexpr LONG kInfoHeaderOffset = 14;
 inline constexpr DWORD kInfoHeaderSize = 40;
 inline constexpr WORD kMaxMapBitCount = 8;
@@ -35,3 +37,5 @@ struct MapPicture {
 // Reads `size` bytes from the file's current position into the block, in
 // chunks of kImageChunkSize; a short read leaves the rest as it was.
 void ReadImageBits(HFILE file, HGLOBAL block, DWORD size);
+
+}  // namespace app

@@ -4,6 +4,8 @@
 #include "app/map_window.h"
 #include "platform/framework/exit_program.h"
 
+namespace app {
+
 namespace {
 
 constexpr DWORD kWindows3HeaderSize = 40;
@@ -34,3 +36,5 @@ bool MapWindow::LoadMapBitmap(const char* path) {
   _lclose(file);
   return loaded;
 }
+
+}  // namespace app

@@ -9,13 +9,15 @@
 #include "ticker/ticker_strip.h"
 #include "windows/city_list_window.h"
 
+namespace app {
+
 namespace {
 
 void SelectBandUnder(HWND window, WORD x) {
   RECT client;
   GetClientRect(window, &client);
   data::SelectBandAt(x, client.right - client.left);
-  if (CityListShown()) RefreshCityList();
+  if (windows::CityListShown()) windows::RefreshCityList();
 }
 
 }  // namespace
@@ -31,7 +33,7 @@ void MapWindow::MouseMoveResponse(framework::Message& message) {
   // The right edge counts as inside the band.
   const bool outsideBand = x < span.left || x > span.right;
   if (message.wParam == MK_LBUTTON && outsideBand && MapReady()) SelectBandUnder(HWnd(), x);
-  PauseTicker();
+  ticker::PauseTicker();
   DefaultProcessing(message);
 }
 
@@ -41,3 +43,5 @@ void MapWindow::DoubleClickResponse(framework::Message& message) {
   ReportSelectedZone(HWnd());
   DefaultProcessing(message);
 }
+
+}  // namespace app

@@ -4,6 +4,8 @@
 #include "app/map_window.h"
 #include "app/program_name.h"
 
+namespace app {
+
 void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
   SetMapReady(false);
   if (MapBitmap) {
@@ -15,8 +17,7 @@ void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
       RECT client;
       GetClientRect(HWnd(), &client);
       SelectObject(memory, MapBitmap);
-      StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, MapWidth, MapHeight,
-                 SRCCOPY);
+      StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, MapWidth, MapHeight, SRCCOPY);
     }
     DeleteDC(memory);
     SetMapReady(true);
@@ -51,3 +52,5 @@ void MapWindow::MakeMiniature(int width, int height) {
   DeleteDC(mapDc);
   MiniatureMade = true;
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 
 #include "platform/kernel/kernel.h"
 
+namespace app {
+
 namespace {
 // The directory part may be at most this long, so that the twelve
 // characters of the name and the terminator still fit.
@@ -29,3 +31,5 @@ void BuildMapPath(HINSTANCE instance, char (&path)[kMapPathSize]) {
   path[at] = '?';
   path[at + 1] = '\0';
 }
+
+}  // namespace app

@@ -6,6 +6,8 @@
 
 #include "platform/kernel/windows_types.h"
 
+namespace app {
+
 inline constexpr std::size_t kMapPathSize = 64;
 inline constexpr const char* kMapFileName = "TELRAVGA.BMP";
 
@@ -14,3 +16,5 @@ inline constexpr const char* kMapFileName = "TELRAVGA.BMP";
 // "?" instead, a name no file has, so the map is then reported missing
 // rather than a file of a cut name opened.
 void BuildMapPath(HINSTANCE instance, char (&path)[kMapPathSize]);
+
+}  // namespace app

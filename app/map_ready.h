@@ -3,5 +3,9 @@
 // operation and the size response; false at start-up.
 #pragma once
 
+namespace app {
+
 bool MapReady();
 void SetMapReady(bool ready);
+
+}  // namespace app

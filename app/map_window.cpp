@@ -7,23 +7,29 @@
 
 #include "app/common_dialog_library.h"
 #include "app/main_window_handle.h"
+#include "app/main_window_values.h"
 #include "app/map_path.h"
 #include "app/program_name.h"
 #include "app/settings_file.h"
 #include "app/ticker_text.h"
 #include "core/clock_state.h"
 #include "data/cities.h"
+#include "data/zone_selection.h"
 #include "data/zone_table.h"
-#include "ticker/local_zone_name.h"
-#include "ticker/ticker_strip.h"
 #include "platform/kernel/kernel.h"
 #include "res/accelerators.h"
+#include "ticker/local_zone_name.h"
+#include "ticker/ticker_strip.h"
+#include "ticker/ticker_values.h"
 #include "windows/always_on_top.h"
 #include "windows/city_list_window.h"
+#include "windows/command_values.h"
 #include "windows/font_chooser_entry.h"
 #include "windows/system_commands.h"
 #include "windows/ticker_font_choice.h"
 #include "windows/windows_version.h"
+
+namespace app {
 
 namespace {
 
@@ -37,16 +43,16 @@ struct MenuItem {
 
 constexpr MenuItem kSystemMenuItems[] = {
     {0, nullptr},
-    {system_menu::kSetup, "T&elra Clock Setup..."},
+    {command_id::kSetup, "T&elra Clock Setup..."},
     {0, nullptr},
-    {system_menu::kAbout, "&About"},
+    {command_id::kAbout, "&About"},
     {0, nullptr},
-    {system_menu::kAlwaysOnTop, "A&lways on Top"},
-    {system_menu::kTicker, "&Ticker"},
-    {system_menu::kHelp, "&Help"},
+    {command_id::kAlwaysOnTop, "A&lways on Top"},
+    {command_id::kTicker, "&Ticker"},
+    {command_id::kHelp, "&Help"},
     {0, nullptr},
-    {system_menu::kCityList, kCityListItemText},
-    {system_menu::kTickerFont, kTickerFontItemText},
+    {command_id::kCityList, windows::kCityListItemText},
+    {command_id::kTickerFont, windows::kTickerFontItemText},
 };
 
 bool VersionIsWindows31() {
@@ -57,10 +63,13 @@ bool VersionIsWindows31() {
 }  // namespace
 
 MapWindow::MapWindow(framework::Window* parent, std::string title)
-    : Window(parent, std::move(title)), TickerLogFont(InitialTickerLogFont()) {
-  SetIsWindows31(VersionIsWindows31());
+    : Window(parent, std::move(title)) {
+  ResetMainWindowValues();
+  data::ResetZoneSelection();
+  windows::ResetCommandValues();
+  windows::SetIsWindows31(VersionIsWindows31());
   MapBitmap = HBITMAP();
-  SetCityListShown(false);
+  windows::SetCityListShown(false);
   // Now, Today and GmtDate from the clock; LocalZone gets its default below
   // and then the stored value.
   core::InitialiseClockState();
@@ -71,21 +80,18 @@ MapWindow::MapWindow(framework::Window* parent, std::string title)
   Miniature = CreateCompatibleBitmap(dc, kMiniatureSize, kMiniatureSize);
   ReleaseDC(focus, dc);
   MiniatureMade = false;
-  TheTickerState().TickerPaused = false;
-  TheTickerState().TickerOff = false;
+  // TickerPaused and TickerOff false, with the rest of the ticker's values.
+  ticker::ResetTickerValues();
   core::TheClockState().LocalZone = core::kDefaultLocalZone;
-  TickerColor = RGB(0, 0, 255);
-  TickerFont = HFONT();
   ReadSettings();
-  SetLocalZoneName(data::ZoneName(data::ZoneOfLocalZone(core::TheClockState().LocalZone)));
-  SetChooseFontEntry(LoadCommonDialogLibrary());
+  ticker::SetLocalZoneName(data::ZoneName(data::ZoneOfLocalZone(core::TheClockState().LocalZone)));
+  windows::SetChooseFontEntry(LoadCommonDialogLibrary());
 }
 
 MapWindow::~MapWindow() {
   if (MapBitmap) DeleteObject(MapBitmap);
   DeleteObject(Miniature);
-  if (TickerFont) DeleteObject(TickerFont);
-  for (const UINT timer : kTickerTimerIds) KillTimer(HWnd(), timer);
+  for (const UINT timer : ticker::kTickerTimerIds) KillTimer(HWnd(), timer);
   FreeCommonDialogLibrary();
   WriteSettings();
 }
@@ -108,14 +114,15 @@ void MapWindow::SetupWindow() {
   LoadMapBitmap(path);
   InvalidateRect(HWnd(), nullptr, FALSE);
   ResetTickerText();
-  StartTickerTimers(HWnd());
-  if (IsWindows31()) SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
-  SetAlwaysOnTop(false);
+  ticker::StartTickerTimers(HWnd());
+  if (windows::IsWindows31())
+    SetWindowPos(HWnd(), HWND_NOTOPMOST, 20, 20, 100, 100, SWP_SHOWWINDOW);
+  windows::SetAlwaysOnTop(false);
   const HMENU menu = GetSystemMenu(HWnd(), FALSE);
-  CheckMenuItem(menu, system_menu::kAlwaysOnTop, MF_UNCHECKED);
-  CheckMenuItem(menu, system_menu::kCityList, MF_UNCHECKED);
-  CheckMenuItem(menu, system_menu::kTicker, MF_CHECKED);
-  CreateCityListWindow(*this);
+  CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_UNCHECKED);
+  CheckMenuItem(menu, command_id::kCityList, MF_UNCHECKED);
+  CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
+  windows::CreateCityListWindow(*this);
 }
 
 void MapWindow::AppendSystemMenuItems() {
@@ -138,18 +145,21 @@ framework::ResponseTable MapWindow::Responses() const {
       framework::OnMessage(WM_LBUTTONUP, &MapWindow::ButtonUpResponse),
       framework::OnMessage(WM_LBUTTONDBLCLK, &MapWindow::DoubleClickResponse),
       framework::OnMessage(WM_SYSCOMMAND, &MapWindow::SystemCommandResponse),
-      framework::OnCommand(kHelpKeyCommand, &MapWindow::HelpKeyResponse),
+      framework::OnCommand(command_id::kHelpKey, &MapWindow::HelpKeyResponse),
   };
   return kTable;
 }
 
-void MapWindow::TickerStep() { DrawTickerStep(HWnd(), TickerFont, TickerColor, TickerText()); }
+void MapWindow::TickerStep() {
+  ticker::DrawTickerStep(HWnd(), m_tickerFont.Handle(), m_tickerFont.Color(), TickerText());
+}
 
 void MapWindow::TimerResponse(framework::Message&) { TickerStep(); }
 
 void MapWindow::SystemCommandResponse(framework::Message& message) {
-  const TickerFontChoice fields{TickerLogFont, FontRequest, TickerFont, TickerColor};
-  if (!SystemCommand(*this, message.wParam, fields)) DefaultProcessing(message);
+  if (!windows::SystemCommand(*this, message.wParam, m_tickerFont)) DefaultProcessing(message);
 }
 
-void MapWindow::HelpKeyResponse(framework::Message&) { ShowHelp(HWnd()); }
+void MapWindow::HelpKeyResponse(framework::Message&) { windows::ShowHelp(HWnd()); }
+
+}  // namespace app

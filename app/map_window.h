@@ -11,6 +11,9 @@
 #include "platform/commdlg/commdlg.h"
 #include "platform/framework/window.h"
 #include "platform/gdi/gdi.h"
+#include "windows/ticker_font.h"
+
+namespace app {
 
 inline constexpr int kMiniatureSize = 64;
 
@@ -56,8 +59,9 @@ class MapWindow : public framework::Window {
   bool MiniatureMade = false;
   LONG MapWidth = 0;
   LONG MapHeight = 0;
-  LOGFONT TickerLogFont;
-  HFONT TickerFont;
-  COLORREF TickerColor = RGB(0, 0, 255);
-  CHOOSEFONT FontRequest{};
+  // TickerLogFont, TickerFont, TickerColor and the chooser's request; the
+  // font is deleted with the window.
+  windows::TickerFont m_tickerFont;
 };
+
+}  // namespace app

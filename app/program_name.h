@@ -3,4 +3,8 @@
 // start of the full caption.
 #pragma once
 
+namespace app {
+
 inline constexpr const char* kProgramName = "Kestrane Telra Clock ";
+
+}  // namespace app

@@ -7,6 +7,8 @@
 #include "core/clock_state.h"
 #include "platform/kernel/kernel.h"
 
+namespace app {
+
 void ReadSettings() {
   // The profile gives the value as a 16-bit word: "-5" comes back as 0xFFFB,
   // which is -5 again as a signed word. Text with no leading digits ("abc")
@@ -23,3 +25,5 @@ void WriteSettings() {
   std::snprintf(text, sizeof text, "%3d", static_cast<int>(core::TheClockState().LocalZone));
   WritePrivateProfileString(kSettingsSection, kLocalZoneKey, text, kSettingsFile);
 }
+
+}  // namespace app

@@ -3,6 +3,8 @@
 // and written when it is destroyed.
 #pragma once
 
+namespace app {
+
 inline constexpr const char* kSettingsFile = "TELRA.INI";
 inline constexpr const char* kSettingsSection = "TelraClock";
 inline constexpr const char* kLocalZoneKey = "LocalZone";
@@ -11,3 +13,5 @@ inline constexpr const char* kLocalZoneKey = "LocalZone";
 void ReadSettings();
 // Stores LocalZone right-aligned in three characters ("  8", " -5", "-12").
 void WriteSettings();
+
+}  // namespace app

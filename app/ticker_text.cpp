@@ -1,22 +1,16 @@
-// The ticker line's fixed buffer and its length, so an append needs no
-// search for the end.
+// The ticker line, kept in the main window's record.
 #include "app/ticker_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+
+#include "app/main_window_values.h"
+
+namespace app {
 
 namespace {
 
-struct TickerLine {
-  std::array<char, kTickerTextLimit + 1> text{' ', '\0'};
-  std::size_t length = 1;
-};
-
-TickerLine& Line() {
-  static TickerLine line;
-  return line;
-}
+TickerLine& Line() { return TheMainWindowValues().tickerText; }
 
 }  // namespace
 
@@ -36,3 +30,5 @@ void AppendToTickerText(const char* text) {
   line.length += count;
   line.text[line.length] = '\0';
 }
+
+}  // namespace app

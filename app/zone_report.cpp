@@ -8,6 +8,8 @@
 #include "data/zone_table.h"
 #include "text/picture_format.h"
 
+namespace app {
+
 namespace {
 
 void Append(char (&report)[kZoneReportSize], const char* text) {
@@ -45,3 +47,5 @@ void ReportSelectedZone(HWND owner) {
   FormatZoneReport(report);
   MessageBox(owner, report, kZoneReportCaption, MB_OK);
 }
+
+}  // namespace app

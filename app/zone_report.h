@@ -7,6 +7,8 @@
 
 #include "platform/user/user.h"
 
+namespace app {
+
 // The zone name (up to 37 characters), the fixed texts, a day name of up
 // to 15 characters, the date and the time fit with room to spare.
 inline constexpr std::size_t kZoneReportSize = 128;
@@ -17,3 +19,5 @@ void FormatZoneReport(char (&report)[kZoneReportSize]);
 
 // Shows it in a message box owned by `owner`.
 void ReportSelectedZone(HWND owner);
+
+}  // namespace app

@@ -4,11 +4,9 @@
 // client; and start-up from the application object to the first paint of
 // the map.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 
 #include "app/clock_app.h"
@@ -18,10 +16,11 @@
 #include "app/ticker_text.h"
 #include "core/clock_state.h"
 #include "data/cities.h"
-#include "platform/host/headless/headless_host.h"
-#include "platform/kernel/machine.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_machine.h"
+#include "testing/machine.h"
 #include "text/picture_format.h"
 
 namespace {
@@ -32,28 +31,16 @@ constexpr kernel::LocalDateTime kStart{1993, 3, 5, 14, 7, 9, 0};
 // whose drive lies in a temporary directory, with a headless screen.
 class BenchMachine {
  public:
-  BenchMachine(int width, int height) : m_host(kStart, width, height) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "telra-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    m_root = pattern;
-    kernel::MachineConfig config;
-    config.root = m_root;
-    config.programDirectory = std::filesystem::path(TELRA_SOURCE_DIR) / "res";
-    kernel::StartMachine(config);
-    user::AttachHost(m_host);
-    RegisterProgramResources();
+  BenchMachine(int width, int height)
+      : m_disk({.programDirectory = telra_testing::SourcePath("res")}),
+        m_machine({.start = kStart, .width = width, .height = height}) {
+    res::RegisterProgramResources();
   }
-  ~BenchMachine() {
-    user::Shutdown();
-    kernel::StopMachine();
-    std::error_code error;
-    std::filesystem::remove_all(m_root, error);
-  }
-  host::HeadlessHost& Host() { return m_host; }
+  host::HeadlessHost& Host() { return m_machine.Host(); }
 
  private:
-  host::HeadlessHost m_host;
-  std::filesystem::path m_root;
+  telra_testing::TempMachine m_disk;
+  telra_testing::Machine m_machine;
 };
 
 // Handles what is waiting now, until `done` holds or nothing is left.
@@ -75,15 +62,15 @@ void ClockTickTexts(benchmark::State& state, std::uint32_t step) {
   core::InitialiseClockState();
   for (auto _ : state) {
     clock.Advance(step);
-    ResetTickerText();
+    app::ResetTickerText();
     core::UpdateClockState();
     char timeText[text::kMaxPictureLength + 1];
     text::FormatTime(timeText, "Hh:mm:sstt", core::TheClockState().Now, text::Trim::KeepBlanks);
-    char caption[kCaptionSize];
-    BuildCaption(caption, timeText);
-    RefreshTickerText();
+    char caption[app::kCaptionSize];
+    app::BuildCaption(caption, timeText);
+    app::RefreshTickerText();
     benchmark::DoNotOptimize(caption);
-    benchmark::DoNotOptimize(TickerText());
+    benchmark::DoNotOptimize(app::TickerText());
   }
 }
 
@@ -105,16 +92,18 @@ void BM_LocaltimeStrftimeTexts(benchmark::State& state) {
     ++now;
     std::tm local{};
     localtime_r(&now, &local);
-    char caption[kCaptionSize];
-    std::strftime(caption, sizeof caption, "Kestrane Telra Clock - %A, %m/%d/%y %I:%M:%S%p", &local);
-    char ticker[kTickerTextLimit + 1] = " ";
+    char caption[app::kCaptionSize];
+    std::strftime(caption, sizeof caption, "Kestrane Telra Clock - %A, %m/%d/%y %I:%M:%S%p",
+                  &local);
+    char ticker[app::kTickerTextLimit + 1] = " ";
     std::size_t length = 1;
     for (const data::CityRecord& city : cities) {
       const std::time_t there = now + (8 + city.UtcOffset()) * std::time_t{3600};
       std::tm parts{};
       localtime_r(&there, &parts);
       length += std::strlen(std::strcpy(ticker + length, city.Name()));
-      length += std::strftime(ticker + length, sizeof ticker - length, "%A %I:%M%p............  ", &parts);
+      length += std::strftime(ticker + length, sizeof ticker - length, "%A %I:%M%p............  ",
+                              &parts);
     }
     benchmark::DoNotOptimize(caption);
     benchmark::DoNotOptimize(ticker);
@@ -135,18 +124,18 @@ void BM_ClockTickWithLabels1920(benchmark::State& state) {
   const HWND window = CreateWindow("BenchMap", "Bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, HWND(),
                                    HMENU(), HINSTANCE(), nullptr);
   ShowWindow(window, SW_SHOWMAXIMIZED);
-  PumpUntil([] { return false; });
+  telra_testing::Machine::Pump();
   RECT client;
   GetClientRect(window, &client);
   state.counters["client_width"] = client.right;
   state.counters["client_height"] = client.bottom;
-  SetMainWindowHandle(window);
+  app::SetMainWindowHandle(window);
   core::InitialiseClockState();
   for (auto _ : state) {
     machine.Host().ManualClock().Advance(1000);
-    ClockTick(HWND(), 0, 0, 0);
+    app::ClockTick(HWND(), 0, 0, 0);
   }
-  SetMainWindowHandle(HWND());
+  app::SetMainWindowHandle(HWND());
   DestroyWindow(window);
 }
 BENCHMARK(BM_ClockTickWithLabels1920)->Unit(benchmark::kMicrosecond);
@@ -154,16 +143,16 @@ BENCHMARK(BM_ClockTickWithLabels1920)->Unit(benchmark::kMicrosecond);
 void BM_StartUpToFirstMapPaint(benchmark::State& state) {
   BenchMachine machine(640, 480);
   for (auto _ : state) {
-    SetMapReady(false);
-    auto application = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+    app::SetMapReady(false);
+    auto application = std::make_unique<app::ClockApp>(SW_SHOWNORMAL);
     application->Initialize();
-    PumpUntil([] { return MapReady(); });
+    PumpUntil([] { return app::MapReady(); });
     state.PauseTiming();
-    if (!MapReady()) state.SkipWithError("the map was not painted");
+    if (!app::MapReady()) state.SkipWithError("the map was not painted");
     // The application object's end frees the main window, which writes the
     // settings file: not part of the start-up.
     application.reset();
-    SetMainWindowHandle(HWND());
+    app::SetMainWindowHandle(HWND());
     state.ResumeTiming();
   }
 }

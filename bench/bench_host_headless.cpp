@@ -3,9 +3,8 @@
 // GetMessage waiting on the host and DispatchMessage calling the procedure.
 #include <benchmark/benchmark.h>
 
-#include "platform/host/headless/headless_host.h"
 #include "platform/user/user.h"
-#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace {
 
@@ -18,11 +17,10 @@ LRESULT CountingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 struct TimerMachine {
-  host::HeadlessHost host{kernel::LocalDateTime{2024, 1, 1, 12, 0, 0, 0}, 640, 480};
+  telra_testing::Machine machine;
   HWND window;
 
   explicit TimerMachine(int extraWindows) {
-    user::AttachHost(host);
     WNDCLASS windowClass;
     windowClass.lpfnWndProc = CountingProcedure;
     windowClass.hbrBackground = HBRUSH(static_cast<DWORD>(COLOR_WINDOW + 1));
@@ -35,20 +33,16 @@ struct TimerMachine {
     window = CreateWindow("BenchTimer", "Timer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 100, 100,
                           HWND(), HMENU(), HINSTANCE(), nullptr);
     SetTimer(window, 1, 1, nullptr);
-    MSG message;
-    while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
-      DispatchMessage(&message);
-    }
+    telra_testing::Machine::Pump();
     // A wait far longer than the run: the host steps the clock to each deadline.
-    host.WaitFor(1u << 30);
+    machine.Host().WaitFor(1u << 30);
   }
-  ~TimerMachine() { user::Shutdown(); }
 };
 
 // One WM_TIMER through GetMessage (which waits on the host until the
 // deadline) and DispatchMessage, with `range(0)` other windows on screen.
 void BM_TimerMessage(benchmark::State& state) {
-  TimerMachine machine(static_cast<int>(state.range(0)));
+  TimerMachine timers(static_cast<int>(state.range(0)));
   MSG message;
   for (auto _ : state) {
     GetMessage(&message, HWND(), 0, 0);

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/host/headless/headless_host.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
-#include "ticker/ticker_strip.h"
+#include "testing/machine.h"
+#include "ticker/ticker_values.h"
 
 namespace {
 
@@ -35,12 +35,12 @@ std::string FullTickerText() {
 }
 
 struct StripMachine {
-  host::HeadlessHost host{kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0}, kScreenWidth,
-                          kScreenHeight};
+  telra_testing::Machine machine{{.start = kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0},
+                                  .width = kScreenWidth,
+                                  .height = kScreenHeight}};
   HWND window;
 
   StripMachine() {
-    user::AttachHost(host);
     WNDCLASS windowClass;
     windowClass.lpfnWndProc = PlainProcedure;
     windowClass.hbrBackground = HBRUSH(static_cast<DWORD>(COLOR_WINDOW + 1));
@@ -48,19 +48,17 @@ struct StripMachine {
     RegisterClass(&windowClass);
     window = CreateWindow("BenchTicker", "Ticker", WS_POPUP | WS_VISIBLE, 0, 0, kScreenWidth, 300,
                           HWND(), HMENU(), HINSTANCE(), nullptr);
-    MSG message;
-    while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) DispatchMessage(&message);
-    host.Screen().TakeDirty();
-    TheTickerState() = TickerState{};
+    telra_testing::Machine::Pump();
+    machine.Host().Screen().TakeDirty();
+    ticker::ResetTickerValues();
   }
-  ~StripMachine() { user::Shutdown(); }
 };
 
 void RunSteps(benchmark::State& state, const std::string& text) {
-  StripMachine machine;
+  StripMachine strip;
   for (auto _ : state) {
-    DrawTickerStep(machine.window, HFONT(), RGB(0, 0, 255), text.c_str());
-    benchmark::DoNotOptimize(machine.host.Screen().TakeDirty());
+    ticker::DrawTickerStep(strip.window, HFONT(), RGB(0, 0, 255), text.c_str());
+    benchmark::DoNotOptimize(strip.machine.Host().Screen().TakeDirty());
   }
   state.SetItemsProcessed(state.iterations());
 }

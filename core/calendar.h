@@ -85,7 +85,7 @@ constexpr std::uint32_t DaysInMonthOfValidYear(std::uint32_t month, std::uint32_
 // February as 14: the same values as (153 (m - 3) + 2) div 5, with a division
 // by 32 in place of the one by 5.
 constexpr std::uint32_t DaysBeforeMarchMonth(std::uint32_t m) noexcept {  // m: 3..14
-  return (979u * m - 2919u) / 32u;                                       // 0..337
+  return (979u * m - 2919u) / 32u;                                        // 0..337
 }
 
 constexpr bool MonthTermMatchesFifths() noexcept {
@@ -99,7 +99,8 @@ static_assert(MonthTermMatchesFifths());
 constexpr bool ValidYearTwinsAgree() noexcept {
   for (std::int16_t year = kFirstYear; year <= kLastYear; ++year) {
     for (std::int16_t month = 1; month <= 12; ++month) {
-      if (DaysInMonthOfValidYear(static_cast<std::uint32_t>(month), static_cast<std::uint32_t>(year)) !=
+      if (DaysInMonthOfValidYear(static_cast<std::uint32_t>(month),
+                                 static_cast<std::uint32_t>(year)) !=
           static_cast<std::uint32_t>(DaysInMonth(month, year))) {
         return false;
       }
@@ -117,18 +118,19 @@ constexpr bool ValidYearTwinsAgree() noexcept {
 // last), shifted by one 400-year cycle (146097 days) so that January and
 // February 1600, which belong to the March year 1599, need no case of their
 // own and every intermediate stays unsigned.
-constexpr DayNumber DateToDayNumber(std::int16_t day, std::int16_t month, std::int16_t year) noexcept {
+constexpr DayNumber DateToDayNumber(std::int16_t day, std::int16_t month,
+                                    std::int16_t year) noexcept {
   const auto expanded = static_cast<std::uint32_t>(static_cast<std::uint16_t>(ExpandYear(year)));
   const std::uint32_t y = expanded - 1600u;                        // 0..2399 when valid
   const std::uint32_t m = static_cast<std::uint32_t>(month) - 1u;  // 0..11 when valid
   const std::uint32_t d = static_cast<std::uint32_t>(day) - 1u;    // 0..30 when valid
-  if ((y > 2399u) | (m > 11u)) return kNoDayNumber;  // negative years wrap high
+  if ((y > 2399u) | (m > 11u)) return kNoDayNumber;                // negative years wrap high
   // Every month has a 28th; only the rarer later days need the month length.
   if (d >= 28u && d >= detail::DaysInMonthOfValidYear(m + 1u, expanded)) return kNoDayNumber;
-  const std::uint32_t beforeMarch = m < 2u;                      // January, February
-  const std::uint32_t marchYear = y + 400u - beforeMarch;        // 399..2799
-  const std::uint32_t marchMonth = m + 1u + 12u * beforeMarch;   // 3..14, a multiply, not a jump
-  const std::uint32_t centuries = marchYear / 100u;              // 3..27
+  const std::uint32_t beforeMarch = m < 2u;                     // January, February
+  const std::uint32_t marchYear = y + 400u - beforeMarch;       // 399..2799
+  const std::uint32_t marchMonth = m + 1u + 12u * beforeMarch;  // 3..14, a multiply, not a jump
+  const std::uint32_t centuries = marchYear / 100u;             // 3..27
   // Days before 1 March of the March year: the same as
   // (year mod 100) * 1461 div 4 + (year div 100) * 146097 div 4, with one
   // division by 100 instead of two.
@@ -160,7 +162,7 @@ constexpr void DayNumberToDate(DayNumber n, std::int16_t& day, std::int16_t& mon
   // all values are non-negative here.
   const std::uint32_t t = 4u * static_cast<std::uint32_t>(n - 59) - 1u;
   const std::uint32_t centuries = t / 146097u;
-  const std::uint32_t q = 4u * ((t % 146097u) / 4u) + 3u;      // quarter days into the century
+  const std::uint32_t q = 4u * ((t % 146097u) / 4u) + 3u;       // quarter days into the century
   const std::uint32_t yearOfCentury = q / 1461u;                // 0..99
   const std::uint32_t r = 5u * (((q % 1461u) + 4u) / 4u) - 3u;  // fifths of days since 1 March
   const std::uint32_t marchMonth = r / 153u;                    // 0 = March .. 11 = February
@@ -194,8 +196,8 @@ constexpr DayNumber AddToDayNumber(DayNumber n, std::int16_t days, std::int16_t 
     newMonth -= 12;
     ++newYear;
   }
-  const DayNumber shifted = DateToDayNumber(day, static_cast<std::int16_t>(newMonth),
-                                            static_cast<std::int16_t>(newYear));
+  const DayNumber shifted =
+      DateToDayNumber(day, static_cast<std::int16_t>(newMonth), static_cast<std::int16_t>(newYear));
   if (shifted == kNoDayNumber) return kNoDayNumber;
   return shifted + days + excess;
 }

@@ -19,8 +19,8 @@ namespace core {
 inline constexpr std::int16_t kDefaultLocalZone = 8;
 
 struct ClockState {
-  DayNumber Today = 0;     // local date at the last update
-  TimeOfDay Now = 0;       // local time at the last update
+  DayNumber Today = 0;  // local date at the last update
+  TimeOfDay Now = 0;    // local time at the last update
   DayNumber GmtDate = 0;
   TimeOfDay GmtTime = 0;
   std::int16_t LocalZone = kDefaultLocalZone;

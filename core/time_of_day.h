@@ -14,7 +14,8 @@ using TimeOfDay = std::int32_t;
 inline constexpr TimeOfDay kNoTime = -1;
 inline constexpr TimeOfDay kSecondsPerDay = 86400;
 
-constexpr TimeOfDay HmsToTimeOfDay(std::uint8_t hour, std::uint8_t minute, std::uint8_t second) noexcept {
+constexpr TimeOfDay HmsToTimeOfDay(std::uint8_t hour, std::uint8_t minute,
+                                   std::uint8_t second) noexcept {
   const std::int32_t total = 3600 * (hour % 24) + 60 * minute + second;  // below 2 * 86400
   return total % kSecondsPerDay;
 }

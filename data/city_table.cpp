@@ -28,11 +28,11 @@ CityTable::CityTable() { m_records.reserve(kInitialCapacity); }
 
 bool CityTable::AddCity(std::unique_ptr<CityRecord> record) {
   const char* key = CityKey(*record);
-  const auto position = std::lower_bound(
-      m_records.begin(), m_records.end(), key,
-      [](const std::unique_ptr<CityRecord>& present, const char* name) {
-        return CompareCityNames(CityKey(*present), name) < 0;
-      });
+  const auto position =
+      std::lower_bound(m_records.begin(), m_records.end(), key,
+                       [](const std::unique_ptr<CityRecord>& present, const char* name) {
+                         return CompareCityNames(CityKey(*present), name) < 0;
+                       });
   if (position != m_records.end() && CompareCityNames(CityKey(**position), key) == 0) return false;
   const auto index = position - m_records.begin();
   // Grow by exactly one place, not by the vector's own factor.

@@ -10,6 +10,8 @@ ZoneSelection& TheZoneSelection() {
   return selection;
 }
 
+void ResetZoneSelection() { TheZoneSelection() = ZoneSelection{}; }
+
 void SelectBandAt(std::uint16_t x, int clientWidth) {
   ZoneSelection& selection = TheZoneSelection();
   const int width = clientWidth / kZoneCount;

@@ -19,8 +19,10 @@ struct ZoneSelection {
   BandSpan SelectedBandSpan;
 };
 
-// The one selection of the run; it lives until the process ends.
+// The one selection of the process; the main window's constructor resets
+// it, so every run starts with band 0.
 ZoneSelection& TheZoneSelection();
+void ResetZoneSelection();
 
 // Selects the band under x for a client area `clientWidth` pixels wide. At
 // or beyond the last whole band (every x when the band width is 0) it picks

@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const HFILE file = _lopen("C:\\TELRA\\TELRAVGA.BMP", OF_READ);
   fuzz::Check(file != HFILE_ERROR);
-  if (ReadInfoHeaderSize(file) == kInfoHeaderSize) {
-    if (const auto picture = CreateMapFromFile(file)) {
+  if (app::ReadInfoHeaderSize(file) == app::kInfoHeaderSize) {
+    if (const auto picture = app::CreateMapFromFile(file)) {
       // Only a file that holds the whole header can give a picture.
       fuzz::Check(size >= 30 && picture->width > 0 && picture->height > 0);
       DeleteObject(picture->bitmap);

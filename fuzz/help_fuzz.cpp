@@ -3,8 +3,8 @@
 // any width with every link leading to a topic that exists.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <variant>
 

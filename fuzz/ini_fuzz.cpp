@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   const bool plainNames = section.find_first_of("[]\r\n") == std::string::npos &&
                           key.find_first_of("=;[\r\n") == std::string::npos &&
-                          value.find_first_of("\r\n") == std::string::npos &&
-                          ascii(section) && ascii(key) && ascii(value);
+                          value.find_first_of("\r\n") == std::string::npos && ascii(section) &&
+                          ascii(key) && ascii(value);
   if (plainNames && edited.Find(section, key).has_value())
     fuzz::Check(edited.Find(section, key) == file.Find(section, key));
   file.RemoveKey(section, key);

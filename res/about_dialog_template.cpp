@@ -3,6 +3,8 @@
 
 #include "platform/user/resources.h"
 
+namespace res {
+
 void RegisterAboutDialogTemplate() {
   using user::ControlKind;
   user::DialogTemplate dialog;
@@ -25,3 +27,5 @@ void RegisterAboutDialogTemplate() {
   };
   user::RegisterDialogTemplate("ABOUT", std::move(dialog));
 }
+
+}  // namespace res

@@ -1,4 +1,8 @@
 // The about box "ABOUT".
 #pragma once
 
+namespace res {
+
 void RegisterAboutDialogTemplate();
+
+}  // namespace res

@@ -1,8 +1,10 @@
-// The accelerator table "Telra" and the command it gives.
+// The accelerator table "Telra", which gives command_id::kHelpKey.
 #pragma once
 
-#include "platform/kernel/windows_types.h"
+#include "res/command_ids.h"
 
-inline constexpr WORD kHelpKeyCommand = 300;
+namespace res {
 
 void RegisterTelraAccelerators();
+
+}  // namespace res

@@ -6,9 +6,13 @@
 #include "res/setup_dialog_template.h"
 #include "res/telra_icon.h"
 
+namespace res {
+
 void RegisterProgramResources() {
   RegisterTelraIcon();
   RegisterTelraAccelerators();
   RegisterSetupDialogTemplate();
   RegisterAboutDialogTemplate();
 }
+
+}  // namespace res

@@ -3,4 +3,8 @@
 // before the application object is created.
 #pragma once
 
+namespace res {
+
 void RegisterProgramResources();
+
+}  // namespace res

@@ -3,6 +3,8 @@
 
 #include "platform/user/resources.h"
 
+namespace res {
+
 void RegisterSetupDialogTemplate() {
   using user::ControlKind;
   user::DialogTemplate dialog;
@@ -29,3 +31,5 @@ void RegisterSetupDialogTemplate() {
   };
   user::RegisterDialogTemplate("MESSAGEDLG", std::move(dialog));
 }
+
+}  // namespace res

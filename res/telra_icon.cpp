@@ -9,6 +9,8 @@
 #include "platform/user/resources.h"
 #include "res/icon_picture.h"
 
+namespace res {
+
 namespace {
 
 constexpr int kIconSize = 32;
@@ -26,7 +28,8 @@ constexpr bool PictureIsWellFormed() {
   }
   return true;
 }
-static_assert(PictureIsWellFormed(), "telra_icon.txt must hold 32 rows of 32 characters 0-9, a-f or '.'");
+static_assert(PictureIsWellFormed(),
+              "telra_icon.txt must hold 32 rows of 32 characters 0-9, a-f or '.'");
 
 }  // namespace
 
@@ -45,3 +48,5 @@ void RegisterTelraIcon() {
   }
   user::RegisterIcon("Telra", std::move(icon));
 }
+
+}  // namespace res

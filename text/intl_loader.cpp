@@ -60,7 +60,8 @@ void PrepareLongDatePicture(IntlSettingsRecord& settings) {
   // The field holds twice the longest format, so every full stop and comma
   // of it can have its blank (see kMaxLongDatePictureLength).
   for (int i = 0; picture[i] != '\0'; ++i) {
-    if ((picture[i] == '.' || picture[i] == ',') && picture[i + 1] != ' ') InsertChar(picture, ' ', ++i);
+    if ((picture[i] == '.' || picture[i] == ',') && picture[i + 1] != ' ')
+      InsertChar(picture, ' ', ++i);
   }
 }
 
@@ -77,8 +78,10 @@ void LoadIntlSettings() {
   IntlSettingsRecord settings = BuiltinIntlSettings();
   ReadSeparator("sTime", ":", settings.TimeSeparator);
   ReadSeparator("sDate", "/", settings.DateSeparator);
-  GetProfileString("intl", "s1159", "AM", settings.AmText.data(), static_cast<int>(settings.AmText.size()));
-  GetProfileString("intl", "s2359", "PM", settings.PmText.data(), static_cast<int>(settings.PmText.size()));
+  GetProfileString("intl", "s1159", "AM", settings.AmText.data(),
+                   static_cast<int>(settings.AmText.size()));
+  GetProfileString("intl", "s2359", "PM", settings.PmText.data(),
+                   static_cast<int>(settings.PmText.size()));
   GetProfileString("intl", "sShortDate", "MM/dd/yy", settings.ShortDatePicture.data(),
                    static_cast<int>(settings.ShortDatePicture.size()));
   GetProfileString("intl", "sLongDate", "dddd, MMMM dd, yyyy", settings.LongDatePicture.data(),

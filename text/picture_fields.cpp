@@ -56,8 +56,10 @@ bool IsTrimmed(char pictureChar) {
 std::string_view NameOf(char letter, int value) {
   const IntlSettingsRecord& settings = IntlSettings();
   if (letter == 'w')
-    return value >= 0 && value <= 6 ? settings.DayNames[static_cast<std::size_t>(value)].View() : "";
-  return value >= 1 && value <= 12 ? settings.MonthNames[static_cast<std::size_t>(value - 1)].View() : "";
+    return value >= 0 && value <= 6 ? settings.DayNames[static_cast<std::size_t>(value)].View()
+                                    : "";
+  return value >= 1 && value <= 12 ? settings.MonthNames[static_cast<std::size_t>(value - 1)].View()
+                                   : "";
 }
 
 }  // namespace
@@ -78,7 +80,8 @@ void FillField(char* text, char letter, int value) {
     std::array<char, 16> digits;
     const auto written =
         std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr - digits.data();
-    std::memcpy(field.data() + field.size() - written, digits.data(), static_cast<std::size_t>(written));
+    std::memcpy(field.data() + field.size() - written, digits.data(),
+                static_cast<std::size_t>(written));
   }
   const int length = run.last - run.first + 1;
   for (int k = 0; k < length; ++k) {
@@ -90,7 +93,8 @@ void FillField(char* text, char letter, int value) {
       if (index < static_cast<int>(field.size())) c = field[static_cast<std::size_t>(index)];
       if (text[position] == upper) c = UpperChar(c);
     } else {
-      if (k < static_cast<int>(field.size())) c = field[field.size() - 1 - static_cast<std::size_t>(k)];
+      if (k < static_cast<int>(field.size()))
+        c = field[field.size() - 1 - static_cast<std::size_t>(k)];
       if (c == ' ' && lower) c = '0';
     }
     text[position] = c;

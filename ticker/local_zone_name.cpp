@@ -1,24 +1,20 @@
-// The one buffer of the local zone's name.
+// The local zone's name, kept in the ticker's record.
 #include "ticker/local_zone_name.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
-namespace {
+#include "ticker/ticker_values.h"
 
-std::array<char, kLocalZoneNameSize>& Buffer() {
-  static std::array<char, kLocalZoneNameSize> buffer{};
-  return buffer;
-}
+namespace ticker {
 
-}  // namespace
-
-const char* LocalZoneName() { return Buffer().data(); }
+const char* LocalZoneName() { return TheTickerValues().localZoneName.data(); }
 
 void SetLocalZoneName(const char* name) {
-  std::array<char, kLocalZoneNameSize>& buffer = Buffer();
+  auto& buffer = TheTickerValues().localZoneName;
   const std::size_t length = std::min(std::strlen(name), buffer.size() - 1);
   std::memcpy(buffer.data(), name, length);
   buffer[length] = '\0';
 }
+
+}  // namespace ticker

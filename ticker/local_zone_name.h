@@ -5,9 +5,13 @@
 
 #include <cstddef>
 
+namespace ticker {
+
 inline constexpr std::size_t kLocalZoneNameSize = 52;
 
 // The zero-terminated name, at most kLocalZoneNameSize - 1 characters.
 const char* LocalZoneName();
 // Copies `name`, cut to what the buffer holds.
 void SetLocalZoneName(const char* name);
+
+}  // namespace ticker

@@ -11,6 +11,8 @@
 #include "ticker/ticker_speed.h"
 #include "ticker/ticker_strip.h"
 
+namespace ticker {
+
 namespace {
 
 constexpr const char* kSetupDialogResource = "MessageDlg";
@@ -19,22 +21,22 @@ constexpr int kSetupDialogResult = 0;
 }  // namespace
 
 SetupDialog::SetupDialog(framework::Window* mainWindow) : Dialog(mainWindow, kSetupDialogResource) {
-  m_zones = MakeChild<framework::ListBox>(kZoneListId);
+  m_zones = MakeChild<framework::ListBox>(res::kZoneListId);
 }
 
 void SetupDialog::SetupWindow() {
   Dialog::SetupWindow();
   for (int zone = 0; zone < data::kZoneCount; ++zone) m_zones->AddString(data::ZoneName(zone));
-  const HWND speedBar = GetDlgItem(HWnd(), kSpeedScrollBarId);
+  const HWND speedBar = GetDlgItem(HWnd(), res::kSpeedScrollBarId);
   SetScrollRange(speedBar, SB_CTL, 0, SpeedScaleMax, FALSE);
   SetScrollPos(speedBar, SB_CTL, SpeedPosition(), TRUE);
-  SetDlgItemText(HWnd(), kLocalZoneNameId, LocalZoneName());
+  SetDlgItemText(HWnd(), res::kLocalZoneNameId, LocalZoneName());
   m_zones->SetSelIndex(data::ZoneOfLocalZone(core::TheClockState().LocalZone));
 }
 
 framework::ResponseTable SetupDialog::Responses() const {
   static const framework::Response kTable[] = {
-      framework::OnChild(kZoneListId, &SetupDialog::ZoneListNotification),
+      framework::OnChild(res::kZoneListId, &SetupDialog::ZoneListNotification),
       framework::OnChild(IDOK, &SetupDialog::OkButton),
       framework::OnMessage(WM_HSCROLL, &SetupDialog::SpeedScroll),
   };
@@ -44,7 +46,7 @@ framework::ResponseTable SetupDialog::Responses() const {
 void SetupDialog::ZoneListNotification(framework::Message& message) {
   if (message.NotificationCode() != LBN_DBLCLK) return;
   ApplySelectedZone();
-  SetDlgItemText(HWnd(), kLocalZoneNameId, LocalZoneName());
+  SetDlgItemText(HWnd(), res::kLocalZoneNameId, LocalZoneName());
 }
 
 void SetupDialog::OkButton(framework::Message&) {
@@ -54,7 +56,7 @@ void SetupDialog::OkButton(framework::Message&) {
 
 void SetupDialog::SpeedScroll(framework::Message& message) {
   // The scroll bar comes as the 16-bit handle in the high word.
-  const HWND speedBar = GetDlgItem(HWnd(), kSpeedScrollBarId);
+  const HWND speedBar = GetDlgItem(HWnd(), res::kSpeedScrollBarId);
   if (LOWORD(speedBar.value) != message.LParamHigh()) return;
   std::uint16_t& position = SpeedPosition();
   position = ScrolledSpeedPosition(position, message.wParam, message.LParamLow());
@@ -79,3 +81,5 @@ void SetupDialog::ApplySelectedZone() {
 void OpenSetupDialog(framework::Window& mainWindow) {
   framework::Window::GetApplication()->ExecDialog(std::make_unique<SetupDialog>(&mainWindow));
 }
+
+}  // namespace ticker

@@ -9,6 +9,8 @@
 #include "platform/framework/list_box.h"
 #include "platform/framework/window_ref.h"
 
+namespace ticker {
+
 class SetupDialog : public framework::Dialog {
  public:
   // `mainWindow` owns the dialog and has the ticker's timers.
@@ -29,5 +31,7 @@ class SetupDialog : public framework::Dialog {
   framework::WindowRef<framework::ListBox> m_zones;
 };
 
-// Command 150: runs a new SetupDialog modally through the application.
+// command_id::kSetup: runs a new SetupDialog modally through the application.
 void OpenSetupDialog(framework::Window& mainWindow);
+
+}  // namespace ticker

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace ticker {
+
 namespace {
 
 constexpr int kPage = SpeedScaleMax / 5;
@@ -13,11 +15,6 @@ constexpr int kMinStep = 1;
 constexpr int kMaxStep = 20;
 
 }  // namespace
-
-std::uint16_t& SpeedPosition() {
-  static std::uint16_t position = kDefaultSpeedPosition;
-  return position;
-}
 
 std::uint16_t ScrolledSpeedPosition(std::uint16_t position, WPARAM code, WORD thumb) {
   const int p = position;
@@ -51,3 +48,5 @@ TickerSpeed SpeedPositionToSpeed(std::uint16_t position) {
   const int step = std::clamp((std::min(p, SpeedScaleMax) - kHalfScale) * 2, kMinStep, kMaxStep);
   return {FastestInterval, static_cast<std::uint16_t>(step)};
 }
+
+}  // namespace ticker

@@ -8,12 +8,15 @@
 
 #include "platform/user/user.h"
 
+namespace ticker {
+
 inline constexpr int SpeedScaleMax = 20;
 inline constexpr int SlowestInterval = 570;  // ms
 inline constexpr int FastestInterval = 120;  // ms
 inline constexpr std::uint16_t kDefaultSpeedPosition = 10;
 
-// The scroll bar's position, kept between openings of the dialog.
+// The scroll bar's position, kept between openings of the dialog (in the
+// ticker's record).
 std::uint16_t& SpeedPosition();
 
 // The position after scroll code `code` (a WM_HSCROLL wParam) from
@@ -29,3 +32,5 @@ struct TickerSpeed {
 
 // The speed of a position; one beyond the scale counts as its end.
 TickerSpeed SpeedPositionToSpeed(std::uint16_t position);
+
+}  // namespace ticker

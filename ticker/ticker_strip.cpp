@@ -5,6 +5,8 @@
 
 #include "platform/framework/exit_program.h"
 
+namespace ticker {
+
 namespace {
 
 constexpr int kTickerTop = 1;
@@ -22,11 +24,6 @@ void DrawCopy(HDC dc, std::int32_t x, const RECT& client, const char* text, UINT
 }
 
 }  // namespace
-
-TickerState& TheTickerState() {
-  static TickerState state;
-  return state;
-}
 
 void StartTickerTimers(HWND mainWindow) {
   const UINT third = static_cast<UINT>(TheTickerState().TickerBaseInterval / 3);
@@ -76,11 +73,11 @@ void ToggleTicker(HWND mainWindow) {
   const HMENU menu = GetSystemMenu(mainWindow, FALSE);
   if (state.TickerOff) {
     state.TickerOff = false;
-    CheckMenuItem(menu, kTickerMenuItem, MF_CHECKED);
+    CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
     return;
   }
   state.TickerOff = true;
-  CheckMenuItem(menu, kTickerMenuItem, MF_UNCHECKED);
+  CheckMenuItem(menu, command_id::kTicker, MF_UNCHECKED);
   // The map's painting covers the strip.
   InvalidateRect(mainWindow, nullptr, FALSE);
 }
@@ -90,3 +87,5 @@ void PauseTicker() {
   state.TickerPaused = true;
   state.TickerPauseStamp = static_cast<std::int32_t>(GetCurrentTime());
 }
+
+}  // namespace ticker

@@ -9,6 +9,9 @@
 #include <cstdint>
 
 #include "platform/user/user.h"
+#include "res/command_ids.h"
+
+namespace ticker {
 
 struct TickerState {
   std::int32_t TickerX = 0;               // left edge of the first copy, client pixels
@@ -19,7 +22,7 @@ struct TickerState {
   bool TickerOff = false;                 // switched off from the system menu
 };
 
-// The one ticker state of the run.
+// The one ticker state of the run (in the ticker's record).
 TickerState& TheTickerState();
 
 // Seconds the strip stays still after the last mouse movement.
@@ -27,8 +30,6 @@ inline constexpr int TickerPauseSeconds = 1;
 
 // The main window's timers that drive the strip; each message is one step.
 inline constexpr UINT kTickerTimerIds[] = {1, 2, 3};
-// The system-menu item that switches the strip off and on.
-inline constexpr UINT kTickerMenuItem = 220;
 
 // Sets timers 1, 2 and 3 of the main window to t, 2t and 3t with t a third of
 // TickerBaseInterval, replacing running ones. If timer 1 or 2 cannot be had,
@@ -42,10 +43,12 @@ void StartTickerTimers(HWND mainWindow);
 // paused or off it only ends a pause that is over, and draws nothing.
 void DrawTickerStep(HWND mainWindow, HFONT font, COLORREF color, const char* text);
 
-// Command 220: off covers the strip at once through a repaint of the map;
+// command_id::kTicker: off covers the strip at once through a repaint of the map;
 // on resumes at the next step from where it stopped. Keeps the check mark
-// of item 220 in the main window's system menu.
+// of that item in the main window's system menu.
 void ToggleTicker(HWND mainWindow);
 
 // Mouse movement over the main window: hold the strip still from now.
 void PauseTicker();
+
+}  // namespace ticker

@@ -3,20 +3,13 @@
 
 #include "windows/windows_version.h"
 
+namespace windows {
+
 namespace {
 
 constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 
-bool& Flag() {
-  static bool onTop = false;
-  return onTop;
-}
-
 }  // namespace
-
-bool AlwaysOnTop() { return Flag(); }
-
-void SetAlwaysOnTop(bool onTop) { Flag() = onTop; }
 
 void ToggleAlwaysOnTop(HWND mainWindow) {
   if (!IsWindows31()) {
@@ -26,11 +19,13 @@ void ToggleAlwaysOnTop(HWND mainWindow) {
   const HMENU menu = GetSystemMenu(mainWindow, FALSE);
   if (AlwaysOnTop()) {
     SetWindowPos(mainWindow, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
-    CheckMenuItem(menu, kAlwaysOnTopMenuItem, MF_UNCHECKED);
+    CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_UNCHECKED);
     SetAlwaysOnTop(false);
     return;
   }
   SetWindowPos(mainWindow, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
-  CheckMenuItem(menu, kAlwaysOnTopMenuItem, MF_CHECKED);
+  CheckMenuItem(menu, command_id::kAlwaysOnTop, MF_CHECKED);
   SetAlwaysOnTop(true);
 }
+
+}  // namespace windows

@@ -9,6 +9,9 @@
 #include "data/zone_selection.h"
 #include "data/zone_table.h"
 #include "text/picture_format.h"
+#include "windows/command_values.h"
+
+namespace windows {
 
 namespace {
 
@@ -22,24 +25,14 @@ constexpr int kMaxCityLength = 30;
 // Any window class name fits.
 constexpr int kClassNameSize = 256;
 
-struct CityListState {
-  framework::WindowRef<CityListWindow> window;
-  bool shown = false;
-};
-
-CityListState& State() {
-  static CityListState state;
-  return state;
-}
-
-// Shows or hides the popup and keeps the check mark of item 160; with the
+// Shows or hides the popup and keeps the check mark of command_id::kCityList; with the
 // popup gone, it stays hidden.
 void ShowCityList(HWND mainWindow, bool show) {
-  CityListState& state = State();
-  CityListWindow* window = state.window.Get();
+  CommandValues& values = TheCommandValues();
+  CityListWindow* window = values.cityList.Get();
   show = show && window != nullptr;
-  state.shown = show;
-  CheckMenuItem(GetSystemMenu(mainWindow, FALSE), kCityListMenuItem,
+  values.cityListShown = show;
+  CheckMenuItem(GetSystemMenu(mainWindow, FALSE), command_id::kCityList,
                 show ? MF_CHECKED : MF_UNCHECKED);
   if (window != nullptr) ShowWindow(window->HWnd(), show ? SW_SHOW : SW_HIDE);
 }
@@ -103,18 +96,17 @@ void CityListWindow::ReportSelectedCity() {
 void CreateCityListWindow(framework::Window& mainWindow) {
   char className[kClassNameSize] = {};
   GetClassName(mainWindow.HWnd(), className, kClassNameSize);
-  State().window = mainWindow.MakeChild<CityListWindow>(std::string(className));
-  if (CityListWindow* window = State().window.Get()) ShowWindow(window->HWnd(), SW_HIDE);
+  TheCommandValues().cityList = mainWindow.MakeChild<CityListWindow>(std::string(className));
+  if (CityListWindow* window = TheCommandValues().cityList.Get())
+    ShowWindow(window->HWnd(), SW_HIDE);
 }
 
-void ToggleCityList(HWND mainWindow) { ShowCityList(mainWindow, !State().shown); }
+void ToggleCityList(HWND mainWindow) { ShowCityList(mainWindow, !CityListShown()); }
 
 void RefreshCityList() {
-  if (CityListWindow* window = State().window.Get()) {
+  if (CityListWindow* window = TheCommandValues().cityList.Get()) {
     window->Refill(data::TheZoneSelection().SelectedBand);
   }
 }
 
-bool CityListShown() { return State().shown; }
-
-void SetCityListShown(bool shown) { State().shown = shown; }
+}  // namespace windows

@@ -1,8 +1,8 @@
 // The city list: a small popup "City List", owned by the main window, that
 // lists the cities of the zone band selected last on the map. Choosing a
-// city reports the current time of that band's zone. Command 160 shows and
+// city reports the current time of that band's zone. command_id::kCityList shows and
 // hides it; a band selection refills it while it is shown. Closing it
-// (Alt+F4) hides it as 160 does, so it lives for the whole run; should it
+// (Alt+F4) hides it as that command does, so it lives for the whole run; should it
 // still be destroyed by other means, the functions here leave it alone,
 // since they hold it only by a WindowRef.
 #pragma once
@@ -12,8 +12,10 @@
 #include "platform/framework/list_box.h"
 #include "platform/framework/window.h"
 #include "platform/framework/window_ref.h"
+#include "res/command_ids.h"
 
-inline constexpr UINT kCityListMenuItem = 160;
+namespace windows {
+
 inline constexpr int kCityListBoxId = 101;
 
 class CityListWindow : public framework::Window {
@@ -41,8 +43,8 @@ class CityListWindow : public framework::Window {
 // keeps a weak reference to it for the run.
 void CreateCityListWindow(framework::Window& mainWindow);
 
-// Command 160: shows or hides the popup and keeps the check mark of item
-// 160; the list is not refilled. With the popup gone, it stays hidden.
+// command_id::kCityList: shows or hides the popup and keeps the check mark
+// of its item; the list is not refilled. With the popup gone, it stays hidden.
 void ToggleCityList(HWND mainWindow);
 
 // After a band selection while the popup is shown: the cities of
@@ -52,3 +54,5 @@ void RefreshCityList();
 // True while the popup is shown; the main window's constructor sets false.
 bool CityListShown();
 void SetCityListShown(bool shown);
+
+}  // namespace windows

@@ -5,7 +5,11 @@
 
 #include "platform/commdlg/commdlg.h"
 
+namespace windows {
+
 // Null when no chooser is available.
 ChooseFontProc ChooseFontEntry();
 // `entry` as GetProcAddress gave it, or null.
 void SetChooseFontEntry(FARPROC entry);
+
+}  // namespace windows

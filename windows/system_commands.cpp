@@ -9,38 +9,40 @@
 #include "ticker/setup_dialog.h"
 #include "ticker/ticker_strip.h"
 
+namespace windows {
+
 namespace {
 
 constexpr const char* kHelpFile = "DAVEDEZ.HLP";
 constexpr const char* kAboutResource = "About";
 
-static_assert(system_menu::kTicker == kTickerMenuItem);
+static_assert(command_id::kTicker == command_id::kTicker);
 
 }  // namespace
 
-bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFontChoice fields) {
+bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& tickerFont) {
   const HWND window = mainWindow.HWnd();
   switch (command) {
-    case system_menu::kSetup:
-      OpenSetupDialog(mainWindow);
+    case command_id::kSetup:
+      ticker::OpenSetupDialog(mainWindow);
       return true;
-    case system_menu::kCityList:
+    case command_id::kCityList:
       ToggleCityList(window);
       return true;
-    case system_menu::kTickerFont:
-      ChooseTickerFont(window, fields);
+    case command_id::kTickerFont:
+      ChooseTickerFont(window, tickerFont);
       return true;
-    case system_menu::kAbout:
+    case command_id::kAbout:
       ShowAbout(mainWindow);
       return true;
-    case system_menu::kAlwaysOnTop:
+    case command_id::kAlwaysOnTop:
       ToggleAlwaysOnTop(window);
       return true;
-    case system_menu::kHelp:
+    case command_id::kHelp:
       ShowHelp(window);
       return true;
-    case system_menu::kTicker:
-      ToggleTicker(window);
+    case command_id::kTicker:
+      ticker::ToggleTicker(window);
       return true;
     default:
       return false;
@@ -53,3 +55,5 @@ void ShowAbout(framework::Window& mainWindow) {
   framework::Window::GetApplication()->ExecDialog(
       std::make_unique<framework::Dialog>(&mainWindow, kAboutResource));
 }
+
+}  // namespace windows

@@ -5,33 +5,27 @@
 #pragma once
 
 #include "platform/framework/window.h"
+#include "res/command_ids.h"
 #include "windows/always_on_top.h"
 #include "windows/city_list_window.h"
 #include "windows/font_chooser_entry.h"
 #include "windows/ticker_font_choice.h"
 #include "windows/windows_version.h"
 
-// The program's items in the main window's system menu.
-namespace system_menu {
-inline constexpr UINT kSetup = 150;
-inline constexpr UINT kCityList = kCityListMenuItem;
-inline constexpr UINT kTickerFont = 170;
-inline constexpr UINT kAbout = 180;
-inline constexpr UINT kAlwaysOnTop = kAlwaysOnTopMenuItem;
-inline constexpr UINT kHelp = 210;
-inline constexpr UINT kTicker = 220;
-}  // namespace system_menu
+namespace windows {
 
-// The texts of the items for 160 and 170, which stand last in the menu
-// after a separator of their own, below "&Help".
+// The texts of the items kCityList and kTickerFont, which stand last in
+// the menu after a separator of their own, below "&Help".
 inline constexpr const char* kCityListItemText = "C&ity List";
 inline constexpr const char* kTickerFontItemText = "Ticker &Font...";
 
 // Runs the program's command `command` (WM_SYSCOMMAND's wParam, compared as
 // a whole); false when it is none of them.
-bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFontChoice fields);
+bool SystemCommand(framework::Window& mainWindow, WPARAM command, TickerFont& tickerFont);
 
-// Items 210 and the F1 key: the help file at its contents.
+// command_id::kHelp and kHelpKey: the help file at its contents.
 void ShowHelp(HWND mainWindow);
-// Item 180: the "About" dialog, modal.
+// command_id::kAbout: the "About" dialog, modal.
 void ShowAbout(framework::Window& mainWindow);
+
+}  // namespace windows

@@ -1,51 +1,42 @@
 // The request to the font chooser and what its answer changes.
 #include "windows/ticker_font_choice.h"
 
-#include <cstring>
-
-#include "platform/user/user.h"
 #include "windows/font_chooser_entry.h"
+
+namespace windows {
 
 namespace {
 
 constexpr DWORD kChooseFlags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
 static_assert(kChooseFlags == 0x141);
 
-constexpr std::int16_t kSystemFontHeight = 16;
 // Room for any style name the chooser writes back.
 constexpr std::size_t kStyleBufferSize = 64;
 
 }  // namespace
 
-LOGFONT InitialTickerLogFont() {
-  LOGFONT font;
-  font.lfHeight = kSystemFontHeight;
-  font.lfWeight = FW_BOLD;
-  std::strcpy(font.lfFaceName, "System");
-  return font;
-}
-
-void ChooseTickerFont(HWND mainWindow, TickerFontChoice fields) {
+void ChooseTickerFont(HWND mainWindow, TickerFont& tickerFont) {
   const ChooseFontProc chooseFont = ChooseFontEntry();
   if (chooseFont == nullptr) {
     MessageBox(HWND(), "Fonts require Windows 3.1 or greater.", "Kestrane Telra Clock...", MB_OK);
     return;
   }
   char style[kStyleBufferSize] = {};
-  CHOOSEFONT& request = fields.FontRequest;
+  CHOOSEFONT& request = tickerFont.Request();
   request = CHOOSEFONT{};
   request.lStructSize = kChooseFontStructSize;
   request.hwndOwner = mainWindow;
-  request.lpLogFont = &fields.TickerLogFont;
+  request.lpLogFont = &tickerFont.LogFont();
   request.Flags = kChooseFlags;
-  request.rgbColors = fields.TickerColor;
+  request.rgbColors = tickerFont.Color();
   request.lpszStyle = style;
   const BOOL chosen = chooseFont(&request);
   // The style buffer is this call's scratch; the record must not keep it.
   request.lpszStyle = nullptr;
   if (!chosen) return;
-  if (fields.TickerFont) DeleteObject(fields.TickerFont);
-  fields.TickerColor = request.rgbColors;
-  fields.TickerFont = CreateFontIndirect(&fields.TickerLogFont);
+  tickerFont.SetColor(request.rgbColors);
+  tickerFont.SetFont(CreateFontIndirect(&tickerFont.LogFont()));
   InvalidateRect(mainWindow, nullptr, TRUE);
 }
+
+}  // namespace windows

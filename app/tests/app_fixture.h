@@ -13,6 +13,7 @@
 
 #include "platform/host/surface.h"
 #include "platform/kernel/machine.h"
+#include "testing/files/temp_directory.h"
 
 namespace app_test {
 
@@ -29,7 +30,7 @@ class AppTest : public testing::Test {
   // with LocalZone 8.
   static void SetClock(int day, int month, int year, int hour, int minute, int second);
 
-  std::filesystem::path m_base;
+  telra_testing::TempDirectory m_base;
   kernel::MachineConfig m_config;
   host::Surface m_screen;
 };

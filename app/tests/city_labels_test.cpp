@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,13 @@
 #include "app/tests/app_fixture.h"
 #include "data/cities.h"
 #include "platform/framework/window.h"
-#include "platform/host/headless/headless_host.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "testing/files/source_tree.h"
+#include "testing/machine.h"
 #include "ticker/ticker_strip.h"
+
+namespace app {
 
 namespace {
 
@@ -33,14 +35,11 @@ constexpr double kSeattleX = 0.41;
 
 class CityLabelsTest : public app_test::AppTest {
  protected:
-  CityLabelsTest() : m_host(kernel::LocalDateTime{1993, 3, 5, 12, 59, 56, 0}, 640, 480) {
-    std::filesystem::copy_file(
-        std::filesystem::path(__FILE__).parent_path() / "../../res/TELRAVGA.BMP",
-        m_config.programDirectory / "TELRAVGA.BMP");
-    user::AttachHost(m_host);
-    RegisterProgramResources();
+  CityLabelsTest() : m_machine({.start = kernel::LocalDateTime{1993, 3, 5, 12, 59, 56, 0}}) {
+    std::filesystem::copy_file(telra_testing::SourcePath("res/TELRAVGA.BMP"),
+                               m_config.programDirectory / "TELRAVGA.BMP");
+    res::RegisterProgramResources();
   }
-  ~CityLabelsTest() override { user::Shutdown(); }
 
   // Runs the clock and gives it the steps one by one, each when the clock
   // waits with nothing left to do; a step queues input or lets time pass.
@@ -50,40 +49,24 @@ class CityLabelsTest : public app_test::AppTest {
     application->Initialize();
     m_main = application->MainWindow()->HWnd();
     std::size_t next = 0;
-    bool closing = false;
-    m_host.SetFeeder([&]() -> bool {
-      if (next < steps.size()) {
-        steps[next++]();
-        return true;
-      }
-      if (closing) throw std::runtime_error("the clock still waits after the close request");
-      closing = true;
-      host::InputEvent close;
-      close.kind = host::InputKind::CloseRequest;
-      m_host.Push(close);
-      return true;
-    });
+    for (const std::function<void()>& step : steps) {
+      m_machine.Then([&next, &step] {
+        ++next;
+        step();
+      });
+    }
+    m_machine.Then([this] { m_machine.RequestClose(); });
     EXPECT_EQ(application->Run(), 0);
     EXPECT_EQ(next, steps.size());
   }
 
-  void Wait(std::uint32_t milliseconds) { m_host.WaitFor(milliseconds); }
-  void Key(host::InputKind kind, WORD key) {
-    host::InputEvent event;
-    event.kind = kind;
-    event.virtualKey = key;
-    m_host.Push(event);
-  }
+  void Wait(std::uint32_t milliseconds) { m_machine.Host().WaitFor(milliseconds); }
   void OpenSystemMenu() {
-    Key(host::InputKind::KeyDown, VK_MENU);
-    Key(host::InputKind::KeyDown, VK_SPACE);
-    Key(host::InputKind::KeyUp, VK_SPACE);
-    Key(host::InputKind::KeyUp, VK_MENU);
+    m_machine.Key(host::InputKind::KeyDown, VK_MENU);
+    m_machine.Press(VK_SPACE);
+    m_machine.Key(host::InputKind::KeyUp, VK_MENU);
   }
-  void CloseMenu() {
-    Key(host::InputKind::KeyDown, VK_ESCAPE);
-    Key(host::InputKind::KeyUp, VK_ESCAPE);
-  }
+  void CloseMenu() { m_machine.Press(VK_ESCAPE); }
 
   POINT ClientOrigin() const {
     POINT origin{0, 0};
@@ -100,7 +83,7 @@ class CityLabelsTest : public app_test::AppTest {
     const POINT origin = ClientOrigin();
     const RECT client = Client();
     std::vector<std::uint32_t> pixels;
-    const host::Surface& screen = m_host.Screen();
+    const host::Surface& screen = m_machine.Host().Screen();
     for (int y = 0; y < client.bottom; ++y) {
       for (int x = 0; x < client.right; ++x)
         pixels.push_back(screen.Pixel(origin.x + x, origin.y + y));
@@ -165,7 +148,7 @@ class CityLabelsTest : public app_test::AppTest {
   void ExpectShorterSeattleShowsTheMapBesideIt(const std::function<void()>& setUp) {
     RunSteps({
         [&] {
-          TheTickerState().TickerOff = true;
+          ticker::TheTickerState().TickerOff = true;
           setUp();
           Wait(3100);
         },
@@ -181,7 +164,7 @@ class CityLabelsTest : public app_test::AppTest {
     });
   }
 
-  host::HeadlessHost m_host;
+  telra_testing::Machine m_machine;
   HWND m_main{};
 };
 
@@ -202,7 +185,7 @@ TEST_F(CityLabelsTest, MenuClosedOverPartOfALabelLeavesMapAndLabelsAfterTheNextT
   RECT menu{};
   RunSteps({
       [&] {
-        TheTickerState().TickerOff = true;
+        ticker::TheTickerState().TickerOff = true;
         SetWindowPos(m_main, HWND(), 0, 0, 600, 400, SWP_NOZORDER);
         OpenSystemMenu();
       },
@@ -248,3 +231,5 @@ TEST_F(CityLabelsTest, MenuClosedOverPartOfALabelLeavesMapAndLabelsAfterTheNextT
 }
 
 }  // namespace
+
+}  // namespace app

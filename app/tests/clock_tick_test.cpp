@@ -13,6 +13,8 @@
 #include "text/intl_settings.h"
 #include "text/picture_format.h"
 
+namespace app {
+
 namespace {
 
 class ClockTickTest : public app_test::AppTest {
@@ -101,3 +103,5 @@ TEST_F(ClockTickTest, ParisIsAnHourAheadOfLondon) {
 }
 
 }  // namespace
+
+}  // namespace app

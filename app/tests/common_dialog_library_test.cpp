@@ -9,6 +9,8 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
 
+namespace app {
+
 namespace {
 
 void StandInChooseFont() {}
@@ -95,3 +97,5 @@ TEST_F(CommonDialogLibraryTest, FoundWhereverAFileLiesAndOnWindows31WithoutOne) 
 }
 
 }  // namespace
+
+}  // namespace app

@@ -7,6 +7,8 @@
 
 #include "app/tests/app_fixture.h"
 
+namespace app {
+
 namespace {
 
 using app_test::BitmapFileLayout;
@@ -69,7 +71,8 @@ TEST_F(MapFileTest, EightBitPictureTakesItsImageAfterAllTheColours) {
 
 TEST_F(MapFileTest, MissingImageBytesShowColourEntryZero) {
   // 16 x 8 at 4 bits: rows of 8 bytes; only the two bottom rows are there.
-  const HFILE file = Open(MakeBitmapFile({.width = 16, .height = 8, .bitCount = 4, .imageBytes = 16}));
+  const HFILE file =
+      Open(MakeBitmapFile({.width = 16, .height = 8, .bitCount = 4, .imageBytes = 16}));
   const auto picture = CreateMapFromFile(file);
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(PixelOf(*picture, 0, 7), Entry(1));
@@ -138,3 +141,5 @@ TEST_F(MapFileTest, RandomBytesWithTheRightHeaderSizeEndCleanly) {
 }
 
 }  // namespace
+
+}  // namespace app

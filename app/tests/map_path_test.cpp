@@ -5,6 +5,8 @@
 #include "app/tests/app_fixture.h"
 #include "platform/kernel/kernel.h"
 
+namespace app {
+
 namespace {
 
 class MapPathTest : public app_test::AppTest {};
@@ -53,3 +55,5 @@ TEST_F(MapPathTest, ModulePathCutAtSixtyThreeStillEndsInTheMarker) {
 }
 
 }  // namespace
+
+}  // namespace app

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 #include "app/clock_app.h"
 #include "app/main_window_handle.h"
@@ -17,39 +16,35 @@
 #include "app/settings_file.h"
 #include "app/tests/app_fixture.h"
 #include "core/clock_state.h"
+#include "data/zone_selection.h"
 #include "platform/gdi/screen.h"
-#include "platform/host/headless/headless_host.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "testing/machine.h"
 #include "ticker/local_zone_name.h"
+#include "ticker/ticker_values.h"
 #include "windows/always_on_top.h"
 #include "windows/city_list_window.h"
 #include "windows/system_commands.h"
 #include "windows/windows_version.h"
 
+namespace app {
+
 namespace {
 
 class MapWindowTest : public app_test::AppTest {
  protected:
-  MapWindowTest() : m_host(kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0}, 640, 480) {
+  MapWindowTest() : m_machine({.start = kernel::LocalDateTime{1993, 3, 5, 14, 7, 9, 0}}) {
     WriteProgramFile("TELRAVGA.BMP", app_test::MakeBitmapFile({.width = 96, .height = 48}));
-    user::AttachHost(m_host);
-    RegisterProgramResources();
+    res::RegisterProgramResources();
   }
-  ~MapWindowTest() override { user::Shutdown(); }
 
   // Handles what is waiting now, without letting time pass.
-  static void Pump() {
-    MSG message;
-    while (PeekMessage(&message, HWND(), 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessage(&message);
-    }
-  }
+  static void Pump() { telra_testing::Machine::Pump(); }
 
-  host::HeadlessHost m_host;
+  telra_testing::Machine m_machine;
 };
 
 TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
@@ -67,10 +62,10 @@ TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
   EXPECT_EQ(MainWindowHandle(), window->HWnd());
   EXPECT_TRUE(window->MapBitmapHandle());
   EXPECT_TRUE(MapReady()) << "painted with a map";
-  EXPECT_STREQ(LocalZoneName(), "GMT-8 U.S. Pacific ") << "no settings file: LocalZone 8";
-  EXPECT_TRUE(IsWindows31());
-  EXPECT_FALSE(CityListShown());
-  EXPECT_FALSE(AlwaysOnTop());
+  EXPECT_STREQ(ticker::LocalZoneName(), "GMT-8 U.S. Pacific ") << "no settings file: LocalZone 8";
+  EXPECT_TRUE(windows::IsWindows31());
+  EXPECT_FALSE(windows::CityListShown());
+  EXPECT_FALSE(windows::AlwaysOnTop());
   EXPECT_GT(user::LiveWindowCount(), windows + 1) << "the main window and the hidden city list";
   EXPECT_EQ(user::LiveTimerCount(), timers + 4) << "three ticker timers and the clock timer";
   EXPECT_GE(gdi::LiveObjectCount(), objects + 2) << "the map and its miniature";
@@ -92,6 +87,35 @@ TEST_F(MapWindowTest, EndGivesBackWhatTheStartTook) {
   EXPECT_TRUE(std::filesystem::exists(m_config.root / "WINDOWS" / "TELRA.INI"));
 }
 
+// Two runs in one process: whatever the first left in the program's
+// records, the second main window starts as the first did.
+TEST_F(MapWindowTest, ASecondRunStartsFromTheSameValues) {
+  auto first = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+  first->Initialize();
+  Pump();
+  const HWND firstWindow = first->MainWindow()->HWnd();
+  SendMessage(firstWindow, WM_SYSCOMMAND, command_id::kTicker, 0);
+  SendMessage(firstWindow, WM_SYSCOMMAND, command_id::kCityList, 0);
+  ticker::SpeedPosition() = 3;
+  ticker::TheTickerState().TickerX = -40;
+  ticker::SetLocalZoneName("left by the first run");
+  data::SelectBandAt(300, 640);
+  ASSERT_TRUE(ticker::TheTickerState().TickerOff);
+  ASSERT_TRUE(windows::CityListShown());
+  first.reset();
+  Pump();
+
+  auto second = std::make_unique<ClockApp>(SW_SHOWNORMAL);
+  second->Initialize();
+  EXPECT_FALSE(ticker::TheTickerState().TickerOff);
+  EXPECT_EQ(ticker::TheTickerState().TickerX, 0);
+  EXPECT_EQ(ticker::SpeedPosition(), ticker::kDefaultSpeedPosition);
+  EXPECT_FALSE(windows::CityListShown());
+  EXPECT_EQ(data::TheZoneSelection().SelectedBand, 0);
+  EXPECT_STREQ(ticker::LocalZoneName(), "GMT-8 U.S. Pacific ");
+  EXPECT_EQ(MainWindowHandle(), second->MainWindow()->HWnd());
+}
+
 // The miniature is the one slow drawing: the pointer shows the hourglass
 // while the first minimisation makes it, and never again for the same map.
 TEST_F(MapWindowTest, FirstMinimisationAloneShowsTheHourglass) {
@@ -100,14 +124,15 @@ TEST_F(MapWindowTest, FirstMinimisationAloneShowsTheHourglass) {
   Pump();
   const HWND window = application->MainWindow()->HWnd();
   const auto waits = [this] {
-    const auto& shapes = m_host.CursorShapes();
+    const auto& shapes = m_machine.Host().CursorShapes();
     return std::count(shapes.begin(), shapes.end(), "wait");
   };
 
   ShowWindow(window, SW_MINIMIZE);
   Pump();
   EXPECT_EQ(waits(), 1);
-  EXPECT_EQ(m_host.CursorShapes().back(), "arrow") << "the pointer it replaced comes back";
+  EXPECT_EQ(m_machine.Host().CursorShapes().back(), "arrow")
+      << "the pointer it replaced comes back";
 
   ShowWindow(window, SW_RESTORE);
   Pump();
@@ -125,16 +150,12 @@ TEST_F(MapWindowTest, ACloseRequestUnderAModalBoxClosesTheClockAndKeepsItsZone) 
   Pump();
   core::TheClockState().LocalZone = -5;
   const HWND main = application->MainWindow()->HWnd();
-  PostMessage(main, WM_SYSCOMMAND, system_menu::kAbout, 0);
+  PostMessage(main, WM_SYSCOMMAND, command_id::kAbout, 0);
   bool requested = false;
-  m_host.SetFeeder([&]() -> bool {
-    if (requested) throw std::runtime_error("the clock still waits after the close request");
+  m_machine.Then([&] {
     requested = true;
     EXPECT_FALSE(IsWindowEnabled(main)) << "the About box is up";
-    host::InputEvent close;
-    close.kind = host::InputKind::CloseRequest;
-    m_host.Push(close);
-    return true;
+    m_machine.RequestClose();
   });
   EXPECT_EQ(application->Run(), 0);
   EXPECT_TRUE(requested);
@@ -145,3 +166,5 @@ TEST_F(MapWindowTest, ACloseRequestUnderAModalBoxClosesTheClockAndKeepsItsZone) 
 }
 
 }  // namespace
+
+}  // namespace app

@@ -10,6 +10,8 @@
 #include "core/clock_state.h"
 #include "platform/kernel/clock_source.h"
 
+namespace app {
+
 namespace {
 
 class SettingsFileTest : public app_test::AppTest {
@@ -43,13 +45,21 @@ TEST_F(SettingsFileTest, StoredValuesReadBackAndAreWrittenRightAligned) {
     const char* written;
   };
   const Case cases[] = {
-      {"  8", 8, "  8"},   {" -5", -5, " -5"}, {"-5", -5, " -5"}, {"-12", -12, "-12"},
-      {"11", 11, " 11"},   {"0", 0, "  0"},
+      {"  8", 8, "  8"},
+      {" -5", -5, " -5"},
+      {"-5", -5, " -5"},
+      {"-12", -12, "-12"},
+      {"11", 11, " 11"},
+      {"0", 0, "  0"},
       // Out of range: kept as the user wrote it.
-      {"12", 12, " 12"},   {"13", 13, " 13"},  {"-13", -13, "-13"}, {"99", 99, " 99"},
+      {"12", 12, " 12"},
+      {"13", 13, " 13"},
+      {"-13", -13, "-13"},
+      {"99", 99, " 99"},
       {"-300", -300, "-300"},
       // No leading digits: 0, as Windows reads it; trailing text is ignored.
-      {"abc", 0, "  0"},   {"5abc", 5, "  5"},
+      {"abc", 0, "  0"},
+      {"5abc", 5, "  5"},
   };
   for (const Case& c : cases) {
     Store(std::string("[TelraClock]\r\nLocalZone=") + c.stored + "\r\n");
@@ -72,9 +82,9 @@ TEST_F(SettingsFileTest, GreenwichTimeComesFromTheValueAsReadWhichIsWrittenBackU
     core::DayNumber gmtDate;
   };
   const Case cases[] = {
-      {"  8", 22, friday},    {"  0", 14, friday},     {" -9", 5, friday},
-      {"-12", 2, friday},     {" 11", 1, friday + 1},  {" 12", 2, friday + 1},
-      {" 13", 3, friday + 1}, {"-13", 1, friday},      {" 99", 17, friday},
+      {"  8", 22, friday},    {"  0", 14, friday},    {" -9", 5, friday},
+      {"-12", 2, friday},     {" 11", 1, friday + 1}, {" 12", 2, friday + 1},
+      {" 13", 3, friday + 1}, {"-13", 1, friday},     {" 99", 17, friday},
   };
   for (const Case& c : cases) {
     const std::string file = std::string("[TelraClock]\r\nLocalZone=") + c.stored + "\r\n";
@@ -101,3 +111,5 @@ TEST_F(SettingsFileTest, WritingCreatesTheFileAndKeepsOtherSections) {
 }
 
 }  // namespace
+
+}  // namespace app

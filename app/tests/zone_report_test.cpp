@@ -6,16 +6,18 @@
 #include "core/clock_state.h"
 #include "data/zone_selection.h"
 
+namespace app {
+
 namespace {
 
 class ZoneReportTest : public app_test::AppTest {
  protected:
-  ZoneReportTest() { data::TheZoneSelection() = data::ZoneSelection{}; }
+  ZoneReportTest() { data::ResetZoneSelection(); }
   static void SetGmt(int hour, int minute) {
     core::ClockState& clock = core::TheClockState();
     clock.GmtDate = core::DateToDayNumber(5, 3, 1993);
-    clock.GmtTime = core::HmsToTimeOfDay(static_cast<std::uint8_t>(hour),
-                                         static_cast<std::uint8_t>(minute), 0);
+    clock.GmtTime =
+        core::HmsToTimeOfDay(static_cast<std::uint8_t>(hour), static_cast<std::uint8_t>(minute), 0);
   }
   static std::string Report() {
     char report[kZoneReportSize];
@@ -33,7 +35,8 @@ TEST_F(ZoneReportTest, BandsWestAndEastOfGreenwich) {
   EXPECT_EQ(Report(), "GMT+9 Japan/Korea time zone. \r\nSaturday, 3/6/93  7:07AM");
   SetGmt(22, 7);
   data::SelectBandAt(18 * 26, 640);
-  EXPECT_EQ(Report(), "GMT-0 Greenwich, U.K./Prime Meridian time zone. \r\nFriday, 3/5/93 10:07 PM");
+  EXPECT_EQ(Report(),
+            "GMT-0 Greenwich, U.K./Prime Meridian time zone. \r\nFriday, 3/5/93 10:07 PM");
 }
 
 TEST_F(ZoneReportTest, BeforeAnySelectionBandZeroIsReported) {
@@ -42,3 +45,5 @@ TEST_F(ZoneReportTest, BeforeAnySelectionBandZeroIsReported) {
 }
 
 }  // namespace
+
+}  // namespace app

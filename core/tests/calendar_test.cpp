@@ -50,7 +50,8 @@ TEST(CalendarTest, MonthLengthsMatchTheStandardCalendarAndBoundsAreInvalid) {
       const unsigned lastDay = static_cast<unsigned>((year{y} / month{m} / last).day());
       ASSERT_EQ(DaysInMonth(month16, year16), static_cast<std::int16_t>(lastDay)) << y << "-" << m;
       ASSERT_EQ(DateToDayNumber(0, month16, year16), kNoDayNumber) << y << "-" << m;
-      ASSERT_EQ(DateToDayNumber(static_cast<std::int16_t>(lastDay + 1), month16, year16), kNoDayNumber)
+      ASSERT_EQ(DateToDayNumber(static_cast<std::int16_t>(lastDay + 1), month16, year16),
+                kNoDayNumber)
           << y << "-" << m;
     }
     ASSERT_EQ(IsLeapYear(year16), year{y}.is_leap()) << y;
@@ -84,9 +85,8 @@ TEST(CalendarTest, AnchorsConvertBothWays) {
     DayNumber n;
   };
   const Case cases[] = {
-      {{1, 1, 1600}, 0},      {{31, 1, 1600}, 30},      {{1, 2, 1600}, 31},
-      {{29, 2, 1600}, 59},    {{1, 3, 1600}, 60},       {{1, 1, 1601}, 366},
-      {{1, 1, 2000}, 146097}, {{31, 12, 3999}, 876581},
+      {{1, 1, 1600}, 0},  {{31, 1, 1600}, 30}, {{1, 2, 1600}, 31},     {{29, 2, 1600}, 59},
+      {{1, 3, 1600}, 60}, {{1, 1, 1601}, 366}, {{1, 1, 2000}, 146097}, {{31, 12, 3999}, 876581},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DateToDayNumber(c.date.day, c.date.month, c.date.year), c.n);
@@ -99,9 +99,8 @@ TEST(CalendarTest, AnchorsConvertBothWays) {
 
 TEST(CalendarTest, InvalidDatesGiveTheMarker) {
   const Date invalid[] = {
-      {29, 2, 1700}, {29, 2, 1900}, {31, 12, 1599}, {1, 1, 4000}, {31, 4, 2000},
-      {0, 6, 2000},  {1, 0, 2000},  {1, 13, 2000},  {1, 1, 100},  {1, 1, -5},
-      {-3, 1, 2000}, {32, 1, 2000},
+      {29, 2, 1700}, {29, 2, 1900}, {31, 12, 1599}, {1, 1, 4000}, {31, 4, 2000}, {0, 6, 2000},
+      {1, 0, 2000},  {1, 13, 2000}, {1, 1, 100},    {1, 1, -5},   {-3, 1, 2000}, {32, 1, 2000},
   };
   for (const Date& d : invalid) {
     EXPECT_FALSE(IsValidDate(d.day, d.month, d.year)) << d.day << "." << d.month << "." << d.year;

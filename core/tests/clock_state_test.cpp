@@ -71,8 +71,8 @@ TEST_F(ClockStateTest, GreenwichRollsOverAroundLocalMidnight) {
     const DayNumber today = DateToDayNumber(c.local.day, c.local.month, c.local.year);
     EXPECT_EQ(state.Today, today);
     EXPECT_EQ(state.GmtTime, c.gmtTime) << "LocalZone " << c.localZone << " at " << state.Now;
-    EXPECT_EQ(state.GmtDate, today + c.gmtDateShift) << "LocalZone " << c.localZone << " at "
-                                                     << state.Now;
+    EXPECT_EQ(state.GmtDate, today + c.gmtDateShift)
+        << "LocalZone " << c.localZone << " at " << state.Now;
   }
 }
 
@@ -118,9 +118,9 @@ TEST_F(ClockStateTest, ZonesTwelveAheadAndElevenBehindRollAtTheirEdges) {
     int dateShift;
   };
   const Case cases[] = {
-      {Hms(12, 0, 0), 12, Hms(0, 0, 0), 1},       {Hms(11, 59, 59), 12, Hms(23, 59, 59), 0},
-      {Hms(11, 0, 0), -11, Hms(0, 0, 0), 0},      {Hms(10, 59, 59), -11, Hms(23, 59, 59), -1},
-      {Hms(0, 0, 0), -11, Hms(13, 0, 0), -1},     {Hms(23, 59, 59), 12, Hms(11, 59, 59), 1},
+      {Hms(12, 0, 0), 12, Hms(0, 0, 0), 1},   {Hms(11, 59, 59), 12, Hms(23, 59, 59), 0},
+      {Hms(11, 0, 0), -11, Hms(0, 0, 0), 0},  {Hms(10, 59, 59), -11, Hms(23, 59, 59), -1},
+      {Hms(0, 0, 0), -11, Hms(13, 0, 0), -1}, {Hms(23, 59, 59), 12, Hms(11, 59, 59), 1},
   };
   for (const Case& c : cases) {
     // LocalZone 0 makes Greenwich the local clock.
@@ -132,8 +132,8 @@ TEST_F(ClockStateTest, ZonesTwelveAheadAndElevenBehindRollAtTheirEdges) {
     DayNumber date = kNoDayNumber;
     ZoneTimeAndDate(c.offset, time, date);
     EXPECT_EQ(time, c.time) << "offset " << c.offset << " at " << c.gmtTime;
-    EXPECT_EQ(date, DateToDayNumber(1, 1, 2000) + c.dateShift) << "offset " << c.offset << " at "
-                                                               << c.gmtTime;
+    EXPECT_EQ(date, DateToDayNumber(1, 1, 2000) + c.dateShift)
+        << "offset " << c.offset << " at " << c.gmtTime;
   }
 }
 

@@ -22,9 +22,9 @@ TEST(TimeOfDayTest, HmsToTimeOfDayReducesHoursAndCarriesMinutes) {
     TimeOfDay expected;
   };
   const Case cases[] = {
-      {{0, 0, 0}, 0},         {{23, 59, 59}, 86399}, {{24, 0, 0}, 0},        {{25, 0, 0}, 3600},
-      {{0, 90, 0}, 5400},     {{255, 0, 0}, 54000},  {{23, 255, 255}, 11955}, {{0, 0, 255}, 255},
-      {{12, 34, 56}, 45296},
+      {{0, 0, 0}, 0},          {{23, 59, 59}, 86399}, {{24, 0, 0}, 0},
+      {{25, 0, 0}, 3600},      {{0, 90, 0}, 5400},    {{255, 0, 0}, 54000},
+      {{23, 255, 255}, 11955}, {{0, 0, 255}, 255},    {{12, 34, 56}, 45296},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HmsToTimeOfDay(c.hms.hour, c.hms.minute, c.hms.second), c.expected)
@@ -61,17 +61,13 @@ TEST(TimeOfDayTest, AddAndSubtractWrapAtMidnight) {
     TimeOfDay expected;
   };
   const Case cases[] = {
-      {Op::Add, 86399, {0, 0, 1}, 0},
-      {Op::Add, 82800, {2, 0, 0}, 3600},
-      {Op::Add, 45296, {0, 0, 0}, 45296},
-      {Op::Add, 0, {23, 59, 59}, 86399},
+      {Op::Add, 86399, {0, 0, 1}, 0},          {Op::Add, 82800, {2, 0, 0}, 3600},
+      {Op::Add, 45296, {0, 0, 0}, 45296},      {Op::Add, 0, {23, 59, 59}, 86399},
       {Op::Add, 86399, {23, 255, 255}, 11954},  // the sum is reduced by a day
       {Op::Add, 43200, {36, 0, 0}, 0},          // 36 hours count as 12
-      {Op::Subtract, 0, {0, 0, 1}, 86399},
-      {Op::Subtract, 3600, {2, 0, 0}, 82800},
+      {Op::Subtract, 0, {0, 0, 1}, 86399},     {Op::Subtract, 3600, {2, 0, 0}, 82800},
       {Op::Subtract, 3600, {26, 0, 0}, 82800},  // hours first reduced to 2
-      {Op::Subtract, 45296, {0, 0, 0}, 45296},
-      {Op::Subtract, 86399, {23, 59, 59}, 0},
+      {Op::Subtract, 45296, {0, 0, 0}, 45296}, {Op::Subtract, 86399, {23, 59, 59}, 0},
       {Op::Subtract, 0, {12, 0, 0}, 43200},
   };
   for (const Case& c : cases) {

@@ -21,10 +21,10 @@ TEST(CityTableTest, BuiltTableHoldsTheCitiesInNameOrder) {
   EXPECT_EQ(table.CityCount(), 22u);
   EXPECT_EQ(table.Capacity(), 22u);  // grew from 20 by one place at a time
   const std::vector<std::string> expected = {
-      "Beijing,  ",   "Brisbane,  ",      "Buenos Aires,  ", "Cairo,  ",         "Casablanca,  ",
-      "Chicago,  ",   "Denver,  ",        "Greenwich,  ",    "Hong Kong,  ",     "Honolulu,  ",
-      "Jerusalem,  ", "Johannesburg,  ",  "London,  ",       "Los Angeles,  ",   "Mecca,  ",
-      "Moscow,  ",    "New York,  ",      "Paris,  ",        "Rio de Janeiro, ", "San Francisco,  ",
+      "Beijing,  ",   "Brisbane,  ",     "Buenos Aires,  ", "Cairo,  ",         "Casablanca,  ",
+      "Chicago,  ",   "Denver,  ",       "Greenwich,  ",    "Hong Kong,  ",     "Honolulu,  ",
+      "Jerusalem,  ", "Johannesburg,  ", "London,  ",       "Los Angeles,  ",   "Mecca,  ",
+      "Moscow,  ",    "New York,  ",     "Paris,  ",        "Rio de Janeiro, ", "San Francisco,  ",
       "Seattle,  ",   "Tokyo,  ",
   };
   EXPECT_EQ(NamesOf(table), expected);
@@ -89,10 +89,10 @@ TEST(CityTableTest, CompareCityNamesFoldsLettersOnlyAndComparesUnsigned) {
       {"Paris,  ", "paris,  ", 0},
       {"Rio", "Rio de Janeiro, ", -1},  // a prefix sorts first
       {"", "", 0},
-      {"Z", "a", 1},                    // a is folded to A
-      {"_", "a", 1},                    // but '_' lies between the cases: 'A' < '_' < 'a'
-      {"\xC9", "Z", 1},                 // bytes above 127 compare as unsigned
-      {"\xE9", "\xC9", 1},              // and are not folded
+      {"Z", "a", 1},        // a is folded to A
+      {"_", "a", 1},        // but '_' lies between the cases: 'A' < '_' < 'a'
+      {"\xC9", "Z", 1},     // bytes above 127 compare as unsigned
+      {"\xE9", "\xC9", 1},  // and are not folded
   };
   for (const Case& c : cases) {
     const int result = CompareCityNames(c.left, c.right);

@@ -16,7 +16,7 @@ struct BandCase {
 
 class ZoneSelectionTest : public testing::Test {
  protected:
-  void SetUp() override { data::TheZoneSelection() = data::ZoneSelection{}; }
+  void SetUp() override { data::ResetZoneSelection(); }
 };
 
 TEST_F(ZoneSelectionTest, StartsAtBandZeroWithItsOffset) {
@@ -29,8 +29,8 @@ TEST_F(ZoneSelectionTest, StartsAtBandZeroWithItsOffset) {
 
 TEST_F(ZoneSelectionTest, BandsOfAClient640PixelsWide) {
   const BandCase cases[] = {
-      {0, 0, 6, 0, 26},      {25, 0, 6, 0, 26},     {26, 1, 7, 26, 52},
-      {52, 2, 8, 52, 78},    {337, 12, -6, 312, 338}, {338, 13, -5, 338, 364},
+      {0, 0, 6, 0, 26},       {25, 0, 6, 0, 26},       {26, 1, 7, 26, 52},
+      {52, 2, 8, 52, 78},     {337, 12, -6, 312, 338}, {338, 13, -5, 338, 364},
       {598, 23, 5, 598, 624}, {623, 23, 5, 598, 624},
   };
   for (const BandCase& c : cases) {
@@ -57,7 +57,7 @@ TEST_F(ZoneSelectionTest, BeyondTheLastBandSelectsBand23AndKeepsTheSpan) {
 
 TEST_F(ZoneSelectionTest, ClientNarrowerThanTheBandsAlwaysGivesBand23) {
   for (const int width : {0, 1, 23}) {
-    data::TheZoneSelection() = data::ZoneSelection{};
+    data::ResetZoneSelection();
     data::SelectBandAt(0, width);
     EXPECT_EQ(data::TheZoneSelection().SelectedBand, 23) << "width " << width;
     EXPECT_EQ(data::TheZoneSelection().SelectedBandSpan.right, 0);

@@ -74,7 +74,7 @@ TEST(ZoneTableTest, HandEditedLocalZonesNameTheZoneWithTheHourTheClockShows) {
   };
   // The clock counts the hours in 8 bits: 32767 shifts by 255 hours (15
   // modulo 24), -32768 by none.
-  const Case cases[] = {{12, -12}, {13, -11}, {23, -1}, {24, 0},      {-13, 11},
+  const Case cases[] = {{12, -12}, {13, -11}, {23, -1}, {24, 0},     {-13, 11},
                         {-24, 0},  {-25, -1}, {99, 3},  {32767, -9}, {-32768, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(FoldLocalZone(c.localZone), c.folded) << c.localZone;

@@ -215,7 +215,8 @@ class LineParser {
       const auto code = KeyCodeOf(parts[i]);
       if (!code) return false;
       if (i + 1 < parts.size()) {
-        if (*code != host::vk::kShift && *code != host::vk::kControl && *code != host::vk::kMenu) return false;
+        if (*code != host::vk::kShift && *code != host::vk::kControl && *code != host::vk::kMenu)
+          return false;
         out.modifiers.push_back(*code);
       } else {
         out.key = *code;

@@ -69,9 +69,7 @@ int Application::ExecDialog(std::unique_ptr<Dialog> dialog) {
   return dialog->Execute();
 }
 
-void Application::AddModelessDialog(Dialog& dialog) {
-  m_modelessDialogs.emplace_back(dialog);
-}
+void Application::AddModelessDialog(Dialog& dialog) { m_modelessDialogs.emplace_back(dialog); }
 
 void Application::WindowAttached(const Window& window) {
   if (&window != m_mainWindow.get()) return;
@@ -102,7 +100,8 @@ int Application::MessageLoop() {
 }
 
 bool Application::ToModelessDialog(MSG& message) {
-  std::erase_if(m_modelessDialogs, [](const WindowRef<Dialog>& dialog) { return dialog.Expired(); });
+  std::erase_if(m_modelessDialogs,
+                [](const WindowRef<Dialog>& dialog) { return dialog.Expired(); });
   // By index: a dialog message may open or close another modeless dialog.
   for (std::size_t i = 0; i < m_modelessDialogs.size(); ++i) {
     const Dialog* dialog = m_modelessDialogs[i].Get();

@@ -38,9 +38,7 @@ int ListBox::GetCount() const { return Send(LB_GETCOUNT, 0, 0); }
 
 int ListBox::GetSelIndex() const { return Send(LB_GETCURSEL, 0, 0); }
 
-int ListBox::SetSelIndex(int index) {
-  return Send(LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
+int ListBox::SetSelIndex(int index) { return Send(LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
 
 int ListBox::GetSelString(LPSTR buffer, int size) const {
   const int index = GetSelIndex();

@@ -19,9 +19,7 @@ struct Message {
   constexpr WORD LParamHigh() const { return HIWORD(static_cast<DWORD>(lParam)); }
   // The control that sent a WM_COMMAND notification (null for a menu item or
   // an accelerator), or the scroll bar of a WM_HSCROLL or WM_VSCROLL.
-  HWND Control() const {
-    return HWND(message == WM_COMMAND ? LParamLow() : LParamHigh());
-  }
+  HWND Control() const { return HWND(message == WM_COMMAND ? LParamLow() : LParamHigh()); }
   // The notification code of a control's WM_COMMAND (1 for an accelerator).
   constexpr WORD NotificationCode() const { return LParamHigh(); }
 };

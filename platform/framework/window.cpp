@@ -53,13 +53,12 @@ HWND Window::CreateSystemWindow() {
   // Only a class of ours sends the new window's first messages to the
   // framework's procedure; a system class (a list box) never does.
   if (ClassProcedure() == &Window::WindowProc) registry::ExpectCreation(*this);
-  const HMENU menuOrId = (m_attributes.style & WS_CHILD) != 0
-                             ? HMENU(static_cast<DWORD>(m_attributes.id))
-                             : HMENU();
-  const HWND window = CreateWindowEx(m_attributes.exStyle, GetClassName(), m_title.c_str(),
-                                     m_attributes.style, m_attributes.x, m_attributes.y,
-                                     m_attributes.width, m_attributes.height, parent, menuOrId,
-                                     Instance(), nullptr);
+  const HMENU menuOrId =
+      (m_attributes.style & WS_CHILD) != 0 ? HMENU(static_cast<DWORD>(m_attributes.id)) : HMENU();
+  const HWND window =
+      CreateWindowEx(m_attributes.exStyle, GetClassName(), m_title.c_str(), m_attributes.style,
+                     m_attributes.x, m_attributes.y, m_attributes.width, m_attributes.height,
+                     parent, menuOrId, Instance(), nullptr);
   registry::EndCreation(*this);
   return window;
 }

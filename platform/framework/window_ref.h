@@ -18,8 +18,8 @@ class WindowRef {
   explicit WindowRef(T& object) : m_object(&object), m_alive(object.LifeToken()) {}
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  WindowRef(const WindowRef<U>& other)  // implicit, as a pointer converts
+  requires std::is_convertible_v<U*, T*> WindowRef(
+      const WindowRef<U>& other)  // implicit, as a pointer converts
       : m_object(other.m_object), m_alive(other.m_alive) {}
 
   // The object, or null once it has been freed (or for an empty reference).

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/gdi/screen.h"
+#include "platform/kernel/machine_context.h"
 
 namespace gdi {
 namespace {
@@ -19,10 +20,7 @@ void ForEachSelected(const DcAttributes& attributes, Action action) {
 
 }  // namespace
 
-DcTable& DeviceContexts() {
-  static DcTable table;
-  return table;
-}
+DcTable& DeviceContexts() { return kernel::MachineState<DcTable>(); }
 
 HDC DcTable::Add(DeviceContext dc) {
   const HDC handle(m_next++);

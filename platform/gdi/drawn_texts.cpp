@@ -1,5 +1,6 @@
 // The bounded record of drawn texts: the oldest entries go first.
 #include "platform/gdi/drawn_texts.h"
+#include "platform/kernel/machine_context.h"
 
 #include <deque>
 #include <iterator>
@@ -14,10 +15,7 @@ struct Record {
   std::size_t bytes = 0;
 };
 
-Record& TheRecord() {
-  static Record record;
-  return record;
-}
+Record& TheRecord() { return kernel::MachineState<Record>(); }
 
 }  // namespace
 

@@ -17,10 +17,10 @@ LineMask MakeLineMask(FontFace& face, std::string_view text) {
     if (glyph.runs.empty()) continue;
     const RECT box{pens[i] + glyph.left, baseline + glyph.top, pens[i] + glyph.left + glyph.width,
                    baseline + glyph.top + glyph.height};
-    mask.box = any ? RECT{std::min(mask.box.left, box.left), std::min(mask.box.top, box.top),
-                          std::max(mask.box.right, box.right),
-                          std::max(mask.box.bottom, box.bottom)}
-                   : box;
+    mask.box =
+        any ? RECT{std::min(mask.box.left, box.left), std::min(mask.box.top, box.top),
+                   std::max(mask.box.right, box.right), std::max(mask.box.bottom, box.bottom)}
+            : box;
     any = true;
   }
   const auto width = static_cast<std::size_t>(mask.box.right - mask.box.left);

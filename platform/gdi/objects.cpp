@@ -1,15 +1,13 @@
 // The GDI object table and its stock objects.
 #include "platform/gdi/objects.h"
+#include "platform/kernel/machine_context.h"
 
 #include <cstring>
 #include <utility>
 
 namespace gdi {
 
-ObjectTable& Objects() {
-  static ObjectTable table;
-  return table;
-}
+ObjectTable& Objects() { return kernel::MachineState<ObjectTable>(); }
 
 HGDIOBJ ObjectTable::Add(GdiObject object) {
   const HGDIOBJ handle(m_next++);

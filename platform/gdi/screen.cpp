@@ -2,20 +2,26 @@
 #include "platform/gdi/screen.h"
 
 #include "platform/gdi/device_context.h"
+#include "platform/kernel/machine_context.h"
 
 namespace gdi {
 namespace {
 
-host::Surface* g_screen = nullptr;
+struct AttachedScreen {
+  host::Surface* surface = nullptr;  // not owned
+};
 
 }  // namespace
 
-void AttachScreen(host::Surface& screen) { g_screen = &screen; }
+void AttachScreen(host::Surface& screen) {
+  kernel::MachineState<AttachedScreen>().surface = &screen;
+}
 
 // Before a screen is attached, drawing goes nowhere.
 host::Surface& Screen() {
   static host::Surface none(0, 0);
-  return g_screen != nullptr ? *g_screen : none;
+  host::Surface* attached = kernel::MachineState<AttachedScreen>().surface;
+  return attached != nullptr ? *attached : none;
 }
 
 HDC CreateWindowDC(HWND owner, POINT origin, const Region& visible) {

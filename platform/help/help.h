@@ -7,13 +7,14 @@
 #include "platform/kernel/windows_types.h"
 #include "platform/user/user.h"
 
-inline constexpr UINT HELP_CONTEXT = 0x0001;      // dwData: the topic's context number
-inline constexpr UINT HELP_QUIT = 0x0002;         // the caller needs help no more
-inline constexpr UINT HELP_INDEX = 0x0003;        // the contents topic (the 3.0 name)
-inline constexpr UINT HELP_CONTENTS = 0x0003;     // the contents topic (the 3.1 name)
-inline constexpr UINT HELP_HELPONHELP = 0x0004;   // the contents of WINHELP.HLP, found as any help file
-inline constexpr UINT HELP_CONTEXTPOPUP = 0x0008; // shown in the help window, not in a popup
-inline constexpr UINT HELP_FORCEFILE = 0x0009;    // make sure the file is the one shown
+inline constexpr UINT HELP_CONTEXT = 0x0001;   // dwData: the topic's context number
+inline constexpr UINT HELP_QUIT = 0x0002;      // the caller needs help no more
+inline constexpr UINT HELP_INDEX = 0x0003;     // the contents topic (the 3.0 name)
+inline constexpr UINT HELP_CONTENTS = 0x0003;  // the contents topic (the 3.1 name)
+inline constexpr UINT HELP_HELPONHELP =
+    0x0004;  // the contents of WINHELP.HLP, found as any help file
+inline constexpr UINT HELP_CONTEXTPOPUP = 0x0008;  // shown in the help window, not in a popup
+inline constexpr UINT HELP_FORCEFILE = 0x0009;     // make sure the file is the one shown
 // Refused (WinHelp returns FALSE): nothing here asks for them.
 inline constexpr UINT HELP_SETCONTENTS = 0x0005;
 inline constexpr UINT HELP_KEY = 0x0101;

@@ -11,8 +11,8 @@
 namespace help {
 namespace {
 
-constexpr int kPadding = 3;      // around the buttons
-constexpr int kGap = 4;          // between buttons
+constexpr int kPadding = 3;  // around the buttons
+constexpr int kGap = 4;      // between buttons
 constexpr int kMinWidth = 52;
 constexpr int kLabelMargin = 10;  // each side of a label
 
@@ -53,10 +53,14 @@ void PaintButton(HDC dc, const RECT& r, std::string_view label, bool enabled, bo
 
 std::string_view HelpButtonLabel(HelpButton button) {
   switch (button) {
-    case HelpButton::Contents: return "Contents";
-    case HelpButton::Back: return "Back";
-    case HelpButton::Previous: return "<<";
-    case HelpButton::Next: return ">>";
+    case HelpButton::Contents:
+      return "Contents";
+    case HelpButton::Back:
+      return "Back";
+    case HelpButton::Previous:
+      return "<<";
+    case HelpButton::Next:
+      return ">>";
   }
   return "";
 }
@@ -66,7 +70,8 @@ void HelpButtonBar::Arrange(const MeasureText& measure, int lineHeight) {
   int x = kPadding + 1;
   for (HelpButton button : kHelpButtons) {
     const int width = std::max(kMinWidth, measure(HelpButtonLabel(button)) + 2 * kLabelMargin);
-    m_bounds[static_cast<std::size_t>(button)] = RECT{x, kPadding, x + width, kPadding + buttonHeight};
+    m_bounds[static_cast<std::size_t>(button)] =
+        RECT{x, kPadding, x + width, kPadding + buttonHeight};
     x += width + kGap;
   }
   m_height = buttonHeight + 2 * kPadding + 1;  // the last row is the line under the bar
@@ -75,7 +80,8 @@ void HelpButtonBar::Arrange(const MeasureText& measure, int lineHeight) {
 std::optional<HelpButton> HelpButtonBar::ButtonAt(POINT point) const {
   for (HelpButton button : kHelpButtons) {
     const RECT r = Bounds(button);
-    if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom) return button;
+    if (point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
+      return button;
   }
   return std::nullopt;
 }
@@ -85,7 +91,8 @@ void HelpButtonBar::Paint(HDC dc, int width, const ButtonStates& states) const {
   FillColour(dc, {0, m_height - 1, width, m_height}, GetSysColor(COLOR_WINDOWFRAME));
   for (HelpButton button : kHelpButtons) {
     const auto index = static_cast<std::size_t>(button);
-    PaintButton(dc, m_bounds[index], HelpButtonLabel(button), states.enabled[index], states.pressed == button);
+    PaintButton(dc, m_bounds[index], HelpButtonLabel(button), states.enabled[index],
+                states.pressed == button);
   }
 }
 

@@ -33,8 +33,9 @@ std::string_view Trim(std::string_view text) {
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameId(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return LowerAscii(x) == LowerAscii(y);
+         });
 }
 
 bool IsValidId(std::string_view id) {
@@ -135,7 +136,8 @@ class Parser {
 
     if (name == "topic") return Topic(argument, line);
     if (name == "title") {
-      if (argument.empty() || argument.size() > kMaxTitleLength) return Failure{{HelpFileError::BadTitle, line}};
+      if (argument.empty() || argument.size() > kMaxTitleLength)
+        return Failure{{HelpFileError::BadTitle, line}};
       m_file.title = std::string(argument);
       return std::nullopt;
     }
@@ -162,9 +164,11 @@ class Parser {
   }
 
   std::optional<Failure> Context(std::string_view argument, std::size_t line) {
-    if (m_file.topics.empty() || m_file.topics.back().context) return Failure{{HelpFileError::BadContext, line}};
+    if (m_file.topics.empty() || m_file.topics.back().context)
+      return Failure{{HelpFileError::BadContext, line}};
     std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+    const auto [end, error] =
+        std::from_chars(argument.data(), argument.data() + argument.size(), value);
     if (error != std::errc() || end != argument.data() + argument.size()) {
       return Failure{{HelpFileError::BadContext, line}};
     }
@@ -174,7 +178,8 @@ class Parser {
   }
 
   // Splits one line of text into plain spans and links.
-  std::optional<Failure> Spans(std::string_view text, std::size_t line, std::vector<HelpSpan>& spans) {
+  std::optional<Failure> Spans(std::string_view text, std::size_t line,
+                               std::vector<HelpSpan>& spans) {
     enum class Part { Plain, LinkText, LinkTarget };
     Part part = Part::Plain;
     std::string current;
@@ -233,7 +238,8 @@ class Parser {
   std::variant<HelpFile, HelpFileProblem> Finish() {
     if (m_file.topics.empty()) return HelpFileProblem{HelpFileError::NoTopics, 0};
     for (const PendingLink& link : m_links) {
-      if (!m_file.FindTopic(link.target)) return HelpFileProblem{HelpFileError::UnknownTopic, link.line};
+      if (!m_file.FindTopic(link.target))
+        return HelpFileProblem{HelpFileError::UnknownTopic, link.line};
     }
     if (m_contents) {
       const std::optional<std::size_t> contents = m_file.FindTopic(m_contents->target);
@@ -265,21 +271,34 @@ std::optional<std::size_t> HelpFile::FindContext(std::uint32_t context) const {
   return std::nullopt;
 }
 
-std::variant<HelpFile, HelpFileProblem> ParseHelpFile(std::string_view bytes) { return Parser().Run(bytes); }
+std::variant<HelpFile, HelpFileProblem> ParseHelpFile(std::string_view bytes) {
+  return Parser().Run(bytes);
+}
 
 std::string_view DescribeHelpFileError(HelpFileError error) {
   switch (error) {
-    case HelpFileError::TooLarge: return "the file is too large";
-    case HelpFileError::NotText: return "the file is not text";
-    case HelpFileError::NoTopics: return "the file has no topics";
-    case HelpFileError::TextOutsideTopic: return "text before the first topic";
-    case HelpFileError::UnknownDirective: return "unknown @ line";
-    case HelpFileError::BadTopicLine: return "@topic needs an id and a title";
-    case HelpFileError::BadTitle: return "@title needs a title of at most 127 characters";
-    case HelpFileError::BadContext: return "@context needs one number, inside a topic";
-    case HelpFileError::DuplicateTopic: return "two topics with the same id or context number";
-    case HelpFileError::BadLink: return "a link must be written {text|topic}";
-    case HelpFileError::UnknownTopic: return "no topic has this id";
+    case HelpFileError::TooLarge:
+      return "the file is too large";
+    case HelpFileError::NotText:
+      return "the file is not text";
+    case HelpFileError::NoTopics:
+      return "the file has no topics";
+    case HelpFileError::TextOutsideTopic:
+      return "text before the first topic";
+    case HelpFileError::UnknownDirective:
+      return "unknown @ line";
+    case HelpFileError::BadTopicLine:
+      return "@topic needs an id and a title";
+    case HelpFileError::BadTitle:
+      return "@title needs a title of at most 127 characters";
+    case HelpFileError::BadContext:
+      return "@context needs one number, inside a topic";
+    case HelpFileError::DuplicateTopic:
+      return "two topics with the same id or context number";
+    case HelpFileError::BadLink:
+      return "a link must be written {text|topic}";
+    case HelpFileError::UnknownTopic:
+      return "no topic has this id";
   }
   return "unknown error";
 }

@@ -95,10 +95,12 @@ std::variant<LoadedHelpFile, HelpLoadFailure> LoadHelpFile(std::string_view name
   if (!path) return HelpLoadFailure{HelpLoadError::NotFound, std::nullopt};
   std::string bytes;
   switch (ReadWhole(*path, bytes)) {
-    case ReadResult::Missing: return HelpLoadFailure{HelpLoadError::NotFound, std::nullopt};
+    case ReadResult::Missing:
+      return HelpLoadFailure{HelpLoadError::NotFound, std::nullopt};
     case ReadResult::TooLarge:
       return HelpLoadFailure{HelpLoadError::Invalid, HelpFileProblem{HelpFileError::TooLarge, 0}};
-    case ReadResult::Read: break;
+    case ReadResult::Read:
+      break;
   }
   auto parsed = ParseHelpFile(bytes);
   if (auto* problem = std::get_if<HelpFileProblem>(&parsed)) {

@@ -83,7 +83,8 @@ class LineFiller {
     m_lineLeft = m_metrics.left;
     if (block.kind == BlockKind::Example) m_lineLeft += m_metrics.bulletIndent;
     if (block.kind == BlockKind::Bullet) {
-      m_layout.runs.push_back(LaidOutRun{m_lineLeft, m_y, m_measure(kBullet), std::string(kBullet), -1});
+      m_layout.runs.push_back(
+          LaidOutRun{m_lineLeft, m_y, m_measure(kBullet), std::string(kBullet), -1});
       m_lineLeft += m_metrics.bulletIndent;
     }
     m_cursor = m_lineLeft;

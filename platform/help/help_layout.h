@@ -19,8 +19,8 @@ namespace help {
 using MeasureText = std::function<int(std::string_view)>;
 
 struct LayoutMetrics {
-  int left = 0;           // x of the text's left edge
-  int width = 0;          // room for text from `left`
+  int left = 0;   // x of the text's left edge
+  int width = 0;  // room for text from `left`
   int lineHeight = 16;
   int paragraphGap = 8;   // extra room below each block
   int bulletIndent = 16;  // bullet items' and examples' text starts this far in

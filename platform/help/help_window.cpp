@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "platform/help/help_paint.h"
-#include "platform/user/scroll_bar.h"
+#include "platform/user/controls/scroll_bar.h"
 
 namespace help {
 namespace {
 
-constexpr int kMargin = 8;          // left and right of the text
-constexpr int kTitleGap = 4;        // below the bar, and above the text
+constexpr int kMargin = 8;    // left and right of the text
+constexpr int kTitleGap = 4;  // below the bar, and above the text
 constexpr std::size_t kHistoryLimit = 64;
 constexpr int kMaxScrollPosition = 32767;
 constexpr COLORREF kTitleColour = RGB(128, 0, 0);
@@ -40,8 +40,9 @@ bool ShiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 HelpWindow::HelpWindow(HWND window, HelpFile file) : m_window(window), m_file(std::move(file)) {
   m_topic = m_file.contents;
   // The window's SB_VERT bar, as a child the scroll functions reach.
-  m_scrollBar = CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, GetSystemMetrics(SM_CXVSCROLL), 0,
-                             m_window, HMENU(), HINSTANCE(), nullptr);
+  m_scrollBar =
+      CreateWindow("SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, GetSystemMetrics(SM_CXVSCROLL), 0,
+                   m_window, HMENU(), HINSTANCE(), nullptr);
   user::AttachWindowScrollBar(m_window, SB_VERT, m_scrollBar);
 }
 
@@ -106,7 +107,8 @@ void HelpWindow::Relayout() {
   layout.bulletIndent = std::max(m_lineHeight, TextWidth(dc, kBullet) + 8);
 
   const HelpTopic& topic = m_file.topics[m_topic];
-  m_title = LayOutBlocks({HelpBlock{BlockKind::Paragraph, {HelpSpan{topic.title, {}}}}}, layout, measure);
+  m_title =
+      LayOutBlocks({HelpBlock{BlockKind::Paragraph, {HelpSpan{topic.title, {}}}}}, layout, measure);
   layout.paragraphGap = m_lineHeight / 2;
   m_text = LayOutBlocks(topic.blocks, layout, measure);
   ReleaseDC(m_window, dc);
@@ -115,8 +117,8 @@ void HelpWindow::Relayout() {
   m_geometry.textTop = m_geometry.titleTop + m_title.height + kTitleGap + 1 + kTitleGap;
   m_scrollTop = std::clamp(m_scrollTop, 0, MaxScroll());
   const int barTop = m_geometry.textTop - kTitleGap;
-  MoveWindow(m_scrollBar, m_geometry.width - barWidth, barTop, barWidth, std::max(0, m_geometry.height - barTop),
-             TRUE);
+  MoveWindow(m_scrollBar, m_geometry.width - barWidth, barTop, barWidth,
+             std::max(0, m_geometry.height - barTop), TRUE);
   UpdateScrollBar();
   const bool barNeeded = MaxScroll() > 0;
   if (barNeeded != barShown) {
@@ -152,34 +154,70 @@ void HelpWindow::ScrollTo(int top) {
 void HelpWindow::OnScroll(WPARAM code, int thumb) {
   const int page = std::max(m_lineHeight, TextHeight() - m_lineHeight);
   switch (code) {
-    case SB_LINEUP: ScrollTo(m_scrollTop - m_lineHeight); break;
-    case SB_LINEDOWN: ScrollTo(m_scrollTop + m_lineHeight); break;
-    case SB_PAGEUP: ScrollTo(m_scrollTop - page); break;
-    case SB_PAGEDOWN: ScrollTo(m_scrollTop + page); break;
+    case SB_LINEUP:
+      ScrollTo(m_scrollTop - m_lineHeight);
+      break;
+    case SB_LINEDOWN:
+      ScrollTo(m_scrollTop + m_lineHeight);
+      break;
+    case SB_PAGEUP:
+      ScrollTo(m_scrollTop - page);
+      break;
+    case SB_PAGEDOWN:
+      ScrollTo(m_scrollTop + page);
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: ScrollTo(thumb * m_lineHeight); break;
-    case SB_TOP: ScrollTo(0); break;
-    case SB_BOTTOM: ScrollTo(MaxScroll()); break;
-    case SB_ENDSCROLL: SetFocus(m_window); break;  // keys stay with the text
-    default: break;
+    case SB_THUMBPOSITION:
+      ScrollTo(thumb * m_lineHeight);
+      break;
+    case SB_TOP:
+      ScrollTo(0);
+      break;
+    case SB_BOTTOM:
+      ScrollTo(MaxScroll());
+      break;
+    case SB_ENDSCROLL:
+      SetFocus(m_window);
+      break;  // keys stay with the text
+    default:
+      break;
   }
 }
 
 void HelpWindow::OnKey(WPARAM key) {
   switch (key) {
-    case VK_TAB: MoveFocus(!ShiftDown()); break;
+    case VK_TAB:
+      MoveFocus(!ShiftDown());
+      break;
     case VK_RETURN:
       if (m_focus) Follow(*m_focus);
       break;
-    case VK_BACK: Press(HelpButton::Back); break;
-    case kContentsKey: Press(HelpButton::Contents); break;
-    case VK_UP: OnScroll(SB_LINEUP, 0); break;
-    case VK_DOWN: OnScroll(SB_LINEDOWN, 0); break;
-    case VK_PRIOR: OnScroll(SB_PAGEUP, 0); break;
-    case VK_NEXT: OnScroll(SB_PAGEDOWN, 0); break;
-    case VK_HOME: OnScroll(SB_TOP, 0); break;
-    case VK_END: OnScroll(SB_BOTTOM, 0); break;
-    default: break;
+    case VK_BACK:
+      Press(HelpButton::Back);
+      break;
+    case kContentsKey:
+      Press(HelpButton::Contents);
+      break;
+    case VK_UP:
+      OnScroll(SB_LINEUP, 0);
+      break;
+    case VK_DOWN:
+      OnScroll(SB_LINEDOWN, 0);
+      break;
+    case VK_PRIOR:
+      OnScroll(SB_PAGEUP, 0);
+      break;
+    case VK_NEXT:
+      OnScroll(SB_PAGEDOWN, 0);
+      break;
+    case VK_HOME:
+      OnScroll(SB_TOP, 0);
+      break;
+    case VK_END:
+      OnScroll(SB_BOTTOM, 0);
+      break;
+    default:
+      break;
   }
 }
 
@@ -210,15 +248,20 @@ void HelpWindow::MoveFocus(bool forward) {
 void HelpWindow::Follow(int link) {
   EnsureLayout();
   if (link < 0 || link >= static_cast<int>(m_text.linkTargets.size())) return;
-  if (const auto topic = m_file.FindTopic(m_text.linkTargets[static_cast<std::size_t>(link)])) ShowTopic(*topic);
+  if (const auto topic = m_file.FindTopic(m_text.linkTargets[static_cast<std::size_t>(link)]))
+    ShowTopic(*topic);
 }
 
 bool HelpWindow::Enabled(HelpButton button) const {
   switch (button) {
-    case HelpButton::Contents: return true;
-    case HelpButton::Back: return !m_history.empty();
-    case HelpButton::Previous: return m_topic > 0;
-    case HelpButton::Next: return m_topic + 1 < m_file.topics.size();
+    case HelpButton::Contents:
+      return true;
+    case HelpButton::Back:
+      return !m_history.empty();
+    case HelpButton::Previous:
+      return m_topic > 0;
+    case HelpButton::Next:
+      return m_topic + 1 < m_file.topics.size();
   }
   return false;
 }
@@ -229,10 +272,18 @@ void HelpWindow::Press(HelpButton button) {
     return;
   }
   switch (button) {
-    case HelpButton::Contents: ShowTopic(m_file.contents); break;
-    case HelpButton::Back: Back(); break;
-    case HelpButton::Previous: ShowTopic(m_topic - 1); break;
-    case HelpButton::Next: ShowTopic(m_topic + 1); break;
+    case HelpButton::Contents:
+      ShowTopic(m_file.contents);
+      break;
+    case HelpButton::Back:
+      Back();
+      break;
+    case HelpButton::Previous:
+      ShowTopic(m_topic - 1);
+      break;
+    case HelpButton::Next:
+      ShowTopic(m_topic + 1);
+      break;
   }
 }
 
@@ -289,7 +340,8 @@ void HelpWindow::ButtonUp(POINT point) {
   }
 }
 
-void HelpWindow::PaintText(HDC dc, const RECT& clip, const TopicLayout& layout, int dy, bool withFocus) const {
+void HelpWindow::PaintText(HDC dc, const RECT& clip, const TopicLayout& layout, int dy,
+                           bool withFocus) const {
   TEXTMETRIC metrics;
   GetTextMetrics(dc, &metrics);
   for (const LaidOutRun& run : layout.runs) {
@@ -308,7 +360,8 @@ void HelpWindow::PaintText(HDC dc, const RECT& clip, const TopicLayout& layout, 
                static_cast<UINT>(run.text.size()), nullptr);
     if (run.link >= 0) {
       const int underline = y + metrics.tmAscent + 1;
-      FillColour(dc, Intersection({run.x, underline, run.x + run.width, underline + 1}, clip), colour);
+      FillColour(dc, Intersection({run.x, underline, run.x + run.width, underline + 1}, clip),
+                 colour);
     }
     SetTextColor(dc, previous);
   }
@@ -321,7 +374,8 @@ void HelpWindow::Paint() {
   const int width = m_geometry.width;
 
   HelpButtonBar::ButtonStates states;
-  for (HelpButton button : kHelpButtons) states.enabled[static_cast<std::size_t>(button)] = Enabled(button);
+  for (HelpButton button : kHelpButtons)
+    states.enabled[static_cast<std::size_t>(button)] = Enabled(button);
   if (m_pressedButton && m_pressedInside) states.pressed = m_pressedButton;
   m_bar.Paint(dc, width, states);
 
@@ -334,7 +388,8 @@ void HelpWindow::Paint() {
   SetTextColor(dc, kTitleColour);
   PaintText(dc, {0, m_bar.Height(), width, rule}, m_title, m_geometry.titleTop, false);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  PaintText(dc, {0, rule + 1, width, m_geometry.height}, m_text, m_geometry.textTop - m_scrollTop, true);
+  PaintText(dc, {0, rule + 1, width, m_geometry.height}, m_text, m_geometry.textTop - m_scrollTop,
+            true);
   EndPaint(m_window, &paint);
 }
 

@@ -1,8 +1,8 @@
 // The help window: one topic of a help file at a time, its title above
 // and its text below, word-wrapped to the window's width and scrolled with
-// a scroll bar beside the text (shown when the text needs it) or the keys. Links are followed by a click or by
-// Tab and Enter; the button bar and Backspace lead back. The window object
-// lives as long as its system window; the help engine owns it.
+// a scroll bar beside the text (shown when the text needs it) or the keys. Links are followed by a
+// click or by Tab and Enter; the button bar and Backspace lead back. The window object lives as
+// long as its system window; the help engine owns it.
 #pragma once
 
 #include <cstddef>

@@ -25,10 +25,10 @@ constexpr RECT kWindowPlace{140, 40, 600, 440};
 
 struct Engine {
   std::unique_ptr<HelpWindow> window;
-  std::string path;                   // of the file shown, as found
-  std::set<DWORD> callers;            // windows that asked and have not said HELP_QUIT
+  std::string path;                     // of the file shown, as found
+  std::set<DWORD> callers;              // windows that asked and have not said HELP_QUIT
   std::unique_ptr<HelpWindow> retired;  // destroyed, freed once no message of it runs
-  int depth = 0;                      // window procedure calls in progress
+  int depth = 0;                        // window procedure calls in progress
 };
 
 Engine& TheEngine() {
@@ -39,7 +39,9 @@ Engine& TheEngine() {
 bool SamePath(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto upper = [](char c) {
+      return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
     if (upper(a[i]) != upper(b[i])) return false;
   }
   return true;
@@ -47,7 +49,8 @@ bool SamePath(std::string_view a, std::string_view b) {
 
 LRESULT HelpWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Engine& engine = TheEngine();
-  if (!engine.window || engine.window->Handle() != window) return DefWindowProc(window, message, wParam, lParam);
+  if (!engine.window || engine.window->Handle() != window)
+    return DefWindowProc(window, message, wParam, lParam);
   ++engine.depth;
   LRESULT result = 0;
   if (message == WM_NCDESTROY) {
@@ -77,7 +80,8 @@ void RegisterHelpClass() {
 }
 
 void Complain(HWND caller, const std::string& text) {
-  MessageBox(IsWindow(caller) ? caller : HWND(), text.c_str(), kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(IsWindow(caller) ? caller : HWND(), text.c_str(), kMessageCaption,
+             MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The help window showing the named file, made or brought forward; null
@@ -96,8 +100,9 @@ HelpWindow* OpenFile(HWND caller, std::string_view name) {
   auto loaded = LoadHelpFile(name);
   if (auto* failure = std::get_if<HelpLoadFailure>(&loaded)) {
     const std::string file(name);
-    Complain(caller, failure->error == HelpLoadError::NotFound ? "Cannot find the help file " + file + "."
-                                                               : file + " is not a valid help file.");
+    Complain(caller, failure->error == HelpLoadError::NotFound
+                         ? "Cannot find the help file " + file + "."
+                         : file + " is not a valid help file.");
     return nullptr;
   }
   LoadedHelpFile& help = std::get<LoadedHelpFile>(loaded);
@@ -112,12 +117,17 @@ HelpWindow* OpenFile(HWND caller, std::string_view name) {
 
   RegisterHelpClass();
   const std::string title = help.file.title.empty() ? kDefaultTitle : help.file.title;
-  const int width = std::min<int>(kWindowPlace.right - kWindowPlace.left, GetSystemMetrics(SM_CXSCREEN));
-  const int height = std::min<int>(kWindowPlace.bottom - kWindowPlace.top, GetSystemMetrics(SM_CYSCREEN));
-  const int x = std::max(0, std::min<int>(kWindowPlace.left, GetSystemMetrics(SM_CXSCREEN) - width));
-  const int y = std::max(0, std::min<int>(kWindowPlace.top, GetSystemMetrics(SM_CYSCREEN) - height));
-  const HWND window = CreateWindow(kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, width,
-                                   height, HWND(), HMENU(), HINSTANCE(), nullptr);
+  const int width =
+      std::min<int>(kWindowPlace.right - kWindowPlace.left, GetSystemMetrics(SM_CXSCREEN));
+  const int height =
+      std::min<int>(kWindowPlace.bottom - kWindowPlace.top, GetSystemMetrics(SM_CYSCREEN));
+  const int x =
+      std::max(0, std::min<int>(kWindowPlace.left, GetSystemMetrics(SM_CXSCREEN) - width));
+  const int y =
+      std::max(0, std::min<int>(kWindowPlace.top, GetSystemMetrics(SM_CYSCREEN) - height));
+  const HWND window =
+      CreateWindow(kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, width,
+                   height, HWND(), HMENU(), HINSTANCE(), nullptr);
   if (!window) {
     engine.path.clear();
     return nullptr;
@@ -151,7 +161,8 @@ BOOL WinHelp(HWND window, LPCSTR file, UINT command, DWORD data) {
       command != HELP_CONTEXTPOPUP && command != HELP_FORCEFILE) {
     return FALSE;
   }
-  std::string_view name = command == HELP_HELPONHELP ? kHelpOnHelpFile : std::string_view(file ? file : "");
+  std::string_view name =
+      command == HELP_HELPONHELP ? kHelpOnHelpFile : std::string_view(file ? file : "");
   name = name.substr(0, name.find('>'));
   if (name.empty()) return FALSE;
 

@@ -15,7 +15,8 @@ LPSTR MapText(LPSTR text, CharMap map) {
   const auto raw = reinterpret_cast<std::uintptr_t>(text);
   if ((raw >> 16) == 0) {
     // A character, not a string: the "segment" is zero.
-    return reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(map(static_cast<unsigned char>(raw & 0xFFu))));
+    return reinterpret_cast<LPSTR>(
+        static_cast<std::uintptr_t>(map(static_cast<unsigned char>(raw & 0xFFu))));
   }
   for (char* p = text; *p != '\0'; ++p) *p = static_cast<char>(map(static_cast<unsigned char>(*p)));
   return text;
@@ -23,7 +24,8 @@ LPSTR MapText(LPSTR text, CharMap map) {
 
 UINT MapBuffer(LPSTR text, UINT length, CharMap map) {
   if (text == nullptr) return 0;
-  for (UINT i = 0; i < length; ++i) text[i] = static_cast<char>(map(static_cast<unsigned char>(text[i])));
+  for (UINT i = 0; i < length; ++i)
+    text[i] = static_cast<char>(map(static_cast<unsigned char>(text[i])));
   return length;
 }
 
@@ -31,5 +33,9 @@ UINT MapBuffer(LPSTR text, UINT length, CharMap map) {
 
 LPSTR AnsiUpper(LPSTR text) { return MapText(text, kernel::AnsiUpperChar); }
 LPSTR AnsiLower(LPSTR text) { return MapText(text, kernel::AnsiLowerChar); }
-UINT AnsiUpperBuff(LPSTR text, UINT length) { return MapBuffer(text, length, kernel::AnsiUpperChar); }
-UINT AnsiLowerBuff(LPSTR text, UINT length) { return MapBuffer(text, length, kernel::AnsiLowerChar); }
+UINT AnsiUpperBuff(LPSTR text, UINT length) {
+  return MapBuffer(text, length, kernel::AnsiUpperChar);
+}
+UINT AnsiLowerBuff(LPSTR text, UINT length) {
+  return MapBuffer(text, length, kernel::AnsiLowerChar);
+}

@@ -22,14 +22,17 @@ constexpr unsigned char AnsiLowerChar(unsigned char c) noexcept {
   return c;
 }
 
-static_assert(AnsiUpperChar(0xE9) == 0xC9 && AnsiUpperChar(0xFF) == 0xFF && AnsiUpperChar(0xDF) == 0xDF);
-static_assert(AnsiUpperChar(0xF7) == 0xF7 && AnsiLowerChar(0xD7) == 0xD7 && AnsiLowerChar(0xC0) == 0xE0);
+static_assert(AnsiUpperChar(0xE9) == 0xC9 && AnsiUpperChar(0xFF) == 0xFF &&
+              AnsiUpperChar(0xDF) == 0xDF);
+static_assert(AnsiUpperChar(0xF7) == 0xF7 && AnsiLowerChar(0xD7) == 0xD7 &&
+              AnsiLowerChar(0xC0) == 0xE0);
 
 // Equal without regard to ANSI case.
 constexpr bool AnsiEqualNoCase(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AnsiUpperChar(static_cast<unsigned char>(a[i])) != AnsiUpperChar(static_cast<unsigned char>(b[i]))) {
+    if (AnsiUpperChar(static_cast<unsigned char>(a[i])) !=
+        AnsiUpperChar(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }

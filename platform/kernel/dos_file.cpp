@@ -75,7 +75,8 @@ UINT _lread(HFILE file, void* buffer, UINT count) {
   if (open == nullptr || (buffer == nullptr && count > 0)) return static_cast<UINT>(HFILE_ERROR);
   std::size_t filled = 0;
   while (filled < count) {
-    const ssize_t got = ::read(open->Descriptor(), static_cast<char*>(buffer) + filled, count - filled);
+    const ssize_t got =
+        ::read(open->Descriptor(), static_cast<char*>(buffer) + filled, count - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return static_cast<UINT>(HFILE_ERROR);
     if (got == 0) break;

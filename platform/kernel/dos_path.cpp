@@ -64,7 +64,8 @@ bool IsValidDosName(std::string_view name) {
          std::all_of(extension.begin(), extension.end(), IsDosNameChar);
 }
 
-std::optional<std::string> NormalizeDosPath(std::string_view path, std::string_view currentDirectory) {
+std::optional<std::string> NormalizeDosPath(std::string_view path,
+                                            std::string_view currentDirectory) {
   if (path.empty() || currentDirectory.size() < 3) return std::nullopt;
   std::string drive = AnsiUpperCopy(currentDirectory.substr(0, 2));
   std::vector<std::string> parts;
@@ -108,8 +109,9 @@ void DosPathMap::Mount(std::string_view dosDirectory, const fs::path& hostDirect
   if (error) host = hostDirectory.lexically_normal();
   std::erase_if(m_mounts, [&](const MountPoint& m) { return m.dos == dos; });
   m_mounts.push_back({std::move(dos), std::move(host)});
-  std::stable_sort(m_mounts.begin(), m_mounts.end(),
-                   [](const MountPoint& a, const MountPoint& b) { return a.dos.size() > b.dos.size(); });
+  std::stable_sort(m_mounts.begin(), m_mounts.end(), [](const MountPoint& a, const MountPoint& b) {
+    return a.dos.size() > b.dos.size();
+  });
 }
 
 std::optional<fs::path> DosPathMap::ToHost(std::string_view dosPath) const {
@@ -137,7 +139,8 @@ std::optional<std::string> DosPathMap::ToDos(const fs::path& hostPath) const {
     const auto [hostEnd, mountEnd] =
         std::mismatch(host.begin(), host.end(), mount.host.begin(), mount.host.end());
     if (mountEnd != mount.host.end()) continue;
-    const auto depth = static_cast<std::size_t>(std::distance(mount.host.begin(), mount.host.end()));
+    const auto depth =
+        static_cast<std::size_t>(std::distance(mount.host.begin(), mount.host.end()));
     if (best == nullptr || depth > bestDepth) {
       best = &mount;
       bestDepth = depth;

@@ -27,7 +27,8 @@ bool IsValidDosName(std::string_view name);
 // "C:SYSTEM", "c:/windows/./system/..") into its absolute upper-case form,
 // relative parts taken from currentDirectory (itself absolute, "C:\TELRA").
 // Empty when a name is not valid DOS or the result is too long.
-std::optional<std::string> NormalizeDosPath(std::string_view path, std::string_view currentDirectory);
+std::optional<std::string> NormalizeDosPath(std::string_view path,
+                                            std::string_view currentDirectory);
 
 class DosPathMap {
  public:

@@ -34,13 +34,15 @@ std::optional<std::string> ExistingFile(std::string_view dosPath) {
   const auto host = dos ? machine.ToHost(*dos) : std::nullopt;
   std::error_code error;
   // The host has no volume labels; directories are what is passed over.
-  if (!host || !std::filesystem::exists(*host, error) || std::filesystem::is_directory(*host, error)) {
+  if (!host || !std::filesystem::exists(*host, error) ||
+      std::filesystem::is_directory(*host, error)) {
     return std::nullopt;
   }
   return dos;
 }
 
-std::optional<std::string> FindFileOnList(std::string_view fileName, std::string_view directoryList) {
+std::optional<std::string> FindFileOnList(std::string_view fileName,
+                                          std::string_view directoryList) {
   if (fileName.empty()) return std::nullopt;
   auto match = FindIn(CurrentMachine().CurrentDirectory(), fileName);
   for (std::string_view list = directoryList; !match && !list.empty();) {
@@ -55,10 +57,12 @@ std::optional<std::string> FindFileOnList(std::string_view fileName, std::string
 
 int SearchFileOnPath(LPCSTR fileName, LPCSTR directoryList, LPSTR found, int size) {
   if (fileName == nullptr) return 0;
-  const auto match = kernel::FindFileOnList(fileName, directoryList == nullptr ? "" : directoryList);
+  const auto match =
+      kernel::FindFileOnList(fileName, directoryList == nullptr ? "" : directoryList);
   if (!match) return 0;
   if (found != nullptr && size > 0) {
-    const std::size_t count = std::min<std::size_t>(match->size(), static_cast<std::size_t>(size - 1));
+    const std::size_t count =
+        std::min<std::size_t>(match->size(), static_cast<std::size_t>(size - 1));
     std::memcpy(found, match->data(), count);
     found[count] = '\0';
   }

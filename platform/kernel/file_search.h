@@ -16,6 +16,7 @@ std::optional<std::string> ExistingFile(std::string_view dosPath);
 
 // fileName may hold a relative path; directoryList is ';'-separated, blanks
 // around entries and empty entries ignored. The match as a normalised DOS path.
-std::optional<std::string> FindFileOnList(std::string_view fileName, std::string_view directoryList);
+std::optional<std::string> FindFileOnList(std::string_view fileName,
+                                          std::string_view directoryList);
 
 }  // namespace kernel

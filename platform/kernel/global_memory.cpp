@@ -82,4 +82,6 @@ DWORD GlobalSize(HGLOBAL memory) {
   return block == nullptr ? 0 : block->size;
 }
 
-DWORD GlobalCompact([[maybe_unused]] DWORD minFree) { return static_cast<DWORD>(kernel::kMaxGlobalBlock); }
+DWORD GlobalCompact([[maybe_unused]] DWORD minFree) {
+  return static_cast<DWORD>(kernel::kMaxGlobalBlock);
+}

@@ -87,7 +87,8 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
   result.bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t filled = 0;
   while (filled < result.bytes.size()) {
-    const ssize_t got = ::read(fd.Get(), result.bytes.data() + filled, result.bytes.size() - filled);
+    const ssize_t got =
+        ::read(fd.Get(), result.bytes.data() + filled, result.bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       result.status = HostFileRead::Status::Refused;
@@ -121,7 +122,8 @@ bool ReplaceHostFile(const std::filesystem::path& target, std::string_view conte
     mode &= ~mask;
   }
 
-  const bool written = ::fchmod(fd.Get(), mode) == 0 && WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0;
+  const bool written =
+      ::fchmod(fd.Get(), mode) == 0 && WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0;
   if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;

@@ -43,7 +43,8 @@ std::optional<Entry> EntryOf(std::string_view line) {
   const std::string_view key = TrimBlanks(trimmed.substr(0, equals));
   if (key.empty()) return std::nullopt;
   std::string_view value = TrimBlanks(trimmed.substr(equals + 1));
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
   return Entry{key, value};
@@ -157,7 +158,8 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
   if (!range) {
     // A file that did not end its last line gets the line ending first.
     m_finalNewline = true;
-    if (!m_lines.empty() && !TrimBlanks(m_lines.back().ansi).empty()) m_lines.push_back(MakeLine(""));
+    if (!m_lines.empty() && !TrimBlanks(m_lines.back().ansi).empty())
+      m_lines.push_back(MakeLine(""));
     // Appended rather than "x" + string: GCC 12 at -O3 reports a false -Wrestrict there.
     m_lines.push_back(MakeLine(std::string("[").append(section).append("]")));
     m_lines.push_back(MakeLine(std::string(key) + "=" + std::string(value)));

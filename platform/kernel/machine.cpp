@@ -71,10 +71,11 @@ Machine::Machine(MachineConfig config) : m_config(std::move(config)) {
   m_paths.Mount("C:\\", m_config.root);
   const std::string programDirectory =
       NormalizeDosPath(m_config.programDosDirectory, "C:\\").value_or("C:\\");
-  if (!m_config.programDirectory.empty()) m_paths.Mount(programDirectory, m_config.programDirectory);
+  if (!m_config.programDirectory.empty())
+    m_paths.Mount(programDirectory, m_config.programDirectory);
   m_currentDirectory =
-      NormalizeDosPath(m_config.currentDirectory.empty() ? programDirectory : m_config.currentDirectory,
-                       "C:\\")
+      NormalizeDosPath(
+          m_config.currentDirectory.empty() ? programDirectory : m_config.currentDirectory, "C:\\")
           .value_or(programDirectory);
   m_moduleFileName =
       programDirectory + (programDirectory.back() == '\\' ? "" : "\\") + m_config.executableName;
@@ -103,7 +104,9 @@ std::optional<fs::path> Machine::ToHost(std::string_view dosPath) const {
   return m_paths.ToHost(*normal);
 }
 
-std::optional<std::string> Machine::ToDos(const fs::path& hostPath) const { return m_paths.ToDos(hostPath); }
+std::optional<std::string> Machine::ToDos(const fs::path& hostPath) const {
+  return m_paths.ToDos(hostPath);
+}
 
 bool StartMachine(MachineConfig config) {
   TheMachine() = Machine(std::move(config));

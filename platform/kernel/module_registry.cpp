@@ -43,7 +43,8 @@ std::optional<std::string> FindLibraryFile(const Machine& machine, std::string_v
     const std::string list = machine.WindowsDirectory() + ";" + machine.SystemDirectory() + ";" +
                              program.substr(0, program.rfind('\\')) + ";" +
                              std::string(machine.Environment("PATH").value_or(""));
-    return FindFileOnList(std::string(name) + (name.find('.') == std::string_view::npos ? ".DLL" : ""), list);
+    return FindFileOnList(
+        std::string(name) + (name.find('.') == std::string_view::npos ? ".DLL" : ""), list);
   }
   return ExistingFile(name);
 }

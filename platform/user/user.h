@@ -391,8 +391,7 @@ LONG DispatchMessage(const MSG* message);
 BOOL TranslateMessage(const MSG* message);
 void PostQuitMessage(int exitCode);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                       LPARAM lParam);
+LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WaitMessage();
 DWORD GetMessageTime();
 DWORD GetMessagePos();

@@ -14,10 +14,12 @@
 namespace user {
 
 // Installs the host's clock, binds GDI to its screen and paints the empty
-// desktop. Not owned; the host outlives the window system's use of it.
+// desktop. Not owned; the host outlives the window system's use of it. A
+// machine that had a host already is shut down first.
 void AttachHost(host::Host& host);
-// Destroys every window and forgets timers, classes stay: for tests that
-// attach a fresh host each time.
+// Destroys every window, then resets the machine context: timers, queue,
+// input, classes, resources, GDI objects and DCs are as at boot, so the
+// next AttachHost starts a machine like a new one.
 void Shutdown();
 host::Host* AttachedHost();
 

@@ -54,8 +54,8 @@ TEST(DesktopIconsTest, AreTheirPicturesPixelForPixel) {
     int size;
   };
   const Case cases[] = {
-      {"telra_icon_16.txt", 16},  {"telra_icon.txt", 32},  {"telra_icon_48.txt", 48},
-      {"telra_icon.txt", 64},     {"telra_icon.txt", 128}, {"telra_icon.txt", 256},
+      {"telra_icon_16.txt", 16}, {"telra_icon.txt", 32},  {"telra_icon_48.txt", 48},
+      {"telra_icon.txt", 64},    {"telra_icon.txt", 128}, {"telra_icon.txt", 256},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);

@@ -4,20 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+
+namespace res {
 
 namespace {
 
 std::string ReadMap() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../TELRAVGA.BMP", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return telra_testing::ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP"));
 }
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
   std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  for (int i = size - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
@@ -44,8 +47,11 @@ TEST(MapPictureTest, IsWhatTheMapLoaderReads) {
   };
   for (int strip = 7; strip < 11; ++strip) {
     const int centre = strip * 640 / 24 + 13;
-    EXPECT_NE(pixel(centre), pixel(centre + 640 / 24)) << "strips " << strip << " and " << strip + 1;
+    EXPECT_NE(pixel(centre), pixel(centre + 640 / 24))
+        << "strips " << strip << " and " << strip + 1;
   }
 }
 
 }  // namespace
+
+}  // namespace res

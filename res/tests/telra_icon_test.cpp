@@ -9,6 +9,8 @@
 #include "platform/user/resources.h"
 #include "res/telra_icon.h"
 
+namespace res {
+
 namespace {
 
 TEST(TelraIconTest, IsA32By32PictureInTheVgaColours) {
@@ -29,7 +31,8 @@ TEST(TelraIconTest, IsA32By32PictureInTheVgaColours) {
     EXPECT_TRUE(vga.count(icon->pixels[i])) << "pixel " << i;
     used.insert(icon->pixels[i]);
   }
-  for (std::uint32_t colour : {0x00FFFFu, 0x0000FFu, 0xFF00FFu, 0xC0C0C0u, 0xFF0000u, 0xFFFF00u, 0x000000u}) {
+  for (std::uint32_t colour :
+       {0x00FFFFu, 0x0000FFu, 0xFF00FFu, 0xC0C0C0u, 0xFF0000u, 0xFFFF00u, 0x000000u}) {
     EXPECT_TRUE(used.count(colour)) << std::hex << colour;
   }
   // Round the globe the desktop shows through; the clock fills its corner.
@@ -40,3 +43,5 @@ TEST(TelraIconTest, IsA32By32PictureInTheVgaColours) {
 }
 
 }  // namespace
+
+}  // namespace res

@@ -15,6 +15,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_directory.h"
 #include "tests/faults/telra_run.h"
 
 namespace {
@@ -32,16 +35,17 @@ struct ReadFileKind {
 
 constexpr std::size_t kHugeBytes = 100u << 20;
 constexpr std::size_t kLongLine = 100'000;
-const fs::path kSource = TELRA_SOURCE_DIR;
 
 // A good file of each kind: the program's own map and help file, and INI
 // files whose values show in the caption when they are read (1996-02-27
 // is a Tuesday).
 const ReadFileKind& Kind(const std::string& name) {
-  static const ReadFileKind kMap{"TELRAVGA.BMP", Place::ProgramDirectory,
-                                 faults::ReadFile(kSource / "res/TELRAVGA.BMP")};
-  static const ReadFileKind kHelp{"DAVEDEZ.HLP", Place::ProgramDirectory,
-                                  faults::ReadFile(kSource / "res/DAVEDEZ.HLP")};
+  static const ReadFileKind kMap{
+      "TELRAVGA.BMP", Place::ProgramDirectory,
+      telra_testing::ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP"))};
+  static const ReadFileKind kHelp{
+      "DAVEDEZ.HLP", Place::ProgramDirectory,
+      telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP"))};
   static const ReadFileKind kSettings{"TELRA.INI", Place::WindowsDirectory,
                                       "[TelraClock]\r\nLocalZone= -5\r\n"};
   static const ReadFileKind kProfile{"WIN.INI", Place::WindowsDirectory,
@@ -190,7 +194,7 @@ constexpr const char* kScript =
     "close @main\n";
 
 void PlaceFile(const fs::path& path, const std::string& bytes, bool huge) {
-  faults::WriteFile(path, bytes);
+  telra_testing::WriteFile(path, bytes);
   if (huge) fs::resize_file(path, kHugeBytes);  // a hole: no disk, no time
 }
 
@@ -217,7 +221,7 @@ class BadFileTest : public testing::TestWithParam<BadFileCase> {};
 TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   const BadFileCase& c = GetParam();
   const ReadFileKind& kind = Kind(c.file);
-  faults::TempDirectory temp;
+  telra_testing::TempDirectory temp;
   const fs::path program = temp.Path() / "program";
   const fs::path root = temp.Path() / "root";
   const fs::path windows = root / "WINDOWS";
@@ -229,7 +233,7 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   fs::create_hard_link(TELRA_EXECUTABLE, executable, linked);
   if (linked) fs::copy_file(TELRA_EXECUTABLE, executable);
   for (const char* own : {"TELRAVGA.BMP", "DAVEDEZ.HLP"})
-    fs::copy_file(kSource / "res" / own, program / own);
+    fs::copy_file(telra_testing::SourcePath("res") / own, program / own);
 
   const bool iniFile = kind.place == Place::WindowsDirectory;
   const fs::path bad = (iniFile ? windows : program) / c.file;
@@ -260,7 +264,8 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   const std::string help = Print(run.output, 3) + Print(run.output, 4);
   EXPECT_NE(help.find(c.helpShows), std::string::npos) << run.output;
   if (*c.settingsAfter) {
-    EXPECT_NE(faults::ReadFile(windows / "TELRA.INI").find(c.settingsAfter), std::string::npos)
+    EXPECT_NE(telra_testing::ReadFile(windows / "TELRA.INI").find(c.settingsAfter),
+              std::string::npos)
         << run.output;
   }
 }

@@ -17,6 +17,8 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_directory.h"
 #include "tests/faults/telra_run.h"
 
 namespace {
@@ -43,7 +45,7 @@ int RemoveLeftovers(const std::filesystem::path& directory) {
 }
 
 TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
-  faults::TempDirectory root;
+  telra_testing::TempDirectory root;
   kernel::MachineConfig config;
   config.root = root.Path();
   ASSERT_TRUE(kernel::StartMachine(config));
@@ -52,7 +54,7 @@ TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
   const std::string newText = SettingsText(" -5");
 
   // How long one write takes here, so the kills spread over whole writes.
-  faults::WriteFile(file, oldText);
+  telra_testing::WriteFile(file, oldText);
   const auto started = std::chrono::steady_clock::now();
   constexpr int kTimedWrites = 20;
   for (int i = 0; i < kTimedWrites; ++i) {
@@ -61,7 +63,7 @@ TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
   const auto perWrite = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - started) /
                         kTimedWrites;
-  ASSERT_EQ(faults::ReadFile(file), oldText);
+  ASSERT_EQ(telra_testing::ReadFile(file), oldText);
 
   std::mt19937 random(20261220);
   std::uniform_int_distribution<long long> delay(1, std::max<long long>(3 * perWrite.count(), 50));
@@ -87,7 +89,7 @@ TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
-    const std::string text = faults::ReadFile(file);
+    const std::string text = telra_testing::ReadFile(file);
     if (text == oldText) {
       ++oldSeen;
     } else if (text == newText) {

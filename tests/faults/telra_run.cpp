@@ -5,14 +5,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <vector>
+
+#include "testing/files/files.h"
 
 namespace faults {
 
@@ -20,7 +20,7 @@ TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem
                   const std::string& script, int limitSeconds, const std::string& time) {
   const std::filesystem::path scriptFile =
       root.parent_path() / (root.filename().string() + ".script");
-  WriteFile(scriptFile, script);
+  telra_testing::WriteFile(scriptFile, script);
   std::vector<std::string> arguments = {executable.string(), "--headless",       "--root",
                                         root.string(),       "--time",           time,
                                         "--script",          scriptFile.string()};
@@ -63,28 +63,6 @@ TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
-}
-
-TempDirectory::TempDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "telra-faults-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
-  m_path = pattern;
-}
-
-TempDirectory::~TempDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace faults

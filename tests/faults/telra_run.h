@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace faults {
 
@@ -20,21 +19,5 @@ struct TelraRun {
 TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem::path& root,
                   const std::string& script, int limitSeconds = 20,
                   const std::string& time = "1996-02-27 09:00:00");
-
-// A directory of its own under the temporary directory, removed with it.
-class TempDirectory {
- public:
-  TempDirectory();
-  ~TempDirectory();
-  TempDirectory(const TempDirectory&) = delete;
-  TempDirectory& operator=(const TempDirectory&) = delete;
-  const std::filesystem::path& Path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
-
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace faults

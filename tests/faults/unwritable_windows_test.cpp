@@ -13,6 +13,8 @@
 #include <fstream>
 #include <string>
 
+#include "testing/files/files.h"
+#include "testing/files/temp_directory.h"
 #include "tests/faults/telra_run.h"
 
 namespace {
@@ -67,7 +69,7 @@ void ExpectRanAndClosed(const faults::TelraRun& run) {
 }
 
 void ExpectOnlyTheOldSettings(const fs::path& windows) {
-  EXPECT_EQ(faults::ReadFile(windows / "TELRA.INI"), kOldSettings);
+  EXPECT_EQ(telra_testing::ReadFile(windows / "TELRA.INI"), kOldSettings);
   for (const auto& entry : fs::directory_iterator(windows)) {
     EXPECT_EQ(entry.path().filename().string().rfind(".TELRA.INI", 0), std::string::npos)
         << entry.path();
@@ -75,12 +77,12 @@ void ExpectOnlyTheOldSettings(const fs::path& windows) {
 }
 
 TEST(UnwritableWindowsDirectory, AFileWhereTheDirectoryShouldBe) {
-  faults::TempDirectory temp;
+  telra_testing::TempDirectory temp;
   const fs::path root = temp.Path() / "root";
   fs::create_directories(root);
-  faults::WriteFile(root / "WINDOWS", "not a directory\r\n");
+  telra_testing::WriteFile(root / "WINDOWS", "not a directory\r\n");
   ExpectRanAndClosed(faults::RunTelra(TELRA_EXECUTABLE, root, kChangeZoneAndClose));
-  EXPECT_EQ(faults::ReadFile(root / "WINDOWS"), "not a directory\r\n");
+  EXPECT_EQ(telra_testing::ReadFile(root / "WINDOWS"), "not a directory\r\n");
 }
 
 // A machine root whose WINDOWS directory is a tmpfs, made ready by one
@@ -93,10 +95,10 @@ class MountedWindowsDirectory : public testing::Test {
     const faults::TelraRun first =
         faults::RunTelra(TELRA_EXECUTABLE, m_root, "wait 100\nclose @main\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    faults::WriteFile(m_windows / "TELRA.INI", kOldSettings);
+    telra_testing::WriteFile(m_windows / "TELRA.INI", kOldSettings);
   }
 
-  faults::TempDirectory m_temp;
+  telra_testing::TempDirectory m_temp;
   fs::path m_root = m_temp.Path() / "root";
   fs::path m_windows = m_root / "WINDOWS";
   TmpfsMount m_mount{m_windows};
@@ -105,7 +107,7 @@ class MountedWindowsDirectory : public testing::Test {
 // The control: writable, the same run does replace the old settings.
 TEST_F(MountedWindowsDirectory, WritableTakesTheNewZone) {
   ExpectRanAndClosed(faults::RunTelra(TELRA_EXECUTABLE, m_root, kChangeZoneAndClose));
-  const std::string settings = faults::ReadFile(m_windows / "TELRA.INI");
+  const std::string settings = telra_testing::ReadFile(m_windows / "TELRA.INI");
   EXPECT_NE(settings, kOldSettings);
   EXPECT_NE(settings.find("[TelraClock]\r\nLocalZone="), std::string::npos) << settings;
 }

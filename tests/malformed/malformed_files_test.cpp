@@ -79,8 +79,8 @@ TEST_F(MalformedFilesTest, MapPicturesAreRefused) {
     ASSERT_NE(file, HFILE_ERROR);
     // The program tells a header of another size apart; one of the right
     // size must then give no picture.
-    if (ReadInfoHeaderSize(file) == kInfoHeaderSize) {
-      const auto picture = CreateMapFromFile(file);
+    if (app::ReadInfoHeaderSize(file) == app::kInfoHeaderSize) {
+      const auto picture = app::CreateMapFromFile(file);
       EXPECT_FALSE(picture.has_value());
       if (picture) DeleteObject(picture->bitmap);
     }

@@ -3,7 +3,6 @@
 // own, and for the map file's failures with the executable linked into a
 // program directory that holds the fixture in place of the map.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -12,19 +11,24 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_directory.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+using telra_testing::ReadFile;
+using telra_testing::WriteFile;
+
 constexpr const char* kTelra = TELRA_EXECUTABLE;
-constexpr const char* kSourceDir = TELRA_SOURCE_DIR;
 constexpr const char* kMapCaption = R"("C:\\TELRA\\TELRAVGA.BMP")";
 
 struct RunResult {
@@ -33,17 +37,6 @@ struct RunResult {
   // The output of each print command, in order, without its closing ".".
   std::vector<std::vector<std::string>> prints;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A text as the automation output quotes it.
 std::string Quoted(const std::string& text) {
@@ -91,7 +84,7 @@ std::string BitmapFile(std::uint32_t headerSize, std::int32_t width, std::int32_
 // The colour of the map picture's pixel, as "#RRGGBB".
 class MapPicture {
  public:
-  MapPicture() : m_bytes(ReadFile(fs::path(kSourceDir) / "res" / "TELRAVGA.BMP")) {}
+  MapPicture() : m_bytes(ReadFile(telra_testing::SourcePath("res/TELRAVGA.BMP"))) {}
   int Width() const { return Field(18); }
   int Height() const { return Field(22); }
   std::string Pixel(int x, int y) const {
@@ -105,16 +98,17 @@ class MapPicture {
     const int index = bits == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0x0F);
     const std::size_t entry = table + 4 * static_cast<std::size_t>(index);
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned char>(m_bytes[entry + 2]),
-                  static_cast<unsigned char>(m_bytes[entry + 1]),
-                  static_cast<unsigned char>(m_bytes[entry]));
+    std::snprintf(
+        text, sizeof text, "#%02X%02X%02X", static_cast<unsigned char>(m_bytes[entry + 2]),
+        static_cast<unsigned char>(m_bytes[entry + 1]), static_cast<unsigned char>(m_bytes[entry]));
     return text;
   }
 
  private:
   int Field(std::size_t offset) const {
     int value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(m_bytes[offset + i]);
+    for (int i = 3; i >= 0; --i)
+      value = value << 8 | static_cast<unsigned char>(m_bytes[offset + i]);
     return value;
   }
   std::string m_bytes;
@@ -122,16 +116,6 @@ class MapPicture {
 
 class AppScenario : public testing::Test {
  protected:
-  AppScenario() {
-    std::string pattern = (fs::temp_directory_path() / "telra-scenario-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary directory";
-    m_dir = pattern;
-  }
-  ~AppScenario() override {
-    std::error_code error;
-    fs::remove_all(m_dir, error);
-  }
-
   fs::path Root() const { return m_dir / "root"; }
   fs::path SettingsFile() const { return Root() / "WINDOWS" / "TELRA.INI"; }
 
@@ -180,7 +164,8 @@ class AppScenario : public testing::Test {
     return result;
   }
 
-  fs::path m_dir;
+  telra_testing::TempDirectory m_directory{"telra-scenario"};
+  const fs::path& m_dir = m_directory.Path();
 };
 
 // One line of "print text": where a text was drawn and the text, still
@@ -223,7 +208,9 @@ std::vector<std::string> TickerLines(const std::vector<std::string>& texts) {
   return lines;
 }
 
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.rfind(start, 0) == 0;
+}
 
 }  // namespace
 
@@ -273,9 +260,9 @@ bool HasWindow(const std::vector<std::string>& windows, const std::string& start
 }
 
 TEST_F(AppScenario, FirstTickSetsCaptionTickerTextAndNineLabels) {
-  const RunResult run = Run(
-      "print windows\nprint text\nwait 1000\nprint windows\nprint text\nwait 50\nprint text\n",
-      std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
+  const RunResult run =
+      Run("print windows\nprint text\nwait 1000\nprint windows\nprint text\nwait 50\nprint text\n",
+          std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
   ASSERT_EQ(run.exitCode, 0) << ReadFile(m_dir / "stderr");
   ASSERT_EQ(run.prints.size(), 5u);
   EXPECT_TRUE(HasWindow(run.prints[0], "\"Kestrane Telra Clock \" -4 -4 648 508 640 480"));
@@ -296,10 +283,10 @@ TEST_F(AppScenario, FirstTickSetsCaptionTickerTextAndNineLabels) {
 }
 
 TEST_F(AppScenario, MinimisedShowsTheBareCaptionUntilRestored) {
-  const RunResult run = Run(
-      "wait 1000\nprint windows\nprint text\nwait 1000\nprint text\n"
-      "menu 61728\nwait 1000\nprint windows\nprint text\n",
-      "--screen 640x500 --show minimized --time \"1993-03-05 14:07:08\"");
+  const RunResult run =
+      Run("wait 1000\nprint windows\nprint text\nwait 1000\nprint text\n"
+          "menu 61728\nwait 1000\nprint windows\nprint text\n",
+          "--screen 640x500 --show minimized --time \"1993-03-05 14:07:08\"");
   ASSERT_EQ(run.exitCode, 0) << ReadFile(m_dir / "stderr");
   ASSERT_EQ(run.prints.size(), 5u) << run.output;
   EXPECT_TRUE(HasWindow(run.prints[0], "\"Kestrane Telra Clock \"")) << run.output;
@@ -350,7 +337,8 @@ TEST_F(AppScenario, SettingsAreReadAtStartAndWrittenRightAlignedOnClose) {
       tokyo = tokyo || line.find(c.tokyo) != std::string::npos;
     }
     EXPECT_TRUE(tokyo) << label << ": " << c.tokyo;
-    EXPECT_EQ(ReadFile(SettingsFile()), std::string("[TelraClock]\r\nLocalZone=") + c.written + "\r\n")
+    EXPECT_EQ(ReadFile(SettingsFile()),
+              std::string("[TelraClock]\r\nLocalZone=") + c.written + "\r\n")
         << label;
   }
 }
@@ -473,9 +461,12 @@ TEST_F(AppScenario, DraggingAcrossBandEdgesSelectsTheBandEntered) {
   const RunResult run = Run(script, std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
   ASSERT_EQ(run.prints.size(), 9u);
   const std::vector<std::string> expected = {
-      "\"Greenwich,  \"", "\"Greenwich,  \"", "\"Hong Kong,  \"",
+      "\"Greenwich,  \"",
+      "\"Greenwich,  \"",
+      "\"Hong Kong,  \"",
       "",  // band 0 has no city
-      "", "\"Hong Kong,  \"",
+      "",
+      "\"Hong Kong,  \"",
       "",  // beyond the last band: band 23, the span of band 2 kept
       "",  // so 70 lies inside it and selects nothing
       "\"Beijing,  \" \"Tokyo,  \""};
@@ -485,16 +476,17 @@ TEST_F(AppScenario, DraggingAcrossBandEdgesSelectsTheBandEntered) {
 }
 
 TEST_F(AppScenario, ShiftControlOrRightButtonSelectNothingButStillPauseTheTicker) {
-  const RunResult run = Run(
-      "wait 1000\nmenu 160\n"
-      "press @main 60 300\npress @main 60 300 right\nmove @main 285 300\n" +
-          std::string(kCityList) +
-          "release @main 285 300\nrelease @main 285 300 right\n"
-          "press @main 60 300\nkeydown Shift\nmove @main 270 300\n" + kCityList +
-          "print text\nwait 900\nprint text\nkeyup Shift\n"
-          "keydown Ctrl\nmove @main 275 300\nrelease @main 275 300\nkeyup Ctrl\n" + kCityList +
-          "print text\nwait 900\nprint text\nwait 300\nprint text\n",
-      std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
+  const RunResult run =
+      Run("wait 1000\nmenu 160\n"
+          "press @main 60 300\npress @main 60 300 right\nmove @main 285 300\n" +
+              std::string(kCityList) +
+              "release @main 285 300\nrelease @main 285 300 right\n"
+              "press @main 60 300\nkeydown Shift\nmove @main 270 300\n" +
+              kCityList +
+              "print text\nwait 900\nprint text\nkeyup Shift\n"
+              "keydown Ctrl\nmove @main 275 300\nrelease @main 275 300\nkeyup Ctrl\n" +
+              kCityList + "print text\nwait 900\nprint text\nwait 300\nprint text\n",
+          std::string(kClient640) + " --time \"1993-03-05 14:07:08\"");
   ASSERT_EQ(run.prints.size(), 8u);
   EXPECT_EQ(CityList(run.prints[0]), "\"Hong Kong,  \"") << "right button also down";
   EXPECT_EQ(CityList(run.prints[1]), "\"Hong Kong,  \"") << "Shift held";
@@ -528,20 +520,23 @@ TEST_F(AppScenario, DoubleClickReportsTheZoneOfTheBandUnderIt) {
   }
   const RunResult run = Run(script, std::string(kClient640) + " --time \"1993-03-05 14:07:00\"");
   ASSERT_EQ(run.prints.size(), 7u) << run.output;
-  EXPECT_EQ(ReportText(run.prints[0]), Quoted("GMT+9 Japan/Korea time zone. \r\nSaturday, 3/6/93  7:07AM"));
-  const std::string band0 = Quoted("GMT+6 Central Asia/ Bangladesh time zone. \r\nSaturday, 3/6/93  4:07AM");
-  const std::string band23 = Quoted("GMT+5 Central Asia/ Pakistan time zone. \r\nSaturday, 3/6/93  3:07AM");
+  EXPECT_EQ(ReportText(run.prints[0]),
+            Quoted("GMT+9 Japan/Korea time zone. \r\nSaturday, 3/6/93  7:07AM"));
+  const std::string band0 =
+      Quoted("GMT+6 Central Asia/ Bangladesh time zone. \r\nSaturday, 3/6/93  4:07AM");
+  const std::string band23 =
+      Quoted("GMT+5 Central Asia/ Pakistan time zone. \r\nSaturday, 3/6/93  3:07AM");
   EXPECT_EQ(ReportText(run.prints[1]), band0);
   EXPECT_EQ(ReportText(run.prints[2]), band0);
-  for (const int i : {3, 4, 5, 6}) EXPECT_EQ(ReportText(run.prints[static_cast<std::size_t>(i)]), band23) << i;
+  for (const int i : {3, 4, 5, 6})
+    EXPECT_EQ(ReportText(run.prints[static_cast<std::size_t>(i)]), band23) << i;
 }
 
 TEST_F(AppScenario, WithoutAMapTheReportIsOfBandZeroBeforeAnySelection) {
   // No map: the paint leaves MapReady false, so the clicks select nothing.
   const fs::path telra = ProgramWith(BitmapFile(12, 16, 8, 4, 64));
-  const RunResult run =
-      Run(std::string("key Enter\nwait 1000\ndblclick @main 400 300\n") + kReport,
-          std::string(kClient640) + " --time \"1993-03-05 14:07:00\"", telra);
+  const RunResult run = Run(std::string("key Enter\nwait 1000\ndblclick @main 400 300\n") + kReport,
+                            std::string(kClient640) + " --time \"1993-03-05 14:07:00\"", telra);
   ASSERT_EQ(run.prints.size(), 1u) << run.output;
   EXPECT_EQ(ReportText(run.prints[0]),
             Quoted("GMT+6 Central Asia/ Bangladesh time zone. \r\nSaturday, 3/6/93  4:07AM"));
@@ -581,11 +576,17 @@ TEST_F(AppScenario, StartsAt20By20WithItsSystemMenuOnWindows31Only) {
   // The program's items follow the system's own, in their order; only the
   // ticker carries a check mark.
   const std::vector<std::string> items(run.prints[1].end() - 11, run.prints[1].end());
-  const std::vector<std::string> expected = {
-      "separator",          "150 \"T&elra Clock Setup...\"", "separator",
-      "180 \"&About\"",     "separator",                    "190 \"A&lways on Top\"",
-      "220 \"&Ticker\" checked", "210 \"&Help\"",           "separator",
-      "160 \"C&ity List\"", "170 \"Ticker &Font...\""};
+  const std::vector<std::string> expected = {"separator",
+                                             "150 \"T&elra Clock Setup...\"",
+                                             "separator",
+                                             "180 \"&About\"",
+                                             "separator",
+                                             "190 \"A&lways on Top\"",
+                                             "220 \"&Ticker\" checked",
+                                             "210 \"&Help\"",
+                                             "separator",
+                                             "160 \"C&ity List\"",
+                                             "170 \"Ticker &Font...\""};
   EXPECT_EQ(items, expected);
 
   // Windows 3.0 leaves the window where the system put it.

@@ -9,9 +9,9 @@
 
 #include "app/program_name.h"
 #include "core/clock_state.h"
-#include "platform/gdi/screen.h"
 #include "platform/automation/script.h"
 #include "platform/automation/script_runner.h"
+#include "platform/gdi/screen.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "tests/soak/caption_clock.h"
@@ -150,7 +150,7 @@ void SoakDriver::FollowClock() {
   if (m_wasIconic) m_figures.iconicMilliseconds += step;
   if (m_tickerWasOff) m_figures.tickerOffMilliseconds += step;
   m_wasIconic = user::MainWindow() && IsIconic(user::MainWindow());
-  m_tickerWasOff = TheTickerState().TickerOff;
+  m_tickerWasOff = ticker::TheTickerState().TickerOff;
   if (counter < m_lastCounter) ++m_figures.unsignedWraps;
   if (m_lastCounter < 0x8000'0000u && counter >= 0x8000'0000u) ++m_figures.signedWraps;
   m_lastCounter = counter;
@@ -192,7 +192,8 @@ void SoakDriver::CheckCaption() {
     return;
   }
   const std::string caption = TextOf(main);
-  if (caption == kProgramName && m_elapsed - m_captionGraceFrom <= kBareCaptionGraceMilliseconds)
+  if (caption == app::kProgramName &&
+      m_elapsed - m_captionGraceFrom <= kBareCaptionGraceMilliseconds)
     return;
   ++m_figures.captionChecks;
   if (const auto mismatch = CaptionMismatch(caption, m_host.ManualClock().LocalNow())) {

@@ -4,8 +4,8 @@
 // dialog, menu or help window they open is dismissed again (Escape, Enter,
 // Alt+F4 or Close), and whenever the program is back at rest its live
 // windows, GDI objects, DCs and timers must be what they were before. The
-// caption must show the clock's time at every step. The driver is the
-// headless host's feeder: it acts each time the program waits for input.
+// caption must show the clock's time at every step. The driver acts each
+// time the program waits for input with nothing queued.
 #pragma once
 
 #include <cstddef>
@@ -56,7 +56,7 @@ class SoakDriver {
   SoakDriver(host::HeadlessHost& host, std::uint64_t seed, std::uint64_t durationMilliseconds,
              std::ostream& report, std::ostream* scriptLog);
 
-  // The host's feeder.
+  // One action, taken while the program waits for input.
   bool Feed();
 
   const SoakFigures& Figures() const { return m_figures; }

@@ -20,12 +20,14 @@
 
 #include "app/clock_program.h"
 #include "core/clock_state.h"
-#include "platform/host/headless/headless_host.h"
 #include "platform/automation/options.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_directory.h"
+#include "testing/machine.h"
 #include "tests/soak/soak_driver.h"
 
 namespace {
@@ -105,29 +107,23 @@ int main(int argc, char** argv) {
             << options->time << ", counter from " << options->startMilliseconds << std::endl;
 
   std::filesystem::path root = options->root;
-  const bool ownRoot = root.empty();
-  if (ownRoot) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "telra-soak-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-      std::cerr << "telra_soak: cannot make a machine root\n";
-      return 2;
-    }
-    root = pattern;
-  }
+  std::optional<telra_testing::TempDirectory> ownRoot;
+  if (root.empty()) root = ownRoot.emplace("telra-soak").Path();
   kernel::MachineConfig config;
   config.root = root;
-  config.programDirectory = std::filesystem::path(TELRA_SOURCE_DIR) / "res";
+  config.programDirectory = telra_testing::SourcePath("res");
   kernel::StartMachine(config);
 
   std::ofstream scriptLog;
   if (!options->scriptLog.empty()) scriptLog.open(options->scriptLog);
-  host::HeadlessHost host(*start, 640, 480, options->startMilliseconds);
-  soak::SoakDriver driver(host, seed, duration, std::cout,
+  telra_testing::Machine machine(
+      {.start = *start, .startMilliseconds = options->startMilliseconds});
+  soak::SoakDriver driver(machine.Host(), seed, duration, std::cout,
                           scriptLog.is_open() ? &scriptLog : nullptr);
-  host.SetFeeder([&driver] { return driver.Feed(); });
-  user::AttachHost(host);
-  RegisterProgramResources();
-  const int code = RunClockProgram(SW_SHOWNORMAL);
+  // The driver acts whenever the program waits for input.
+  machine.WhenOutOfSteps([&driver] { driver.Feed(); });
+  res::RegisterProgramResources();
+  const int code = app::RunClockProgram(SW_SHOWNORMAL);
   user::Shutdown();
 
   if (code != 0) driver.Fail("the program ended with exit code " + std::to_string(code));
@@ -154,6 +150,5 @@ int main(int argc, char** argv) {
             << "soak: local zone changed " << figures.zoneChanges << " times; exit code " << code
             << ", " << stored << " stored, " << figures.failures << " failures" << std::endl;
   kernel::StopMachine();
-  if (ownRoot) std::filesystem::remove_all(root);
   return figures.failures == 0 ? 0 : 1;
 }

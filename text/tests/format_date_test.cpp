@@ -53,16 +53,17 @@ TEST_F(FormatDateTest, NumberFields) {
 }
 
 TEST_F(FormatDateTest, NameFields) {
-  ExpectAll(kFriday5March1993, {
-                                   {"WWW nnn DD", 0, "FRI Mar  5"},
-                                   {"WWW nnn DD", 1, "FRI Mar 5"},
-                                   {"wwwwwwwww, nnnnnnnnn dd, yyyy", 0, "Friday   , March     05, 1993"},
-                                   {"wwwwwwwww, nnnnnnnnn dd, yyyy", 1, "Friday, March 05, 1993"},
-                                   {"wwww", 0, "Frid"},
-                                   {"Www", 0, "Fri"},
-                                   {"Nnn D", 1, "Mar 5"},
-                                   {"nNnN", 0, "MArC"},
-                               });
+  ExpectAll(kFriday5March1993,
+            {
+                {"WWW nnn DD", 0, "FRI Mar  5"},
+                {"WWW nnn DD", 1, "FRI Mar 5"},
+                {"wwwwwwwww, nnnnnnnnn dd, yyyy", 0, "Friday   , March     05, 1993"},
+                {"wwwwwwwww, nnnnnnnnn dd, yyyy", 1, "Friday, March 05, 1993"},
+                {"wwww", 0, "Frid"},
+                {"Www", 0, "Fri"},
+                {"Nnn D", 1, "Mar 5"},
+                {"nNnN", 0, "MArC"},
+            });
 }
 
 TEST_F(FormatDateTest, BadDatesShowBlanks) {

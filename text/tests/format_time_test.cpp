@@ -24,7 +24,8 @@ struct TimeCase {
 };
 
 std::string Format(const TimeCase& c) {
-  const core::TimeOfDay time = c.hour < 0 ? core::kNoTime : c.hour * 3600 + c.minute * 60 + c.second;
+  const core::TimeOfDay time =
+      c.hour < 0 ? core::kNoTime : c.hour * 3600 + c.minute * 60 + c.second;
   char dest[kMaxPictureLength + 1];
   EXPECT_EQ(FormatTime(dest, c.picture, time, c.trim ? Trim::DropBlanks : Trim::KeepBlanks), dest);
   return dest;
@@ -32,8 +33,8 @@ std::string Format(const TimeCase& c) {
 
 void ExpectAll(std::initializer_list<TimeCase> cases) {
   for (const TimeCase& c : cases) {
-    EXPECT_EQ(Format(c), c.expected) << '"' << c.picture << "\" at " << c.hour << ':' << c.minute << ':'
-                                     << c.second << " trim " << c.trim;
+    EXPECT_EQ(Format(c), c.expected) << '"' << c.picture << "\" at " << c.hour << ':' << c.minute
+                                     << ':' << c.second << " trim " << c.trim;
   }
 }
 

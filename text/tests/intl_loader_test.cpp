@@ -6,14 +6,16 @@
 #include <string>
 
 #include "core/calendar.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_machine.h"
 #include "text/picture_format.h"
 
 namespace text {
 namespace {
 
-using kernel::testing::TempMachine;
-using kernel::testing::WriteFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 const core::DayNumber kFriday5March1993 = core::DateToDayNumber(5, 3, 1993);
 
@@ -81,7 +83,8 @@ TEST_F(IntlLoaderTest, PreparesLongDatePictures) {
   for (const LongDateCase& c : cases) {
     LoadWith(std::string("sLongDate=") + c.format + "\r\n");
     EXPECT_STREQ(IntlSettings().LongDatePicture.data(), c.prepared) << c.format;
-    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(Literal(slot), c.literals[slot - 1]) << c.format;
+    for (int slot = 1; slot <= 3; ++slot)
+      EXPECT_EQ(Literal(slot), c.literals[slot - 1]) << c.format;
     EXPECT_EQ(LongDate(), c.formatted) << c.format;
   }
 }
@@ -125,7 +128,7 @@ TEST_F(IntlLoaderTest, EmptySeparatorsKeepTheBuiltInOnes) {
 }
 
 TEST_F(IntlLoaderTest, NamesFromTheNamesFile) {
-  std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "data" / "ZERARA.INI",
+  std::filesystem::copy_file(telra_testing::SourcePath("text/tests/data/ZERARA.INI"),
                              m_machine.Windows() / "zerara.ini");
   LoadWith("");
   char name[kWeekdayNameSize];

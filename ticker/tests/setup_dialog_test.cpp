@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "core/clock_state.h"
-#include "platform/user/scroll_bar_geometry.h"
+#include "platform/user/controls/scroll_bar_geometry.h"
 #include "res/setup_dialog_template.h"
+#include "testing/program/program_machine_test.h"
 #include "ticker/local_zone_name.h"
-#include "ticker/tests/support/program_machine.h"
 #include "ticker/tests/support/strip_window.h"
 #include "ticker/ticker_speed.h"
 #include "ticker/ticker_strip.h"
+
+namespace ticker {
 
 namespace {
 
@@ -42,7 +44,7 @@ std::ostream& operator<<(std::ostream& out, const SpeedSeen& seen) {
   return out;
 }
 
-class SetupDialogTest : public program_test::ProgramMachineTest {
+class SetupDialogTest : public telra_testing::ProgramMachineTest {
  protected:
   void SetUp() override {
     ProgramMachineTest::SetUp();
@@ -51,7 +53,7 @@ class SetupDialogTest : public program_test::ProgramMachineTest {
   }
 
   static HWND Dialog() { return GetActiveWindow(); }
-  static HWND SpeedBar() { return GetDlgItem(Dialog(), kSpeedScrollBarId); }
+  static HWND SpeedBar() { return GetDlgItem(Dialog(), res::kSpeedScrollBarId); }
 
   // A point of the speed bar in the dialog's client coordinates.
   static POINT OnBar(int along) {
@@ -168,7 +170,7 @@ TEST_F(SetupDialogTest, OpensWithTheZonesTheLastSpeedAndTheLocalZoneSelected) {
   SetLocalZoneName("GMT-5 U.S. Eastern ");
   SpeedPosition() = 3;
   Then([this] {
-    const HWND list = GetDlgItem(Dialog(), kZoneListId);
+    const HWND list = GetDlgItem(Dialog(), res::kZoneListId);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 24);
     char entry[64] = {};
     SendMessage(list, LB_GETTEXT, 0, LParamFromPointer(entry));
@@ -177,7 +179,7 @@ TEST_F(SetupDialogTest, OpensWithTheZonesTheLastSpeedAndTheLocalZoneSelected) {
     EXPECT_STREQ(entry, "GMT+5 Central Asia/ Pakistan");
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 13);
     char name[64] = {};
-    GetDlgItemText(Dialog(), kLocalZoneNameId, name, sizeof name);
+    GetDlgItemText(Dialog(), res::kLocalZoneNameId, name, sizeof name);
     EXPECT_STREQ(name, "GMT-5 U.S. Eastern ");
     int minimum = -1;
     int maximum = -1;
@@ -195,7 +197,7 @@ TEST_F(SetupDialogTest, OpensWithTheZonesTheLastSpeedAndTheLocalZoneSelected) {
 
 TEST_F(SetupDialogTest, ScrollMessagesFromAnotherControlAreIgnored) {
   Then([this] {
-    const HWND list = GetDlgItem(Dialog(), kZoneListId);
+    const HWND list = GetDlgItem(Dialog(), res::kZoneListId);
     SendMessage(Dialog(), WM_HSCROLL, SB_BOTTOM, MAKELPARAM(0, LOWORD(list.value)));
     SendMessage(Dialog(), WM_HSCROLL, SB_TOP, MAKELPARAM(0, 0));
     EXPECT_EQ(GetScrollPos(SpeedBar(), SB_CTL), 10);
@@ -209,3 +211,5 @@ TEST_F(SetupDialogTest, ScrollMessagesFromAnotherControlAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace ticker

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ticker {
+
 namespace {
 
 TEST(TickerSpeedTest, ScrollCodesMoveThePositionWithinTheScale) {
@@ -51,3 +53,5 @@ TEST(TickerSpeedTest, TheLeftHalfSlowsTheTimersTheRightHalfEnlargesTheStep) {
 }
 
 }  // namespace
+
+}  // namespace ticker

@@ -14,14 +14,16 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/window_system.h"
-#include "ticker/tests/support/program_machine.h"
+#include "testing/program/program_machine_test.h"
 #include "ticker/tests/support/strip_window.h"
+
+namespace ticker {
 
 namespace {
 
 using program_test::StripWindow;
 
-class TickerStripTest : public program_test::ProgramMachineTest {
+class TickerStripTest : public telra_testing::ProgramMachineTest {
  protected:
   void Open(int width, int height = 60) {
     m_window = std::make_unique<StripWindow>(width, height);
@@ -71,7 +73,8 @@ class TickerStripTest : public program_test::ProgramMachineTest {
   }
 
   bool TickerChecked() {
-    return (GetMenuState(GetSystemMenu(m_window->HWnd(), FALSE), kTickerMenuItem, MF_BYCOMMAND) &
+    return (GetMenuState(GetSystemMenu(m_window->HWnd(), FALSE), command_id::kTicker,
+                         MF_BYCOMMAND) &
             MF_CHECKED) != 0;
   }
 
@@ -275,8 +278,7 @@ TEST_F(TickerStripTest, NoTimerLeftShowsTheErrorAndEndsWithExitCodeOne) {
   EXPECT_EXIT(
       {
         // Every timer of the system taken before the strip asks for one.
-        for (UINT id = 100; SetTimer(HWND(), id, 1000, nullptr) != 0; ++id) {
-        }
+        for (UINT id = 100; SetTimer(HWND(), id, 1000, nullptr) != 0; ++id) {}
         Then([this] {
           const HWND box = GetActiveWindow();
           char caption[32] = {};
@@ -296,3 +298,5 @@ TEST_F(TickerStripTest, NoTimerLeftShowsTheErrorAndEndsWithExitCodeOne) {
 }
 
 }  // namespace
+
+}  // namespace ticker

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +21,13 @@
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/gdi/screen.h"
 #include "platform/help/help_file.h"
-#include "ticker/tests/support/program_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+#include "testing/program/program_machine_test.h"
 #include "ticker/ticker_strip.h"
+#include "windows/command_values.h"
+
+namespace windows {
 
 namespace {
 
@@ -39,12 +42,8 @@ class MainStandIn : public framework::Window {
     Attributes().height = 200;
   }
 
-  LOGFONT logFont = InitialTickerLogFont();
-  CHOOSEFONT request;
-  HFONT font;
-  COLORREF color = RGB(0, 0, 255);
+  TickerFont tickerFont;
 
-  TickerFontChoice Fields() { return {logFont, request, font, color}; }
   bool Checked(UINT item) {
     return GetMenuState(GetSystemMenu(HWnd(), FALSE), item, MF_BYCOMMAND) & MF_CHECKED;
   }
@@ -53,11 +52,11 @@ class MainStandIn : public framework::Window {
   void SetupWindow() override {
     Window::SetupWindow();
     const HMENU menu = GetSystemMenu(HWnd(), FALSE);
-    AppendMenu(menu, MF_STRING, system_menu::kAlwaysOnTop, "A&lways on Top");
-    AppendMenu(menu, MF_STRING, system_menu::kTicker, "&Ticker");
-    AppendMenu(menu, MF_STRING, system_menu::kCityList, kCityListItemText);
-    AppendMenu(menu, MF_STRING, system_menu::kTickerFont, kTickerFontItemText);
-    CheckMenuItem(menu, system_menu::kTicker, MF_CHECKED);
+    AppendMenu(menu, MF_STRING, command_id::kAlwaysOnTop, "A&lways on Top");
+    AppendMenu(menu, MF_STRING, command_id::kTicker, "&Ticker");
+    AppendMenu(menu, MF_STRING, command_id::kCityList, kCityListItemText);
+    AppendMenu(menu, MF_STRING, command_id::kTickerFont, kTickerFontItemText);
+    CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
   }
 };
 
@@ -81,21 +80,21 @@ BOOL StandInChooseFont(CHOOSEFONT* request) {
   return g_chooser.answer ? TRUE : FALSE;
 }
 
-class SystemCommandsTest : public program_test::ProgramMachineTest {
+class SystemCommandsTest : public telra_testing::ProgramMachineTest {
  protected:
   void SetUp() override {
     ProgramMachineTest::SetUp();
     g_chooser = ChooserScript{};
+    // As the main window's constructor starts the commands' values.
+    ResetCommandValues();
     SetChooseFontEntry(reinterpret_cast<FARPROC>(&StandInChooseFont));
     SetIsWindows31(true);
-    SetAlwaysOnTop(false);
-    SetCityListShown(false);
     m_main = std::make_unique<MainStandIn>();
     ASSERT_TRUE(m_main->Create());
     Pump();
   }
 
-  bool Command(WPARAM command) { return SystemCommand(*m_main, command, m_main->Fields()); }
+  bool Command(WPARAM command) { return SystemCommand(*m_main, command, m_main->tickerFont); }
 
   // The texts of the active window and of its children, and its owner.
   struct Box {
@@ -167,17 +166,17 @@ class SystemCommandsTest : public program_test::ProgramMachineTest {
 };
 
 TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
-  const HFONT previous = CreateFontIndirect(&m_main->logFont);
-  m_main->font = previous;
+  const HFONT previous = CreateFontIndirect(&m_main->tickerFont.LogFont());
+  m_main->tickerFont.SetFont(previous);
   ValidateRect(m_main->HWnd(), nullptr);
 
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
 
   ASSERT_EQ(g_chooser.requests.size(), 1u);
   const CHOOSEFONT& request = g_chooser.requests[0];
   EXPECT_EQ(request.lStructSize, 46u);
   EXPECT_EQ(request.hwndOwner, m_main->HWnd());
-  EXPECT_EQ(request.lpLogFont, &m_main->logFont);
+  EXPECT_EQ(request.lpLogFont, &m_main->tickerFont.LogFont());
   EXPECT_EQ(request.Flags, 0x141u);
   EXPECT_EQ(request.rgbColors, RGB(0, 0, 255));
   EXPECT_NE(request.lpszStyle, nullptr);
@@ -195,24 +194,24 @@ TEST_F(SystemCommandsTest, TheChooserGetsTheRequestAndOkReplacesFontAndColour) {
   EXPECT_EQ(g_chooser.startFonts[0].lfWeight, FW_BOLD);
   EXPECT_STREQ(g_chooser.startFonts[0].lfFaceName, "System");
 
-  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
-  EXPECT_TRUE(m_main->font);
-  EXPECT_NE(m_main->font, previous);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
+  EXPECT_TRUE(m_main->tickerFont.Handle());
+  EXPECT_NE(m_main->tickerFont.Handle(), previous);
   EXPECT_FALSE(DeleteObject(previous)) << "the previous font is deleted";
-  EXPECT_EQ(m_main->logFont.lfHeight, 30);
-  EXPECT_EQ(m_main->request.lpszStyle, nullptr) << "no pointer to the scratch buffer is kept";
+  EXPECT_EQ(m_main->tickerFont.LogFont().lfHeight, 30);
+  EXPECT_EQ(m_main->tickerFont.Request().lpszStyle, nullptr)
+      << "no pointer to the scratch buffer is kept";
   RECT update;
   EXPECT_TRUE(GetUpdateRect(m_main->HWnd(), &update, FALSE));
 
   // Reopened, the chooser starts from the last choice.
   g_chooser.height = 12;
   g_chooser.color = RGB(0, 128, 0);
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
   ASSERT_EQ(g_chooser.requests.size(), 2u);
   EXPECT_EQ(g_chooser.startFonts[1].lfHeight, 30);
   EXPECT_EQ(g_chooser.requests[1].rgbColors, RGB(255, 0, 0));
-  EXPECT_EQ(m_main->color, RGB(0, 128, 0));
-  DeleteObject(m_main->font);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 128, 0));
 }
 
 // What a combo box of the chooser shows as chosen.
@@ -228,7 +227,8 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   const char* text = " Cairo,  Saturday 12:07AM............  ";
   auto stripWidth = [&] {
     const HDC dc = GetDC(m_main->HWnd());
-    const HGDIOBJ previous = m_main->font ? SelectObject(dc, m_main->font) : HGDIOBJ();
+    const HGDIOBJ previous =
+        m_main->tickerFont.Handle() ? SelectObject(dc, m_main->tickerFont.Handle()) : HGDIOBJ();
     const int width = LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
     if (previous) SelectObject(dc, previous);
     ReleaseDC(m_main->HWnd(), dc);
@@ -256,15 +256,16 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
     EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Red");
     Key(VK_RETURN);
   });
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
-  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
-  ASSERT_TRUE(m_main->font);
-  EXPECT_STRNE(m_main->logFont.lfFaceName, "System");
-  EXPECT_LT(m_main->logFont.lfHeight, -16) << "size " << shownSize;
+  EXPECT_TRUE(Command(command_id::kTickerFont));
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
+  ASSERT_TRUE(m_main->tickerFont.Handle());
+  EXPECT_STRNE(m_main->tickerFont.LogFont().lfFaceName, "System");
+  EXPECT_LT(m_main->tickerFont.LogFont().lfHeight, -16) << "size " << shownSize;
   EXPECT_GT(stripWidth(), systemWidth);
 
   // The next step draws in it: red ink below the System font's cell.
-  DrawTickerStep(m_main->HWnd(), m_main->font, m_main->color, text);
+  ticker::DrawTickerStep(m_main->HWnd(), m_main->tickerFont.Handle(), m_main->tickerFont.Color(),
+                         text);
   RECT client;
   GetClientRect(m_main->HWnd(), &client);
   const HDC dc = GetDC(m_main->HWnd());
@@ -276,7 +277,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   EXPECT_TRUE(redLow);
 
   // Reopened on the last choice; Escape keeps everything as it is.
-  const HFONT chosen = m_main->font;
+  const HFONT chosen = m_main->tickerFont.Handle();
   Then([&] {
     EXPECT_EQ(ChooserSelection(commdlg::kSizeListId), shownSize);
     EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Red");
@@ -284,42 +285,41 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
     Key(VK_DOWN);
     Key(VK_ESCAPE);
   });
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
-  EXPECT_EQ(m_main->font, chosen);
-  EXPECT_EQ(m_main->color, RGB(255, 0, 0));
-  DeleteObject(m_main->font);
+  EXPECT_TRUE(Command(command_id::kTickerFont));
+  EXPECT_EQ(m_main->tickerFont.Handle(), chosen);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(255, 0, 0));
 }
 
 TEST_F(SystemCommandsTest, CancellingTheChooserChangesNothingNotEvenTheColour) {
   g_chooser.answer = false;
   ValidateRect(m_main->HWnd(), nullptr);
-  EXPECT_TRUE(Command(system_menu::kTickerFont));
+  EXPECT_TRUE(Command(command_id::kTickerFont));
   ASSERT_EQ(g_chooser.requests.size(), 1u);
-  EXPECT_EQ(m_main->color, RGB(0, 0, 255));
-  EXPECT_FALSE(m_main->font);
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 0, 255));
+  EXPECT_FALSE(m_main->tickerFont.Handle());
   RECT update;
   EXPECT_FALSE(GetUpdateRect(m_main->HWnd(), &update, FALSE));
 }
 
 TEST_F(SystemCommandsTest, WithoutAChooserTheFontCommandIsRefusedInABoxWithoutOwner) {
   SetChooseFontEntry(nullptr);
-  ExpectRefusal(system_menu::kTickerFont, "Kestrane Telra Clock...",
+  ExpectRefusal(command_id::kTickerFont, "Kestrane Telra Clock...",
                 "Fonts require Windows 3.1 or greater.");
-  EXPECT_EQ(m_main->color, RGB(0, 0, 255));
+  EXPECT_EQ(m_main->tickerFont.Color(), RGB(0, 0, 255));
 }
 
 TEST_F(SystemCommandsTest, AlwaysOnTopTwiceAndItsRefusalOnWindows30) {
-  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
+  EXPECT_TRUE(Command(command_id::kAlwaysOnTop));
   EXPECT_TRUE(AlwaysOnTop());
   EXPECT_TRUE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  EXPECT_TRUE(m_main->Checked(system_menu::kAlwaysOnTop));
-  EXPECT_TRUE(Command(system_menu::kAlwaysOnTop));
+  EXPECT_TRUE(m_main->Checked(command_id::kAlwaysOnTop));
+  EXPECT_TRUE(Command(command_id::kAlwaysOnTop));
   EXPECT_FALSE(AlwaysOnTop());
   EXPECT_FALSE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-  EXPECT_FALSE(m_main->Checked(system_menu::kAlwaysOnTop));
+  EXPECT_FALSE(m_main->Checked(command_id::kAlwaysOnTop));
 
   SetIsWindows31(false);
-  ExpectRefusal(system_menu::kAlwaysOnTop, "Always On Top...", "Requires Windows 3.1 or greater.");
+  ExpectRefusal(command_id::kAlwaysOnTop, "Always On Top...", "Requires Windows 3.1 or greater.");
   EXPECT_FALSE(AlwaysOnTop());
   EXPECT_FALSE(GetWindowLong(m_main->HWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
@@ -329,9 +329,9 @@ TEST_F(SystemCommandsTest, OtherCommandsAreLeftToDefaultProcessing) {
                                SC_CLOSE, SC_MOVE, SC_MINIMIZE, SC_RESTORE}) {
     EXPECT_FALSE(Command(command)) << command;
   }
-  EXPECT_TRUE(Command(system_menu::kTicker));
-  EXPECT_TRUE(TheTickerState().TickerOff);
-  EXPECT_FALSE(m_main->Checked(system_menu::kTicker));
+  EXPECT_TRUE(Command(command_id::kTicker));
+  EXPECT_TRUE(ticker::TheTickerState().TickerOff);
+  EXPECT_FALSE(m_main->Checked(command_id::kTicker));
 }
 
 TEST_F(SystemCommandsTest, TheCommandsLeaveAFreedCityListAlone) {
@@ -339,19 +339,19 @@ TEST_F(SystemCommandsTest, TheCommandsLeaveAFreedCityListAlone) {
   const HWND popup = CityListPopup();
   ASSERT_TRUE(popup);
   EXPECT_FALSE(IsWindowVisible(popup));
-  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_TRUE(Command(command_id::kCityList));
   EXPECT_TRUE(IsWindowVisible(popup));
   EXPECT_TRUE(CityListShown());
-  EXPECT_TRUE(m_main->Checked(system_menu::kCityList));
+  EXPECT_TRUE(m_main->Checked(command_id::kCityList));
 
   DestroyWindow(popup);
   Pump();
   RefreshCityList();
-  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_TRUE(Command(command_id::kCityList));
   EXPECT_FALSE(CityListShown());
-  EXPECT_TRUE(Command(system_menu::kCityList));
+  EXPECT_TRUE(Command(command_id::kCityList));
   EXPECT_FALSE(CityListShown()) << "there is no popup to show";
-  EXPECT_FALSE(m_main->Checked(system_menu::kCityList));
+  EXPECT_FALSE(m_main->Checked(command_id::kCityList));
 }
 
 TEST_F(SystemCommandsTest, TheReportUsesTheSelectedBandNotTheCitysOwnOffset) {
@@ -374,9 +374,7 @@ TEST_F(SystemCommandsTest, TheHelpShowsTheCityListReportAsTheProgramDoes) {
   EXPECT_EQ(seen.caption, "Seattle,  ");
   ASSERT_FALSE(seen.texts.empty());
 
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../res/DAVEDEZ.HLP",
-                   std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  const std::string bytes = telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP"));
   const auto parsed = help::ParseHelpFile(bytes);
   ASSERT_TRUE(std::holds_alternative<help::HelpFile>(parsed));
   const help::HelpFile& file = std::get<help::HelpFile>(parsed);
@@ -391,3 +389,5 @@ TEST_F(SystemCommandsTest, TheHelpShowsTheCityListReportAsTheProgramDoes) {
 }
 
 }  // namespace
+
+}  // namespace windows

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
+#include "platform/automation/options.h"
 #include "platform/automation/script.h"
 #include "platform/automation/script_runner.h"
-#include "platform/automation/options.h"
 
 namespace automation {
 namespace {

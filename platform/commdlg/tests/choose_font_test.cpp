@@ -16,7 +16,8 @@
 #include "platform/commdlg/tests/font_dialog_test_machine.h"
 #include "platform/gdi/screen.h"
 #include "platform/kernel/kernel.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "platform/user/window_system.h"
+#include "testing/files/temp_machine.h"
 
 namespace commdlg {
 namespace {
@@ -90,13 +91,9 @@ std::uint32_t PixelOf(COLORREF color) {
 
 class ChooseFontTest : public ::testing::Test {
  protected:
-  user::testing::DialogMachine& Steps() { return m_machine.Steps(); }
+  telra_testing::Machine& Steps() { return m_machine.Steps(); }
 
-  void AltKey(WORD letter) {
-    Steps().Host().Add(user::testing::Key(host::InputKind::KeyDown, VK_MENU));
-    Steps().KeyPress(letter);
-    Steps().Host().Add(user::testing::Key(host::InputKind::KeyUp, VK_MENU));
-  }
+  void AltKey(WORD letter) { Steps().AltKeyPress(letter); }
 
   // Moves the selection of the list with the focus to `text` with the arrows.
   void ArrowTo(int list, const char* text) {
@@ -104,13 +101,9 @@ class ChooseFontTest : public ::testing::Test {
       const int from = SendDlgItemMessage(Chooser(), list, CB_GETCURSEL, 0, 0);
       const int to = IndexOf(list, text);
       ASSERT_GE(to, 0) << text;
-      std::vector<host::InputEvent> keys;
       for (int i = from; i != to; i += to > from ? 1 : -1) {
-        const WORD key = to > from ? VK_DOWN : VK_UP;
-        keys.push_back(user::testing::Key(host::InputKind::KeyDown, key));
-        keys.push_back(user::testing::Key(host::InputKind::KeyUp, key));
+        Steps().Press(to > from ? VK_DOWN : VK_UP);
       }
-      Steps().Host().AddNext(keys);
     });
   }
 
@@ -118,7 +111,7 @@ class ChooseFontTest : public ::testing::Test {
 };
 
 TEST(CommonDialogModule, LoadLibraryReachesChooseFontOnWindows31Only) {
-  kernel::testing::TempMachine machine;
+  telra_testing::TempMachine machine;
   RegisterCommonDialogModule();
   const HINSTANCE library = LoadLibrary("COMMDLG.DLL");
   ASSERT_GE(library.value, HINSTANCE_ERROR);
@@ -202,7 +195,7 @@ TEST_F(ChooseFontTest, OpensModalOnTheLogFontAndColourGivenAndCancelChangesNothi
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(user::LiveWindowCount(), windows);
   EXPECT_EQ(gdi::LiveObjectCount(), objects);
-  EXPECT_TRUE(Steps().Host().Finished());
+  EXPECT_TRUE(Steps().Finished());
 }
 
 TEST_F(ChooseFontTest, ChoosingByMouseAndKeyboardThenOkFillsTheRequest) {

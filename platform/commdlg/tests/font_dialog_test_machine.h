@@ -1,5 +1,5 @@
-// The font chooser on the window system, for one test: a step-driven host
-// (see the window system's dialog tests) with an owner window, and helpers
+// The font chooser on the window system, for one test: the test machine,
+// whose steps drive the chooser's modal loop, with an owner window, and helpers
 // that find the chooser's lists and their rows while its modal loop runs.
 #pragma once
 
@@ -8,8 +8,9 @@
 #include "platform/commdlg/color_swatches.h"
 #include "platform/commdlg/commdlg.h"
 #include "platform/commdlg/font_dialog_template.h"
-#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/user.h"
+#include "testing/machine.h"
 
 namespace commdlg::testing {
 
@@ -25,7 +26,7 @@ class FontDialogMachine {
                            200, 150, HWND(), HMENU(), HINSTANCE(), nullptr);
   }
 
-  user::testing::DialogMachine& Steps() { return m_machine; }
+  telra_testing::Machine& Steps() { return m_machine; }
   HWND Owner() const { return m_owner; }
 
   // A request as the clock makes one, over `font`.
@@ -41,7 +42,7 @@ class FontDialogMachine {
   }
 
  private:
-  user::testing::DialogMachine m_machine;
+  telra_testing::Machine m_machine;
   HWND m_owner;
 };
 

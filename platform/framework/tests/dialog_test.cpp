@@ -93,8 +93,7 @@ class TestDialog : public framework::Dialog {
     Dialog::Ok(message);
   }
   framework::ResponseTable Responses() const override {
-    static const framework::Response kTable[] = {
-        framework::OnMessage(WM_TIMER, &TestDialog::Tick)};
+    static const framework::Response kTable[] = {framework::OnMessage(WM_TIMER, &TestDialog::Tick)};
     return kTable;
   }
 
@@ -179,12 +178,13 @@ TEST_F(DialogTest, SetUpFindsTheControlsAndTimersKeepFiring) {
 class OwnOkDialog : public TestDialog {
  public:
   OwnOkDialog(Window* parent, bool* ran, WindowRef<TestDialog>* self)
-      : TestDialog(parent, "TESTDLG", [](TestDialog&) {}, self), m_ran(ran) {}
+      : TestDialog(
+            parent, "TESTDLG", [](TestDialog&) {}, self),
+        m_ran(ran) {}
 
  protected:
   framework::ResponseTable Responses() const override {
-    static const framework::Response kTable[] = {
-        framework::OnChild(IDOK, &OwnOkDialog::OkButton)};
+    static const framework::Response kTable[] = {framework::OnChild(IDOK, &OwnOkDialog::OkButton)};
     return kTable;
   }
 
@@ -276,7 +276,8 @@ TEST_F(DialogTest, AModelessDialogGetsItsKeysThroughTheApplicationsLoop) {
   ASSERT_TRUE(dialog);
   const HWND handle = dialog->HWnd();
   EXPECT_TRUE(IsWindowVisible(handle));
-  EXPECT_TRUE(IsWindowEnabled(application.MainWindowHandle())) << "a modeless dialog leaves its owner enabled";
+  EXPECT_TRUE(IsWindowEnabled(application.MainWindowHandle()))
+      << "a modeless dialog leaves its owner enabled";
 
   SetActiveWindow(handle);
   QueueKey(VK_RETURN);

@@ -210,13 +210,15 @@ TEST_F(LifecycleTest, AnObjectDestroyedInsideItsOwnResponseIsFreedAfterIt) {
   Log log;
   LoggingWindow parent(nullptr, "parent", &log);
   ASSERT_TRUE(parent.Create());
-  const WindowRef<SelfDestroyingWindow> popup = parent.MakeChild<SelfDestroyingWindow>("popup", &log);
+  const WindowRef<SelfDestroyingWindow> popup =
+      parent.MakeChild<SelfDestroyingWindow>("popup", &log);
   ASSERT_TRUE(popup);
   const HWND handle = popup->HWnd();
   log.clear();
 
   EXPECT_EQ(SendMessage(handle, WM_USER, 0, 0), 9);
-  EXPECT_EQ(log, (Log{"popup: still here after DestroyWindow", "popup: destructor, window gone, parent's exists"}));
+  EXPECT_EQ(log, (Log{"popup: still here after DestroyWindow",
+                      "popup: destructor, window gone, parent's exists"}));
   EXPECT_TRUE(popup.Expired());
 }
 

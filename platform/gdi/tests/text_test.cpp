@@ -371,7 +371,8 @@ TEST_F(TextTest, ALineDrawnAgainInARowLooksAsItDidTheFirstTime) {
   const Case cases[] = {
       {"system, opaque", HFONT(), 3, 5, OPAQUE, false},
       {"system, starting left of the screen", HFONT(), -37, 9, OPAQUE, false},
-      {"italic, transparent, overhanging", MakeFont(22, FW_NORMAL, true), 2, 40, TRANSPARENT, false},
+      {"italic, transparent, overhanging", MakeFont(22, FW_NORMAL, true), 2, 40, TRANSPARENT,
+       false},
       {"italic, opaque, overhanging", MakeFont(22, FW_NORMAL, true), -3, 30, OPAQUE, false},
       {"bold, clipped to a rectangle", MakeFont(14, FW_BOLD), -5, 70, OPAQUE, true},
       {"underlined, partly below the screen", MakeFont(18, FW_NORMAL, false, true), 1, 108,

@@ -1,20 +1,19 @@
 // The help file reader over a good file and a table of bad ones: every bad
 // input is refused with its reason and line, never accepted in part.
 #include "platform/help/help_file.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace help {
 namespace {
 
-// Fixtures lie beside this file; a missing one reads as empty and fails the test using it.
+// Fixtures lie in the tests' data folder; a missing one reads as empty and fails the test using it.
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return telra_testing::ReadFile(telra_testing::SourcePath("platform/help/tests/data/" + name));
 }
 
 HelpFile ParseGood(std::string_view bytes) {
@@ -47,12 +46,14 @@ TEST(HelpFileTest, ReadsEveryPartOfTheSampleFile) {
             (std::vector<HelpSpan>{{"See ", ""}, {"the index", "INDEX"}, {", please.", ""}}));
 
   EXPECT_EQ(first.blocks[2].kind, BlockKind::Bullet);
-  EXPECT_EQ(first.blocks[2].spans, (std::vector<HelpSpan>{{"A bullet with a ", ""}, {"link", "first"}}));
+  EXPECT_EQ(first.blocks[2].spans,
+            (std::vector<HelpSpan>{{"A bullet with a ", ""}, {"link", "first"}}));
 
   // Escapes give the character; a backslash before anything else stays.
   EXPECT_EQ(first.blocks[3].kind, BlockKind::Bullet);
   EXPECT_EQ(first.blocks[3].spans,
-            (std::vector<HelpSpan>{{"Another; C:\\WINDOWS\\TELRA.INI keeps {braces} and \\ and |.", ""}}));
+            (std::vector<HelpSpan>{
+                {"Another; C:\\WINDOWS\\TELRA.INI keeps {braces} and \\ and |.", ""}}));
 
   // Indented lines are examples, one block each, never joined.
   const HelpTopic& index = file.topics[1];
@@ -114,22 +115,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"empty", "", HelpFileError::NoTopics, 0},
         BadCase{"only_comments", "; nothing\n\n@title T\n", HelpFileError::NoTopics, 0},
         BadCase{"binary", ReadFixture("binary.hlp"), HelpFileError::NotText, 0},
-        BadCase{"nul_inside", std::string("@topic a A\ntext\0more\n", 21), HelpFileError::NotText, 0},
-        BadCase{"too_large", "@topic a A\n" + std::string(kMaxHelpFileBytes, 'x'), HelpFileError::TooLarge, 0},
+        BadCase{"nul_inside", std::string("@topic a A\ntext\0more\n", 21), HelpFileError::NotText,
+                0},
+        BadCase{"too_large", "@topic a A\n" + std::string(kMaxHelpFileBytes, 'x'),
+                HelpFileError::TooLarge, 0},
         BadCase{"text_first", "Hello\n@topic a A\n", HelpFileError::TextOutsideTopic, 1},
         BadCase{"unknown_directive", "@topic a A\n@bold on\n", HelpFileError::UnknownDirective, 2},
         BadCase{"topic_without_title", "@topic a\n", HelpFileError::BadTopicLine, 1},
         BadCase{"topic_without_id", "@topic\n", HelpFileError::BadTopicLine, 1},
         BadCase{"topic_bad_id", "@topic a/b Title\n", HelpFileError::BadTopicLine, 1},
-        BadCase{"topic_long_id", "@topic " + std::string(33, 'i') + " Title\n", HelpFileError::BadTopicLine, 1},
-        BadCase{"topic_long_title", "@topic a " + std::string(128, 't') + "\n", HelpFileError::BadTopicLine, 1},
-        BadCase{"duplicate_topic", "@topic a A\n@topic A Again\n", HelpFileError::DuplicateTopic, 2},
+        BadCase{"topic_long_id", "@topic " + std::string(33, 'i') + " Title\n",
+                HelpFileError::BadTopicLine, 1},
+        BadCase{"topic_long_title", "@topic a " + std::string(128, 't') + "\n",
+                HelpFileError::BadTopicLine, 1},
+        BadCase{"duplicate_topic", "@topic a A\n@topic A Again\n", HelpFileError::DuplicateTopic,
+                2},
         BadCase{"empty_title", "@title\n@topic a A\n", HelpFileError::BadTitle, 1},
         BadCase{"context_outside", "@context 1\n@topic a A\n", HelpFileError::BadContext, 1},
         BadCase{"context_not_number", "@topic a A\n@context 1x\n", HelpFileError::BadContext, 2},
-        BadCase{"context_too_big", "@topic a A\n@context 99999999999\n", HelpFileError::BadContext, 2},
-        BadCase{"context_twice", "@topic a A\n@context 1\n@context 2\n", HelpFileError::BadContext, 3},
-        BadCase{"context_shared", "@topic a A\n@context 1\n@topic b B\n@context 1\n", HelpFileError::DuplicateTopic, 4},
+        BadCase{"context_too_big", "@topic a A\n@context 99999999999\n", HelpFileError::BadContext,
+                2},
+        BadCase{"context_twice", "@topic a A\n@context 1\n@context 2\n", HelpFileError::BadContext,
+                3},
+        BadCase{"context_shared", "@topic a A\n@context 1\n@topic b B\n@context 1\n",
+                HelpFileError::DuplicateTopic, 4},
         BadCase{"link_unclosed", "@topic a A\nsee {a|a\n", HelpFileError::BadLink, 2},
         BadCase{"link_without_target", "@topic a A\nsee {a}\n", HelpFileError::BadLink, 2},
         BadCase{"link_empty_text", "@topic a A\nsee {|a}\n", HelpFileError::BadLink, 2},

@@ -12,7 +12,9 @@ namespace help {
 namespace {
 
 constexpr int kCharWidth = 8;
-const MeasureText kFixed = [](std::string_view text) { return static_cast<int>(text.size()) * kCharWidth; };
+const MeasureText kFixed = [](std::string_view text) {
+  return static_cast<int>(text.size()) * kCharWidth;
+};
 
 LayoutMetrics Metrics(int width) {
   LayoutMetrics metrics;
@@ -24,7 +26,9 @@ LayoutMetrics Metrics(int width) {
   return metrics;
 }
 
-HelpBlock Paragraph(std::vector<HelpSpan> spans) { return HelpBlock{BlockKind::Paragraph, std::move(spans)}; }
+HelpBlock Paragraph(std::vector<HelpSpan> spans) {
+  return HelpBlock{BlockKind::Paragraph, std::move(spans)};
+}
 
 struct Placed {
   int x;
@@ -46,8 +50,9 @@ std::vector<Placed> Runs(const TopicLayout& layout) {
 TEST(HelpLayoutTest, WrapsAtBlanksAndKeepsALinkOfSeveralWordsInOneRun) {
   // 10 characters a line: "See the" | "setup" + " dialog" joined as one link run
   // would pass the edge, so the link breaks after "setup".
-  const TopicLayout layout = LayOutBlocks(
-      {Paragraph({{"See the ", ""}, {"setup dialog", "setup"}, {", then OK.", ""}})}, Metrics(80), kFixed);
+  const TopicLayout layout =
+      LayOutBlocks({Paragraph({{"See the ", ""}, {"setup dialog", "setup"}, {", then OK.", ""}})},
+                   Metrics(80), kFixed);
   EXPECT_EQ(Runs(layout), (std::vector<Placed>{
                               {4, 0, "See the", -1},
                               {4, 16, "setup", 0},
@@ -62,7 +67,8 @@ TEST(HelpLayoutTest, WrapsAtBlanksAndKeepsALinkOfSeveralWordsInOneRun) {
 
 TEST(HelpLayoutTest, FindsTheLinkUnderAPoint) {
   const TopicLayout layout = LayOutBlocks(
-      {Paragraph({{"Go to ", ""}, {"the map", "map"}, {" or ", ""}, {"ticker", "ticker"}})}, Metrics(400), kFixed);
+      {Paragraph({{"Go to ", ""}, {"the map", "map"}, {" or ", ""}, {"ticker", "ticker"}})},
+      Metrics(400), kFixed);
   ASSERT_EQ(layout.linkTargets, (std::vector<std::string>{"map", "ticker"}));
   // "Go to " is 6 characters: "the map" runs from x 52 to 108, the blank included.
   EXPECT_EQ(layout.LinkAt({52, 0}), 0);
@@ -75,9 +81,9 @@ TEST(HelpLayoutTest, FindsTheLinkUnderAPoint) {
 }
 
 TEST(HelpLayoutTest, BulletsHangTheirTextBesideTheBullet) {
-  const TopicLayout layout =
-      LayOutBlocks({HelpBlock{BlockKind::Bullet, {{"one two three", ""}}}, Paragraph({{"after", ""}})},
-                   Metrics(96), kFixed);
+  const TopicLayout layout = LayOutBlocks(
+      {HelpBlock{BlockKind::Bullet, {{"one two three", ""}}}, Paragraph({{"after", ""}})},
+      Metrics(96), kFixed);
   EXPECT_EQ(Runs(layout), (std::vector<Placed>{
                               {4, 0, std::string(kBullet), -1},
                               {20, 0, "one two", -1},
@@ -87,10 +93,10 @@ TEST(HelpLayoutTest, BulletsHangTheirTextBesideTheBullet) {
 }
 
 TEST(HelpLayoutTest, ExampleLinesAreIndentedAndFollowEachOtherWithoutAGap) {
-  const TopicLayout layout = LayOutBlocks({HelpBlock{BlockKind::Example, {{"[TelraClock]", ""}}},
-                                           HelpBlock{BlockKind::Example, {{"LocalZone=  8", ""}}},
-                                           Paragraph({{"after", ""}})},
-                                          Metrics(400), kFixed);
+  const TopicLayout layout = LayOutBlocks(
+      {HelpBlock{BlockKind::Example, {{"[TelraClock]", ""}}},
+       HelpBlock{BlockKind::Example, {{"LocalZone=  8", ""}}}, Paragraph({{"after", ""}})},
+      Metrics(400), kFixed);
   EXPECT_EQ(Runs(layout), (std::vector<Placed>{
                               {20, 0, "[TelraClock]", -1},
                               {20, 16, "LocalZone=  8", -1},  // an example keeps its blanks
@@ -100,7 +106,8 @@ TEST(HelpLayoutTest, ExampleLinesAreIndentedAndFollowEachOtherWithoutAGap) {
 
 TEST(HelpLayoutTest, CutsAWordWiderThanTheLine) {
   const std::string word(100000, 'w');
-  const TopicLayout layout = LayOutBlocks({Paragraph({{"a " + word + " b", ""}})}, Metrics(80), kFixed);
+  const TopicLayout layout =
+      LayOutBlocks({Paragraph({{"a " + word + " b", ""}})}, Metrics(80), kFixed);
   std::size_t letters = 0;
   for (const LaidOutRun& run : layout.runs) {
     EXPECT_LE(run.x + run.width, 4 + 80);
@@ -115,8 +122,11 @@ TEST(HelpLayoutTest, CutsAWordWiderThanTheLine) {
 
 TEST(HelpLayoutTest, NoRoomAtAllStillEndsWithOneCharacterALine) {
   const TopicLayout layout = LayOutBlocks({Paragraph({{"abc de", ""}})}, Metrics(0), kFixed);
-  EXPECT_EQ(Runs(layout), (std::vector<Placed>{
-                              {4, 0, "a", -1}, {4, 16, "b", -1}, {4, 32, "c", -1}, {4, 48, "d", -1}, {4, 64, "e", -1}}));
+  EXPECT_EQ(Runs(layout), (std::vector<Placed>{{4, 0, "a", -1},
+                                               {4, 16, "b", -1},
+                                               {4, 32, "c", -1},
+                                               {4, 48, "d", -1},
+                                               {4, 64, "e", -1}}));
 }
 
 // Random paragraphs of plain words and links at random widths: the runs

@@ -5,27 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/gdi/screen.h"
 #include "platform/help/help.h"
 #include "platform/help/help_engine.h"
-#include "platform/kernel/tests/temp_machine.h"
-#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/window_system.h"
+#include "testing/files/files.h"
+#include "testing/files/source_tree.h"
+#include "testing/files/temp_machine.h"
+#include "testing/machine.h"
 
 namespace help {
 namespace {
 
-using kernel::testing::TempMachine;
-using kernel::testing::WriteFile;
-using user::testing::DialogMachine;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return telra_testing::ReadFile(telra_testing::SourcePath("platform/help/tests/data/" + name));
 }
 
 std::string Caption(HWND window) {
@@ -35,9 +34,9 @@ std::string Caption(HWND window) {
 }
 
 // Lets the queued steps run through an ordinary message loop, then stops.
-void RunSteps(DialogMachine& machine) {
+void RunSteps(telra_testing::Machine& machine) {
   machine.Then([] { PostQuitMessage(0); });
-  machine.Host().Add(user::testing::Mouse(host::InputKind::MouseMove, {639, 479}));
+  machine.Then([&machine] { machine.Mouse(host::InputKind::MouseMove, 639, 479); });
   MSG message;
   while (GetMessage(&message, HWND(), 0, 0)) {
     TranslateMessage(&message);
@@ -71,11 +70,12 @@ class HelpWindowTest : public testing::Test {
  protected:
   HelpWindowTest() {
     WriteFile(m_machine.Program() / "SAMPLE.HLP", Fixture("sample.hlp"));
-    m_caller = CreateWindow("STATIC", "Caller", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(), HINSTANCE(), nullptr);
+    m_caller = CreateWindow("STATIC", "Caller", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(),
+                            HINSTANCE(), nullptr);
   }
 
   TempMachine m_machine;
-  DialogMachine m_screen;
+  telra_testing::Machine m_screen;
   HWND m_caller;
 };
 
@@ -89,7 +89,8 @@ TEST_F(HelpWindowTest, OpensOnTheContentsTopicAndReusesItsWindow) {
   EXPECT_EQ(Caption(handle), "Sample Help");
   EXPECT_TRUE(IsWindowVisible(handle));
   EXPECT_EQ(GetActiveWindow(), handle);
-  EXPECT_EQ(GetWindowLong(handle, GWL_STYLE) & WS_OVERLAPPEDWINDOW, static_cast<LONG>(WS_OVERLAPPEDWINDOW));
+  EXPECT_EQ(GetWindowLong(handle, GWL_STYLE) & WS_OVERLAPPEDWINDOW,
+            static_cast<LONG>(WS_OVERLAPPEDWINDOW));
   const std::size_t opened = user::LiveWindowCount();  // the window and its scroll bar
   EXPECT_GT(opened, before);
 
@@ -112,7 +113,8 @@ TEST_F(HelpWindowTest, OpensOnTheContentsTopicAndReusesItsWindow) {
 }
 
 TEST_F(HelpWindowTest, StaysUntilTheLastCallerQuits) {
-  const HWND other = CreateWindow("STATIC", "Other", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(), HINSTANCE(), nullptr);
+  const HWND other = CreateWindow("STATIC", "Other", WS_OVERLAPPED, 0, 0, 50, 50, HWND(), HMENU(),
+                                  HINSTANCE(), nullptr);
   ASSERT_TRUE(WinHelp(m_caller, "SAMPLE.HLP", HELP_INDEX, 0));
   ASSERT_TRUE(WinHelp(other, "SAMPLE.HLP", HELP_CONTEXT, 7));
   EXPECT_EQ(CurrentTopicId(), "first");
@@ -243,8 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HelpRefusalTest,
     testing::Values(Refusal{"missing", "", "Cannot find the help file BAD.HLP."},
                     Refusal{"binary", Fixture("binary.hlp"), "BAD.HLP is not a valid help file."},
-                    Refusal{"truncated", Fixture("truncated.hlp"), "BAD.HLP is not a valid help file."},
-                    Refusal{"too_large", std::string(kMaxHelpFileBytes + 1, ' '), "BAD.HLP is not a valid help file."}),
+                    Refusal{"truncated", Fixture("truncated.hlp"),
+                            "BAD.HLP is not a valid help file."},
+                    Refusal{"too_large", std::string(kMaxHelpFileBytes + 1, ' '),
+                            "BAD.HLP is not a valid help file."}),
     [](const testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
 TEST_F(HelpWindowTest, LooksInTheProgramsDirectoryThenWindowsThenPath) {
@@ -269,8 +273,8 @@ TEST_F(HelpWindowTest, LooksInTheProgramsDirectoryThenWindowsThenPath) {
 // TELRA_HELP_SNAPSHOT names a file (to look at, not compared).
 TEST_F(HelpWindowTest, SnapshotOfTheProgramsHelp) {
   const char* snapshot = std::getenv("TELRA_HELP_SNAPSHOT");
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../res/DAVEDEZ.HLP", std::ios::binary);
-  WriteFile(m_machine.Program() / "DAVEDEZ.HLP", std::string(std::istreambuf_iterator<char>(in), {}));
+  WriteFile(m_machine.Program() / "DAVEDEZ.HLP",
+            telra_testing::ReadFile(telra_testing::SourcePath("res/DAVEDEZ.HLP")));
   ASSERT_TRUE(WinHelp(m_caller, "DAVEDEZ.HLP", HELP_INDEX, 1));
   m_screen.KeyPress(VK_TAB);
   m_screen.KeyPress(VK_TAB);

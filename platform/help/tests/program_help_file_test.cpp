@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "platform/help/help_file.h"
+#include "testing/files/source_tree.h"
 
 namespace help {
 namespace {
 
 TEST(ProgramHelpFileTest, ReadsAndReachesEveryTopicFromTheContents) {
-  const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../res/DAVEDEZ.HLP";
+  const auto path = telra_testing::SourcePath("res/DAVEDEZ.HLP");
   std::ifstream in(path, std::ios::binary);
   ASSERT_TRUE(in) << path;
   const std::string bytes(std::istreambuf_iterator<char>(in), {});

@@ -46,6 +46,15 @@ class HeadlessHost final : public Host, public ScriptTarget {
   const std::string& Title() const { return m_title; }
   // Every shape the pointer took, in order: what a user would have seen.
   const std::vector<std::string>& CursorShapes() const { return m_cursorShapes; }
+  // As a host of native windows would hear them: the last list of top-level
+  // windows the window system gave. The headless screen shows them all on
+  // its one screen either way; tests read the list.
+  void ShowWindows(const std::vector<TopLevelWindow>& windows) override { m_windows = windows; }
+  const std::vector<TopLevelWindow>& Windows() const { return m_windows; }
+  // The whole screen unless a test gives a work area, as a desktop with
+  // panels would.
+  PixelRect WorkArea() override { return m_workArea.value_or(Host::WorkArea()); }
+  void SetWorkArea(PixelRect area) { m_workArea = area; }
   int IconWidth() const { return m_iconWidth; }
 
  private:
@@ -56,6 +65,8 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::function<bool()> m_feeder;
   std::string m_title;
   std::vector<std::string> m_cursorShapes;
+  std::vector<TopLevelWindow> m_windows;
+  std::optional<PixelRect> m_workArea;
   int m_iconWidth = 0;
   int m_iconHeight = 0;
 };

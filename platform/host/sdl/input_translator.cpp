@@ -48,7 +48,8 @@ void InputTranslator::Translate(const SDL_Event& event, const Viewport& viewport
                                 std::deque<InputEvent>& out) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      Mouse(InputKind::MouseMove, {event.motion.x, event.motion.y}, viewport, MouseButton::Left, out);
+      Mouse(InputKind::MouseMove, {event.motion.x, event.motion.y}, viewport, MouseButton::Left,
+            out);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

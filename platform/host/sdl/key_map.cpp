@@ -14,13 +14,13 @@ constexpr int kLetters = 26;
 constexpr char kControlOffset = 0x40;  // Ctrl+A is 0x01
 
 constexpr std::array<std::pair<SDL_Keycode, std::uint16_t>, 26> kNamedKeys = {{
-    {SDLK_BACKSPACE, vk::kBack},  {SDLK_TAB, vk::kTab},          {SDLK_RETURN, vk::kReturn},
-    {SDLK_KP_ENTER, vk::kReturn}, {SDLK_ESCAPE, vk::kEscape},    {SDLK_SPACE, vk::kSpace},
-    {SDLK_PAGEUP, vk::kPrior},    {SDLK_PAGEDOWN, vk::kNext},    {SDLK_END, vk::kEnd},
-    {SDLK_HOME, vk::kHome},       {SDLK_LEFT, vk::kLeft},        {SDLK_UP, vk::kUp},
-    {SDLK_RIGHT, vk::kRight},     {SDLK_DOWN, vk::kDown},        {SDLK_INSERT, vk::kInsert},
-    {SDLK_DELETE, vk::kDelete},   {SDLK_LSHIFT, vk::kShift},     {SDLK_RSHIFT, vk::kShift},
-    {SDLK_LCTRL, vk::kControl},   {SDLK_RCTRL, vk::kControl},    {SDLK_LALT, vk::kMenu},
+    {SDLK_BACKSPACE, vk::kBack},  {SDLK_TAB, vk::kTab},           {SDLK_RETURN, vk::kReturn},
+    {SDLK_KP_ENTER, vk::kReturn}, {SDLK_ESCAPE, vk::kEscape},     {SDLK_SPACE, vk::kSpace},
+    {SDLK_PAGEUP, vk::kPrior},    {SDLK_PAGEDOWN, vk::kNext},     {SDLK_END, vk::kEnd},
+    {SDLK_HOME, vk::kHome},       {SDLK_LEFT, vk::kLeft},         {SDLK_UP, vk::kUp},
+    {SDLK_RIGHT, vk::kRight},     {SDLK_DOWN, vk::kDown},         {SDLK_INSERT, vk::kInsert},
+    {SDLK_DELETE, vk::kDelete},   {SDLK_LSHIFT, vk::kShift},      {SDLK_RSHIFT, vk::kShift},
+    {SDLK_LCTRL, vk::kControl},   {SDLK_RCTRL, vk::kControl},     {SDLK_LALT, vk::kMenu},
     {SDLK_RALT, vk::kMenu},       {SDLK_KP_MINUS, vk::kSubtract}, {SDLK_MINUS, vk::kHyphen},
     {SDLK_KP_TAB, vk::kTab},      {SDLK_KP_SPACE, vk::kSpace},
 }};

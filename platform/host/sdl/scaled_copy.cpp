@@ -75,7 +75,8 @@ PixelRect CopyScaled(const Surface& screen, PixelRect rect, const Viewport& view
   while (y < shown.bottom) {
     const int sourceY = (y - viewport.OffsetY()) / scale;
     const int blockEnd = std::min(shown.bottom, viewport.OffsetY() + (sourceY + 1) * scale);
-    std::uint32_t* first = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + shown.left;
+    std::uint32_t* first =
+        target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + shown.left;
     const std::uint32_t* source = screen.Row(sourceY);
     if (scale == 1) {
       std::memcpy(first, source + firstSourceX, rowBytes);

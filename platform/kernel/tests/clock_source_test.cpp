@@ -32,9 +32,8 @@ TEST(ManualClockSourceTest, AdvanceCrossesDayMonthAndYearEnds) {
   for (const Case& c : cases) {
     ManualClockSource clock(c.start);
     clock.Advance(c.advance);
-    EXPECT_EQ(clock.LocalNow(), c.expected)
-        << c.start.year << "-" << int{c.start.month} << "-" << int{c.start.day} << " + "
-        << c.advance << " ms";
+    EXPECT_EQ(clock.LocalNow(), c.expected) << c.start.year << "-" << int{c.start.month} << "-"
+                                            << int{c.start.day} << " + " << c.advance << " ms";
   }
 }
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_directory.h"
 
 namespace kernel {
 namespace {
 
-using testing::MakeTempDirectory;
-using testing::WriteFile;
+using telra_testing::WriteFile;
 namespace fs = std::filesystem;
 
 struct NormalizeCase {
@@ -32,16 +32,20 @@ TEST(DosPath, Normalizes) {
       {"A.", std::nullopt},
       {"1:\\X", std::nullopt},
       {"", std::nullopt},
-      {"C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH.INI",
+      {"C:"
+       "\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH."
+       "INI",
        std::nullopt},
       {"C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH.INI",
        "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH.INI"},
   };
-  for (const NormalizeCase& c : cases) EXPECT_EQ(NormalizeDosPath(c.path, "C:\\TELRA"), c.expected) << c.path;
+  for (const NormalizeCase& c : cases)
+    EXPECT_EQ(NormalizeDosPath(c.path, "C:\\TELRA"), c.expected) << c.path;
 }
 
 TEST(DosPath, MapsBothWaysWithoutRegardToCase) {
-  const fs::path base = MakeTempDirectory();
+  const telra_testing::TempDirectory directory;
+  const fs::path& base = directory.Path();
   WriteFile(base / "root" / "Windows" / "win.ini", "");
   WriteFile(base / "root" / "Windows" / "Long Name.ini", "");
   DosPathMap map;
@@ -54,11 +58,11 @@ TEST(DosPath, MapsBothWaysWithoutRegardToCase) {
   EXPECT_EQ(map.ToDos(base / "root"), "C:\\");
   EXPECT_EQ(map.ToDos(base / "root" / "Windows" / "Long Name.ini"), std::nullopt);
   EXPECT_EQ(map.ToDos(base / "elsewhere"), std::nullopt);
-  fs::remove_all(base);
 }
 
 TEST(DosPath, ProgramDirectoryShowsUnderItsAliasFromDeepHostPath) {
-  const fs::path base = MakeTempDirectory();
+  const telra_testing::TempDirectory directory;
+  const fs::path& base = directory.Path();
   fs::path deep = base;
   for (int i = 0; i < 12; ++i) deep /= "a rather long directory name " + std::to_string(i);
   WriteFile(deep / "TelraVGA.bmp", "BM");
@@ -70,7 +74,6 @@ TEST(DosPath, ProgramDirectoryShowsUnderItsAliasFromDeepHostPath) {
   EXPECT_EQ(map.ToDos(deep / "TelraVGA.bmp"), "C:\\TELRA\\TELRAVGA.BMP");
   EXPECT_EQ(map.ToHost("C:\\TELRA"), deep);
   EXPECT_EQ(map.ToHost("C:\\TELRAX\\A"), base / "TELRAX" / "A");
-  fs::remove_all(base);
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/kernel.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_machine.h"
 
 namespace kernel {
 namespace {
 
-using testing::TempMachine;
-using testing::WriteFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 TEST(DosFile, OpensSeeksReadsAndRefusesStaleHandles) {
   TempMachine machine;
@@ -77,8 +78,8 @@ TEST(AnsiCase, StringsAndSingleCharacters) {
   EXPECT_STREQ(AnsiLower(text), "abc \xE9\xE0\xFE\xF7\xFF\xDF\x9A z");
 
   const auto upper = [](unsigned char c) {
-    return static_cast<unsigned char>(
-        reinterpret_cast<std::uintptr_t>(AnsiUpper(reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(c)))));
+    return static_cast<unsigned char>(reinterpret_cast<std::uintptr_t>(
+        AnsiUpper(reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(c)))));
   };
   EXPECT_EQ(upper('q'), 'Q');
   EXPECT_EQ(upper(0xE4), 0xC4);

@@ -23,38 +23,40 @@ TEST_P(IniLookup, FindsValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniLookup,
-    ::testing::Values(LookupCase{"plain", "[intl]\r\nsTime=:\r\n", "intl", "sTime", ":"},
-                      LookupCase{"no_case", "[InTl]\nSTIME=.\n", "intl", "stime", "."},
-                      LookupCase{"blanks_dropped", "[intl]\n  sDate  =  -  \n", "intl", "sDate", "-"},
-                      LookupCase{"quotes_keep_blanks", "[a]\nk=\" x \"\n", "a", "k", " x "},
-                      LookupCase{"single_quotes", "[a]\nk='y'\n", "a", "k", "y"},
-                      LookupCase{"unmatched_quote_stays", "[a]\nk=\"y\n", "a", "k", "\"y"},
-                      LookupCase{"empty_value", "[a]\nk=\n", "a", "k", ""},
-                      LookupCase{"first_key_counts", "[a]\nk=1\nk=2\n", "a", "k", "1"},
-                      LookupCase{"first_section_counts", "[a]\nk=1\n[A]\nk=2\nj=3\n", "a", "j", std::nullopt},
-                      LookupCase{"key_in_other_section", "[a]\n[b]\nk=1\n", "a", "k", std::nullopt},
-                      LookupCase{"comment_is_no_key", "[a]\n;k=1\n", "a", "k", std::nullopt},
-                      LookupCase{"missing_section", "k=1\n", "a", "k", std::nullopt},
-                      LookupCase{"indented_header", "  [a]  \nk=1\n", "a", "k", "1"},
-                      LookupCase{"header_without_bracket", "[a\nk=1\n", "a", "k", "1"},
-                      LookupCase{"no_final_newline", "[a]\nk=1", "a", "k", "1"},
-                      LookupCase{"utf8_bom", "\xEF\xBB\xBF[a]\r\nk=1\r\n", "a", "k", "1"},
-                      LookupCase{"utf8_to_ansi", "[day names]\nd1=Dienst\xC3\xA4g\n", "day names", "d1",
-                                 "Dienst\xE4g"},
-                      LookupCase{"utf8_euro", "[a]\nk=\xE2\x82\xAC\n", "a", "k", "\x80"},
-                      LookupCase{"utf8_outside_1252", "[a]\nk=\xE2\x82\xAC\xE6\x97\xA5\n", "a", "k", "\x80?"},
-                      LookupCase{"ansi_kept", "[a]\nk=M\xE4rz\n", "a", "k", "M\xE4rz"},
-                      LookupCase{"accented_key_no_case", "[a]\n\xE9t\xE9=1\n", "A", "\xC9T\xC9", "1"}),
+    ::testing::Values(
+        LookupCase{"plain", "[intl]\r\nsTime=:\r\n", "intl", "sTime", ":"},
+        LookupCase{"no_case", "[InTl]\nSTIME=.\n", "intl", "stime", "."},
+        LookupCase{"blanks_dropped", "[intl]\n  sDate  =  -  \n", "intl", "sDate", "-"},
+        LookupCase{"quotes_keep_blanks", "[a]\nk=\" x \"\n", "a", "k", " x "},
+        LookupCase{"single_quotes", "[a]\nk='y'\n", "a", "k", "y"},
+        LookupCase{"unmatched_quote_stays", "[a]\nk=\"y\n", "a", "k", "\"y"},
+        LookupCase{"empty_value", "[a]\nk=\n", "a", "k", ""},
+        LookupCase{"first_key_counts", "[a]\nk=1\nk=2\n", "a", "k", "1"},
+        LookupCase{"first_section_counts", "[a]\nk=1\n[A]\nk=2\nj=3\n", "a", "j", std::nullopt},
+        LookupCase{"key_in_other_section", "[a]\n[b]\nk=1\n", "a", "k", std::nullopt},
+        LookupCase{"comment_is_no_key", "[a]\n;k=1\n", "a", "k", std::nullopt},
+        LookupCase{"missing_section", "k=1\n", "a", "k", std::nullopt},
+        LookupCase{"indented_header", "  [a]  \nk=1\n", "a", "k", "1"},
+        LookupCase{"header_without_bracket", "[a\nk=1\n", "a", "k", "1"},
+        LookupCase{"no_final_newline", "[a]\nk=1", "a", "k", "1"},
+        LookupCase{"utf8_bom", "\xEF\xBB\xBF[a]\r\nk=1\r\n", "a", "k", "1"},
+        LookupCase{"utf8_to_ansi", "[day names]\nd1=Dienst\xC3\xA4g\n", "day names", "d1",
+                   "Dienst\xE4g"},
+        LookupCase{"utf8_euro", "[a]\nk=\xE2\x82\xAC\n", "a", "k", "\x80"},
+        LookupCase{"utf8_outside_1252", "[a]\nk=\xE2\x82\xAC\xE6\x97\xA5\n", "a", "k", "\x80?"},
+        LookupCase{"ansi_kept", "[a]\nk=M\xE4rz\n", "a", "k", "M\xE4rz"},
+        LookupCase{"accented_key_no_case", "[a]\n\xE9t\xE9=1\n", "A", "\xC9T\xC9", "1"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(IniFile, SetReplacesFirstCopyAndKeepsEveryOtherLine) {
   const std::string_view before =
-      "; settings\r\n[Other]\r\nA = 1\r\n\r\n[TelraClock]\r\n; zone\r\nlocalzone = 3\r\nLocalZone=4\r\n";
+      "; settings\r\n[Other]\r\nA = 1\r\n\r\n[TelraClock]\r\n; zone\r\nlocalzone = "
+      "3\r\nLocalZone=4\r\n";
   IniFile file = IniFile::Parse(before);
   file.Set("TelraClock", "LocalZone", "  8");
-  EXPECT_EQ(
-      file.Serialize(),
-      "; settings\r\n[Other]\r\nA = 1\r\n\r\n[TelraClock]\r\n; zone\r\nlocalzone=  8\r\nLocalZone=4\r\n");
+  EXPECT_EQ(file.Serialize(),
+            "; settings\r\n[Other]\r\nA = 1\r\n\r\n[TelraClock]\r\n; zone\r\nlocalzone=  "
+            "8\r\nLocalZone=4\r\n");
 }
 
 TEST(IniFile, SetAddsKeyAfterLastEntryOfSection) {

@@ -6,14 +6,15 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_machine.h"
 
 namespace kernel {
 namespace {
 
-using testing::ReadFile;
-using testing::TempMachine;
-using testing::WriteFile;
+using telra_testing::ReadFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 namespace fs = std::filesystem;
 
 // The file a library loads from, freed again; empty when it does not load.
@@ -123,12 +124,14 @@ TEST(Machine, ModuleFileNameIsCutToTheSizeGiven) {
 TEST(Machine, SearchAlongListSkipsDirectories) {
   TempMachine machine;
   RegisterBuiltinModule("COMMDLG.DLL", {});
-  fs::create_directories(machine.Program() / "Commdlg.dll");  // a directory of that name comes first
+  fs::create_directories(machine.Program() /
+                         "Commdlg.dll");  // a directory of that name comes first
   fs::create_directories(machine.Root() / "EMPTY");
   char found[80];
-  EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY; C:\\NOWHERE;;C:\\WINDOWS;C:\\WINDOWS\\SYSTEM", found,
-                             sizeof found),
-            29);
+  EXPECT_EQ(
+      SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY; C:\\NOWHERE;;C:\\WINDOWS;C:\\WINDOWS\\SYSTEM",
+                       found, sizeof found),
+      29);
   EXPECT_STREQ(found, "C:\\WINDOWS\\SYSTEM\\COMMDLG.DLL");
   EXPECT_EQ(SearchFileOnPath("COMMDLG.DLL", "C:\\EMPTY;C:\\WINDOWS", found, sizeof found), 0);
 

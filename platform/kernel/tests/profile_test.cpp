@@ -8,14 +8,15 @@
 #include <filesystem>
 
 #include "platform/kernel/kernel.h"
-#include "platform/kernel/tests/temp_machine.h"
+#include "testing/files/files.h"
+#include "testing/files/temp_machine.h"
 
 namespace kernel {
 namespace {
 
-using testing::ReadFile;
-using testing::TempMachine;
-using testing::WriteFile;
+using telra_testing::ReadFile;
+using telra_testing::TempMachine;
+using telra_testing::WriteFile;
 
 std::string ReadString(LPCSTR section, LPCSTR key, LPCSTR fallback, int size, LPCSTR file) {
   std::string buffer(static_cast<std::size_t>(size) + 8, '#');
@@ -60,8 +61,9 @@ TEST(Profile, IntegersRoundTripAsTheClockWritesThem) {
   TempMachine machine;
   for (const char* text : {"  8", " -5", "-12", "  0", " 11"}) {
     ASSERT_TRUE(WritePrivateProfileString("TelraClock", "LocalZone", text, "TELRA.INI"));
-    EXPECT_EQ(static_cast<std::int16_t>(GetPrivateProfileInt("TelraClock", "LocalZone", 8, "TELRA.INI")),
-              std::stoi(text))
+    EXPECT_EQ(
+        static_cast<std::int16_t>(GetPrivateProfileInt("TelraClock", "LocalZone", 8, "TELRA.INI")),
+        std::stoi(text))
         << text;
   }
   EXPECT_EQ(ReadFile(machine.Windows() / "TELRA.INI"), "[TelraClock]\r\nLocalZone= 11\r\n");
@@ -84,12 +86,13 @@ TEST(Profile, IntegerForms) {
 TEST(Profile, WriteKeepsOtherSectionsAndComments) {
   TempMachine machine;
   const std::string before =
-      "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone=3\nOther=x\n";
+      "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by "
+      "hand\nLocalZone=3\nOther=x\n";
   WriteFile(machine.Windows() / "TELRA.INI", before);
   ASSERT_TRUE(WritePrivateProfileString("telraclock", "localzone", " -5", "telra.ini"));
-  EXPECT_EQ(
-      ReadFile(machine.Windows() / "TELRA.INI"),
-      "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone= -5\nOther=x\n");
+  EXPECT_EQ(ReadFile(machine.Windows() / "TELRA.INI"),
+            "; my settings\n[Fonts]\nArial=arial.fon\n\n[TelraClock]\n; chosen by hand\nLocalZone= "
+            "-5\nOther=x\n");
 }
 
 TEST(Profile, WriteDeletesKeysAndSections) {
@@ -130,7 +133,8 @@ TEST(Profile, WriteThatCannotCompleteLeavesTheOldFileWhole) {
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFile(machine.Windows() / "TELRA.INI"), before);
   std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(machine.Windows())) ++entries;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(machine.Windows()))
+    ++entries;
   EXPECT_EQ(entries, 3u) << "a temporary file was left behind";  // SYSTEM, WIN.INI, TELRA.INI
 }
 
@@ -195,4 +199,3 @@ TEST(ProfileWrite, ClearsTemporariesThatKilledWritesLeftBehind) {
 
 }  // namespace
 }  // namespace kernel
-

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/tests/dialog_test_dialog.h"
-#include "platform/user/tests/dialog_test_machine.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
-
-using testing::DialogMachine;
 
 constexpr UINT kOpenBox = WM_USER;  // wParam: the box's type
 constexpr UINT kOpenDialog = WM_USER + 1;
@@ -94,16 +93,10 @@ class CloseRequestTest : public ::testing::Test {
   }
 
   void RequestClose() {
-    host::InputEvent close;
-    close.kind = host::InputKind::CloseRequest;
-    m_machine.Host().Add(close);
+    m_machine.Then([this] { m_machine.RequestClose(); });
   }
 
-  void AltSpace() {
-    m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
-    m_machine.KeyPress(VK_SPACE);
-    m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
-  }
+  void AltSpace() { m_machine.AltKeyPress(VK_SPACE); }
 
   // The program's own loop, until the main window has gone.
   static void RunProgram() {
@@ -114,7 +107,7 @@ class CloseRequestTest : public ::testing::Test {
     }
   }
 
-  DialogMachine m_machine;
+  telra_testing::Machine m_machine;
 };
 
 TEST_F(CloseRequestTest, AMessageBoxGivesItsEscapeAnswerOrCancel) {
@@ -131,7 +124,7 @@ TEST_F(CloseRequestTest, AMessageBoxGivesItsEscapeAnswerOrCancel) {
     RunProgram();
     EXPECT_EQ(Events(), (std::vector<std::string>{"box " + std::to_string(c.answer), "close"}));
   }
-  EXPECT_TRUE(m_machine.Host().Finished());
+  EXPECT_TRUE(m_machine.Finished());
 }
 
 TEST_F(CloseRequestTest, ABoxOverADialogEndsFirstThenTheDialogIsCancelled) {

@@ -2,7 +2,7 @@
 // same entry through edits, prefix search, scrolling and key navigation.
 #include <gtest/gtest.h>
 
-#include "platform/user/list_box_model.h"
+#include "platform/user/controls/list_box_model.h"
 #include "platform/user/user.h"
 
 namespace user {

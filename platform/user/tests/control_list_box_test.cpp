@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/user.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
@@ -30,7 +31,7 @@ class ListBoxMessages : public ::testing::Test {
     return length == LB_ERR ? "<error>" : std::string(buffer, static_cast<std::size_t>(length));
   }
 
-  testing::DialogMachine m_machine;
+  telra_testing::Machine m_machine;
   HWND m_parent;
   HWND m_list;
 };

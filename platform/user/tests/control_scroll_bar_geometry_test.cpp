@@ -2,7 +2,7 @@
 // position a dragged thumb stands for.
 #include <gtest/gtest.h>
 
-#include "platform/user/scroll_bar_geometry.h"
+#include "platform/user/controls/scroll_bar_geometry.h"
 
 namespace user {
 namespace {

@@ -9,13 +9,12 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/resources.h"
-#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/user.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
-
-using testing::DialogMachine;
 
 constexpr int kLeft = 31;
 constexpr int kCentre = 32;
@@ -57,7 +56,7 @@ BOOL PlainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }
 
 TEST(StaticControl, TextIsBrokenAlignedAndItsMnemonicUnderlined) {
-  DialogMachine machine;
+  telra_testing::Machine machine;
   DialogTemplate dialog;
   dialog.caption = "Statics";
   dialog.width = 200;

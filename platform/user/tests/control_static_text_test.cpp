@@ -1,7 +1,7 @@
 // Mnemonic prefixes and line breaking of static and message-box texts.
 #include <gtest/gtest.h>
 
-#include "platform/user/static_control_text.h"
+#include "platform/user/controls/static_control_text.h"
 
 namespace user {
 namespace {

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "platform/gdi/screen.h"
-#include "platform/user/metrics.h"
 #include "platform/user/resources.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/tests/dialog_test_dialog.h"
-#include "platform/user/tests/dialog_test_machine.h"
 #include "platform/user/user.h"
+#include "platform/user/windows/metrics.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
 
 using testing::AtPixel;
-using testing::DialogMachine;
 using testing::InControl;
 using namespace testing;  // the test dialog's ids
 
@@ -114,7 +114,7 @@ class DialogBoxTest : public ::testing::Test {
 
   int Run() { return DialogBox(HINSTANCE(), "controltest", m_owner, RecordingProc); }
 
-  DialogMachine m_machine;
+  telra_testing::Machine m_machine;
   HWND m_owner;
 };
 
@@ -225,11 +225,7 @@ TEST_F(DialogBoxTest, ListBoxReportsEveryChangeByMouseAndKeysButNotByTheProgram)
   m_machine.Then([&] { SendMessage(Item(kList), LB_SETTOPINDEX, 0, 0); });
   m_machine.Then([&] {
     const POINT at = AtPixel(kList, 10, 1 + 2 * 16 + 8);  // "Charlie"
-    m_machine.Host().AddNext({testing::Mouse(host::InputKind::MouseMove, at),
-                              testing::Mouse(host::InputKind::ButtonDown, at),
-                              testing::Mouse(host::InputKind::ButtonUp, at),
-                              testing::Mouse(host::InputKind::ButtonDown, at),
-                              testing::Mouse(host::InputKind::ButtonUp, at)});
+    m_machine.DoubleClick(at.x, at.y);
   });
   m_machine.Then([&] {
     EXPECT_EQ(Take(), (std::vector<std::string>{selchange, "COMMAND 13 2"}));
@@ -278,9 +274,7 @@ TEST_F(DialogBoxTest, EnterPressesTheDefaultButtonFromAnyOtherControl) {
 
 TEST_F(DialogBoxTest, MnemonicsMoveToTheirControl) {
   // Alt+Z: the label "&Zones" gives the focus to the list after it.
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
-  m_machine.KeyPress('Z');
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  m_machine.AltKeyPress('Z');
   m_machine.Then([] { EXPECT_EQ(GetFocus(), Item(kList)); });
   // A plain letter is the list's own: it jumps to "Charlie".
   m_machine.KeyPress('C');
@@ -289,9 +283,7 @@ TEST_F(DialogBoxTest, MnemonicsMoveToTheirControl) {
     EXPECT_EQ(SendMessage(Item(kList), LB_GETCURSEL, 0, 0), 2);
     Take();
   });
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
-  m_machine.KeyPress('C');
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  m_machine.AltKeyPress('C');
   m_machine.Then([] {
     EXPECT_EQ(GetFocus(), Item(kCheck));
     EXPECT_EQ(IsDlgButtonChecked(Active(), kCheck), BST_CHECKED);
@@ -433,9 +425,7 @@ TEST_F(DialogBoxTest, CloseFromTheSystemMenuIsCancelAndTheOwnerIsDisabledMeanwhi
 }
 
 TEST_F(DialogBoxTest, AltF4ClosesLikeClose) {
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
-  m_machine.KeyPress(VK_F4);
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  m_machine.AltKeyPress(VK_F4);
   EXPECT_EQ(Run(), IDCANCEL);
 }
 
@@ -490,7 +480,7 @@ TEST_F(DialogBoxTest, DialogItemsByIdAndTheirTexts) {
 }
 
 TEST(DialogBoxControls, SimpleComboAndListBoxesOfWholeRows) {
-  DialogMachine machine;
+  telra_testing::Machine machine;
   DialogTemplate dialog;
   dialog.caption = "Sizes";
   dialog.width = 120;
@@ -527,11 +517,7 @@ TEST(DialogBoxControls, SimpleComboAndListBoxesOfWholeRows) {
   });
   machine.Then([&] {
     const POINT at = AtPixel(kCombo, 10, rowHeight + 6 + rowHeight / 2);
-    machine.Host().AddNext({testing::Mouse(host::InputKind::MouseMove, at),
-                            testing::Mouse(host::InputKind::ButtonDown, at),
-                            testing::Mouse(host::InputKind::ButtonUp, at),
-                            testing::Mouse(host::InputKind::ButtonDown, at),
-                            testing::Mouse(host::InputKind::ButtonUp, at)});
+    machine.DoubleClick(at.x, at.y);
   });
   machine.Then([] {
     EXPECT_EQ(Take(), (std::vector<std::string>{"COMMAND 14 1", "COMMAND 14 2"}));
@@ -542,7 +528,7 @@ TEST(DialogBoxControls, SimpleComboAndListBoxesOfWholeRows) {
 }
 
 TEST(DialogBoxControls, AutoRadioButtonsKeepOneCheckedInTheirGroup) {
-  DialogMachine machine;
+  telra_testing::Machine machine;
   DialogTemplate dialog;
   dialog.caption = "Speeds";
   dialog.width = 120;
@@ -699,7 +685,7 @@ TEST_F(DialogBoxTest, QuitEndsTheLoopAndIsLeftForTheLoopOutside) {
 }
 
 TEST(DialogBoxFailure, UnknownTemplateFails) {
-  DialogMachine machine;
+  telra_testing::Machine machine;
   EXPECT_EQ(DialogBox(HINSTANCE(), "NO SUCH DIALOG", HWND(), RecordingProc), -1);
   EXPECT_FALSE(CreateDialog(HINSTANCE(), "NO SUCH DIALOG", HWND(), RecordingProc));
 }

@@ -1,9 +1,9 @@
 // Dialog units, keyboard navigation order and message-box layout.
 #include <gtest/gtest.h>
 
-#include "platform/user/dialog_navigation.h"
-#include "platform/user/dialog_units.h"
-#include "platform/user/message_box_layout.h"
+#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/dialogs/dialog_units.h"
+#include "platform/user/dialogs/message_box_layout.h"
 #include "platform/user/user.h"
 
 namespace user {

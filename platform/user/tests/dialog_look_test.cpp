@@ -10,14 +10,13 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/resources.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/tests/dialog_test_dialog.h"
-#include "platform/user/tests/dialog_test_machine.h"
 #include "platform/user/user.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
-
-using testing::DialogMachine;
 
 using testing::kHorizontalBar;
 using testing::kLabel;
@@ -62,7 +61,7 @@ void Snapshot(const char* name) {
 }
 
 TEST(DialogLook, DialogInTheWindows31Colours) {
-  DialogMachine machine;
+  telra_testing::Machine machine;
   testing::RegisterTestDialog();
   machine.Then([] {
     const HWND dialog = GetActiveWindow();
@@ -105,7 +104,7 @@ TEST(DialogLook, DialogInTheWindows31Colours) {
 }
 
 TEST(DialogLook, FocusedScrollBarBlinksItsThumb) {
-  DialogMachine machine;
+  telra_testing::Machine machine;
   testing::RegisterTestDialog();
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   const COLORREF inverted = face ^ 0x00FFFFFF;
@@ -126,7 +125,7 @@ TEST(DialogLook, FocusedScrollBarBlinksItsThumb) {
 }
 
 TEST(DialogLook, MessageBoxInTheWindows31Colours) {
-  DialogMachine machine;
+  telra_testing::Machine machine;
   machine.Then([] {
     const HWND box = GetActiveWindow();
     const HWND ok = GetDlgItem(box, IDOK);

@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "platform/user/resources.h"
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -27,7 +28,7 @@ class Input : public ::testing::Test {
   std::vector<UINT> Buttons(HWND window) {
     return MessagesOf(window, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK});
   }
-  UserMachine m_machine;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
 };
 
 TEST_F(Input, DoubleClicksOnlyForClassesThatAskForThem) {

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -47,7 +49,7 @@ class SystemMenu : public ::testing::Test {
     m_machine.Press(VK_SPACE);
     m_machine.Key(InputKind::KeyUp, VK_MENU);
   }
-  UserMachine m_machine;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
   HWND m_window;
 };
 
@@ -106,18 +108,8 @@ TEST_F(SystemMenu, KeyboardChoosesAnItemAndTimersRunMeanwhile) {
   // Down past Restore, Move, Size, Minimize, Maximize, Close, Switch To.
   for (int i = 0; i < 7; ++i) m_machine.Press(VK_DOWN);
   // The menu waits: time passes inside its loop.
-  m_machine.Host().SetFeeder([this, step = 0]() mutable {
-    switch (step++) {
-      case 0:
-        m_machine.Host().WaitFor(35);
-        return true;
-      case 1:
-        m_machine.Press(VK_RETURN);
-        return true;
-      default:
-        throw std::runtime_error("the menu should have closed");
-    }
-  });
+  m_machine.Wait(35);
+  m_machine.Then([this] { m_machine.Press(VK_RETURN); });
   m_machine.Pump();
   EXPECT_EQ(SystemCommands(), (std::vector<WPARAM>{SC_KEYMENU, 150}));
   EXPECT_EQ(MessagesOf(m_window, {WM_TIMER}).size(), 3u);
@@ -161,7 +153,7 @@ TEST_F(SystemMenu, MouseOnTheControlBoxOpensItAndADoubleClickCloses) {
   const int boxY = outer.top + GetSystemMetrics(SM_CYFRAME) + 5;
   m_machine.Click(boxX, boxY);
   // While the menu is up, click its Maximize item.
-  m_machine.Host().SetFeeder([this]() {
+  m_machine.Then([this] {
     for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
       char name[16] = {};
       GetClassName(w, name, sizeof name);
@@ -170,7 +162,7 @@ TEST_F(SystemMenu, MouseOnTheControlBoxOpensItAndADoubleClickCloses) {
         GetWindowRect(w, &menu);
         const int itemHeight = (menu.bottom - menu.top - 2 - 2 * 9) / 7;
         m_machine.Click(menu.left + 20, menu.top + 1 + itemHeight * 4 + itemHeight / 2);
-        return true;
+        return;
       }
     }
     throw std::runtime_error("no menu is open");
@@ -178,8 +170,6 @@ TEST_F(SystemMenu, MouseOnTheControlBoxOpensItAndADoubleClickCloses) {
   m_machine.Pump();
   EXPECT_TRUE(IsZoomed(m_window));
   GetWindowRect(m_window, &outer);
-  m_machine.Host().SetFeeder(
-      []() -> bool { throw std::runtime_error("the menu should have closed"); });
   m_machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,
                   outer.top + GetSystemMetrics(SM_CYFRAME) + 5);
   m_machine.Click(outer.left + GetSystemMetrics(SM_CXFRAME) + 5,

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "platform/gdi/screen.h"
-#include "platform/user/tests/dialog_test_machine.h"
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/user.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
 
-using testing::DialogMachine;
 using testing::InControl;
 
 constexpr int kTextId = 0xFFFF;
@@ -47,7 +47,7 @@ class MessageBoxTest : public ::testing::Test {
     return text;
   }
 
-  DialogMachine m_machine;
+  telra_testing::Machine m_machine;
   HWND m_owner;
   HWND m_other;
 };

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -28,10 +29,10 @@ TEST(KeyboardMoveSize, ArrowsPickEdgesPerAxisThenMoveThem) {
       {"undone by Escape", SC_SIZE, {VK_DOWN, VK_RIGHT, VK_DOWN, VK_RIGHT, VK_ESCAPE}, {}},
       {"a move takes every arrow", SC_MOVE, {VK_RIGHT, VK_DOWN, VK_RETURN}, {8, 8, 8, 8}},
   };
-  RegisterLoggingClass("MoveSizeTest");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    UserMachine machine;
+    telra_testing::Machine machine{{.startMilliseconds = 1000}};
+    RegisterLoggingClass("MoveSizeTest");
     constexpr RECT kStart{40, 30, 360, 250};
     const HWND window =
         CreateWindow("MoveSizeTest", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, kStart.left,

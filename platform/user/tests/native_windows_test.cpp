@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/tests/dialog_targets.h"
 #include "platform/user/tests/dialog_test_dialog.h"
-#include "platform/user/tests/dialog_test_machine.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user {
 namespace {
-
-using testing::DialogMachine;
 
 constexpr UINT kOpenBox = WM_USER;  // wParam: the box's type
 constexpr RECT kPlace{20, 30, 220, 180};
@@ -78,7 +77,7 @@ class NativeWindowsTest : public ::testing::Test {
     return nullptr;
   }
 
-  DialogMachine m_machine;
+  telra_testing::Machine m_machine;
   HWND m_main;
 };
 
@@ -105,9 +104,7 @@ TEST_F(NativeWindowsTest, TheHostHearsOfEachTopLevelWindowTopmostFirst) {
 }
 
 TEST_F(NativeWindowsTest, TheSystemMenuIsAPopupMenuAboveItsWindow) {
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
-  m_machine.KeyPress(VK_SPACE);
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  m_machine.AltKeyPress(VK_SPACE);
   m_machine.Then([this] {
     const auto& windows = m_machine.Host().Windows();
     ASSERT_EQ(windows.size(), 2u);
@@ -125,7 +122,7 @@ TEST_F(NativeWindowsTest, TheWindowManagersMoveAndSizeReachTheWindow) {
   moved.y = 90;
   moved.width = 250;
   moved.height = 160;
-  m_machine.Host().Add(moved);
+  m_machine.Send(moved);
   Settle();
   RECT rect;
   GetWindowRect(m_main, &rect);
@@ -148,11 +145,11 @@ TEST_F(NativeWindowsTest, AMaximisedWindowFillsTheWorkAreaWithItsBorderOutside) 
 }
 
 TEST_F(NativeWindowsTest, MinimiseAndRestoreFromTheTaskbar) {
-  m_machine.Host().Add(NativeEvent(host::InputKind::WindowMinimized, m_main));
+  m_machine.Send(NativeEvent(host::InputKind::WindowMinimized, m_main));
   Settle();
   EXPECT_TRUE(IsIconic(m_main));
   EXPECT_TRUE(Reported(m_main)->iconic);
-  m_machine.Host().Add(NativeEvent(host::InputKind::WindowRestored, m_main));
+  m_machine.Send(NativeEvent(host::InputKind::WindowRestored, m_main));
   Settle();
   EXPECT_FALSE(IsIconic(m_main));
   RECT rect;
@@ -165,7 +162,7 @@ TEST_F(NativeWindowsTest, ActivationFollowsTheNativeSideExceptToAWindowThatWaits
       testing::MakeOwnerWindow("NativeWindowsMain", MainProc, "Other", RECT{300, 200, 500, 400});
   ASSERT_EQ(GetActiveWindow(), other);
   Events().clear();
-  m_machine.Host().Add(NativeEvent(host::InputKind::WindowActivated, m_main));
+  m_machine.Send(NativeEvent(host::InputKind::WindowActivated, m_main));
   Settle();
   EXPECT_EQ(GetActiveWindow(), m_main);
   EXPECT_TRUE(Reported(m_main)->active);
@@ -174,7 +171,7 @@ TEST_F(NativeWindowsTest, ActivationFollowsTheNativeSideExceptToAWindowThatWaits
   HWND box;
   m_machine.Then([this, &box] {
     box = GetActiveWindow();
-    m_machine.Host().AddNext({NativeEvent(host::InputKind::WindowActivated, m_main)});
+    m_machine.Host().Push(NativeEvent(host::InputKind::WindowActivated, m_main));
   });
   m_machine.Then([this, &box] {
     EXPECT_NE(box, m_main);
@@ -195,7 +192,7 @@ TEST_F(NativeWindowsTest, AClosedBoxGivesItsEscapeAnswerAndTheMainWindowStays) {
     Events().clear();
     PostMessage(m_main, kOpenBox, c.type, 0);
     m_machine.Then([this] {
-      m_machine.Host().AddNext({NativeEvent(host::InputKind::CloseRequest, GetActiveWindow())});
+      m_machine.Host().Push(NativeEvent(host::InputKind::CloseRequest, GetActiveWindow()));
     });
     Settle();
     EXPECT_EQ(Events(), (std::vector<std::string>{"box " + std::to_string(c.answer)}));
@@ -204,18 +201,16 @@ TEST_F(NativeWindowsTest, AClosedBoxGivesItsEscapeAnswerAndTheMainWindowStays) {
 }
 
 TEST_F(NativeWindowsTest, TheMainWindowsCloseIsItsOwnClose) {
-  m_machine.Host().Add(NativeEvent(host::InputKind::CloseRequest, m_main));
+  m_machine.Send(NativeEvent(host::InputKind::CloseRequest, m_main));
   Settle();
   EXPECT_EQ(Events(), (std::vector<std::string>{"close"}));
   EXPECT_FALSE(IsWindow(m_main));
 }
 
 TEST_F(NativeWindowsTest, LosingTheFocusEndsAMenuChoosingNothing) {
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyDown, VK_MENU));
-  m_machine.KeyPress(VK_SPACE);
-  m_machine.Host().Add(testing::Key(host::InputKind::KeyUp, VK_MENU));
+  m_machine.AltKeyPress(VK_SPACE);
   m_machine.Then([] { EXPECT_TRUE(MenuIsOpen()); });
-  m_machine.Host().Add(NativeEvent(host::InputKind::Deactivated, HWND()));
+  m_machine.Send(NativeEvent(host::InputKind::Deactivated, HWND()));
   Settle();
   EXPECT_FALSE(MenuIsOpen());
   EXPECT_TRUE(IsWindowVisible(m_main));

@@ -4,7 +4,8 @@
 // repainted (client areas through WM_PAINT, the desktop at once).
 #include <gtest/gtest.h>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -37,7 +38,7 @@ class Painting : public ::testing::Test {
   }
   std::size_t Paints(HWND window) { return MessagesOf(window, {WM_PAINT}).size(); }
 
-  UserMachine m_machine;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
   HWND m_back;
   HWND m_front;
 };

@@ -3,7 +3,8 @@
 // screen, restored to where the window was, and the default cascade.
 #include <gtest/gtest.h>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -26,7 +27,7 @@ class Placement : public ::testing::Test {
     }
     return sizes;
   }
-  UserMachine m_machine;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
   HWND m_owner;
   HWND m_popup;
 };

@@ -3,7 +3,9 @@
 // the counter's wrap, and WM_TIMER's place in the order of messages.
 #include <gtest/gtest.h>
 
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -36,7 +38,7 @@ void TimerProcedure(HWND window, UINT message, UINT id, DWORD time) {
 
 class Timers : public ::testing::Test {
  protected:
-  explicit Timers(std::uint32_t start = 1000) : m_machine(start) {
+  explicit Timers(std::uint32_t start = 1000) : m_machine({.startMilliseconds = start}) {
     Firings().clear();
     WNDCLASS timerClass;
     timerClass.lpfnWndProc = TimerWindow;
@@ -45,7 +47,7 @@ class Timers : public ::testing::Test {
     m_window = CreateWindow("TimerTest", "Timers", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, HWND(),
                             HMENU(), HINSTANCE(), nullptr);
   }
-  UserMachine m_machine;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
   HWND m_window;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/screen.h"
-#include "platform/user/tests/user_test_machine.h"
+#include "platform/user/tests/logging_window.h"
+#include "platform/user/window_system.h"
+#include "testing/machine.h"
 
 namespace user::testing {
 namespace {
@@ -18,7 +20,7 @@ class WindowLifetime : public ::testing::Test {
     return CreateWindow("LifeTest", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150,
                         owner, HMENU(), HINSTANCE(), nullptr);
   }
-  UserMachine m_machine;
+  telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
 };
 
 TEST_F(WindowLifetime, CreationSendsCreateThenSizeAndMove) {

@@ -15,16 +15,16 @@ StripWindow::StripWindow(int width, int height) : Window(nullptr, "Strip") {
 }
 
 StripWindow::~StripWindow() {
-  for (const UINT id : kTickerTimerIds) KillTimer(HWnd(), id);
+  for (const UINT id : ticker::kTickerTimerIds) KillTimer(HWnd(), id);
 }
 
 void StripWindow::SetupWindow() {
   Window::SetupWindow();
   // The main window's set-up appends the item and starts with it checked.
   const HMENU menu = GetSystemMenu(HWnd(), FALSE);
-  AppendMenu(menu, MF_STRING, kTickerMenuItem, "&Ticker");
-  CheckMenuItem(menu, kTickerMenuItem, MF_CHECKED);
-  StartTickerTimers(HWnd());
+  AppendMenu(menu, MF_STRING, command_id::kTicker, "&Ticker");
+  CheckMenuItem(menu, command_id::kTicker, MF_CHECKED);
+  ticker::StartTickerTimers(HWnd());
 }
 
 framework::ResponseTable StripWindow::Responses() const {
@@ -34,7 +34,7 @@ framework::ResponseTable StripWindow::Responses() const {
 
 void StripWindow::Timer(framework::Message& message) {
   ticks.push_back({message.wParam, GetCurrentTime()});
-  DrawTickerStep(HWnd(), font, color, text.c_str());
+  ticker::DrawTickerStep(HWnd(), font, color, text.c_str());
 }
 
 }  // namespace program_test

@@ -44,7 +44,8 @@ TEST(CopyScaled, WritesExactlyTheBlocksOfTheRectangle) {
     const Surface screen = Numbered(c.layout.screen.width, c.layout.screen.height);
     const Viewport viewport(c.layout, c.window);
     const int pitch = c.window.width + 3;  // rows padded, as window surfaces may be
-    std::vector<std::uint32_t> window(static_cast<std::size_t>(pitch * c.window.height), kUntouched);
+    std::vector<std::uint32_t> window(static_cast<std::size_t>(pitch * c.window.height),
+                                      kUntouched);
 
     const PixelRect written = CopyScaled(screen, c.rect, viewport, {window.data(), pitch});
     EXPECT_EQ(written, viewport.ScreenToWindow(c.rect));

@@ -12,10 +12,10 @@ TEST(ReadableScale, GrowsOnlyPastFullHdInBothDirections) {
     PixelSize display;
     int scale;
   } cases[] = {
-      {{800, 600}, 1},   {{1366, 768}, 1},  {{1920, 1080}, 1}, {{1920, 1200}, 1},
-      {{2560, 1080}, 1},  // ultra-wide: not taller, so texts stay as they are
-      {{2560, 1440}, 2}, {{3840, 2160}, 2}, {{5120, 2880}, 3}, {{7680, 4320}, 4},
-      {{640, 480}, 1},   {{320, 200}, 1},
+      {{800, 600}, 1},   {{1366, 768}, 1},  {{1920, 1080}, 1},
+      {{1920, 1200}, 1}, {{2560, 1080}, 1},  // ultra-wide: not taller, so texts stay as they are
+      {{2560, 1440}, 2}, {{3840, 2160}, 2}, {{5120, 2880}, 3},
+      {{7680, 4320}, 4}, {{640, 480}, 1},   {{320, 200}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadableScale(c.display), c.scale) << c.display.width << "x" << c.display.height;
@@ -31,19 +31,29 @@ TEST(LayoutRefusal, NamesWhatDoesNotFitAndTheScalesThatWould) {
   } cases[] = {
       {{1920, 1080}, std::nullopt, std::nullopt, nullptr},
       {{1920, 1080}, std::nullopt, 2, nullptr},
-      {{1920, 1080}, std::nullopt, 3,
+      {{1920, 1080},
+       std::nullopt,
+       3,
        "--scale 3 leaves a screen of 640x360, smaller than 640x480: the display has 1920x1080 "
        "(scales that fit: 1, 2)"},
-      {{600, 400}, std::nullopt, 1,
+      {{600, 400},
+       std::nullopt,
+       1,
        "--scale 1 leaves a screen of 600x400, smaller than 640x480: the display has 600x400 "
        "(no scale fits: the display is smaller than 640x480)"},
       {{1600, 900}, PixelSize{800, 600}, 1, nullptr},
-      {{1600, 900}, PixelSize{800, 600}, 2,
+      {{1600, 900},
+       PixelSize{800, 600},
+       2,
        "--screen 800x600 at --scale 2 needs 1600x1200 pixels and the display has 1600x900 "
        "(scales that fit: 1)"},
-      {{1024, 768}, PixelSize{1280, 1024}, std::nullopt,
+      {{1024, 768},
+       PixelSize{1280, 1024},
+       std::nullopt,
        "--screen 1280x1024 does not fit: the display has 1024x768"},
-      {{1024, 768}, PixelSize{1280, 1024}, 1,
+      {{1024, 768},
+       PixelSize{1280, 1024},
+       1,
        "--screen 1280x1024 at --scale 1 needs 1280x1024 pixels and the display has 1024x768 "
        "(no scale fits)"},
   };
@@ -58,7 +68,8 @@ TEST(LayoutRefusal, NamesWhatDoesNotFitAndTheScalesThatWould) {
 }
 
 TEST(ChooseLayout, FillsTheDisplayAtTheReadableScale) {
-  EXPECT_EQ(ChooseLayout({1920, 1080}, std::nullopt, std::nullopt), (ScreenLayout{{1920, 1080}, 1}));
+  EXPECT_EQ(ChooseLayout({1920, 1080}, std::nullopt, std::nullopt),
+            (ScreenLayout{{1920, 1080}, 1}));
   EXPECT_EQ(ChooseLayout({2560, 1440}, std::nullopt, std::nullopt), (ScreenLayout{{1280, 720}, 2}));
   // An odd pixel left over is not shown rather than half a screen pixel.
   EXPECT_EQ(ChooseLayout({2561, 1441}, std::nullopt, std::nullopt), (ScreenLayout{{1280, 720}, 2}));

@@ -138,7 +138,8 @@ TEST(SdlHostUnscaledTest, ScreenIsTheWindowsOwnPixelsUntilTheWindowChangesSize) 
   EXPECT_EQ(screen.Pixel(10, 20), kLand);
   EXPECT_EQ(screen.Pixel(11, 20), kSea);
   window = SDL_GetWindowSurface(host->Window());
-  const auto* row = static_cast<const std::uint8_t*>(window->pixels) + std::ptrdiff_t{25} * window->pitch;
+  const auto* row =
+      static_cast<const std::uint8_t*>(window->pixels) + std::ptrdiff_t{25} * window->pitch;
   EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(row)[15] & 0xFFFFFF, kLand);
   EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(row)[16] & 0xFFFFFF, kSea);
 }

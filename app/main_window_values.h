@@ -1,0 +1,30 @@
+// The main window's process-wide values in one record: TickerText, MapReady,
+// the main window's handle, the one minute's city texts and the rectangles
+// the last tick's labels covered. The main
+// window's constructor resets the record first, so every run in a process
+// starts from the same values; the rest of the program reaches them through
+// TickerText, MapReady, MainWindowHandle and CurrentCityTexts.
+#pragma once
+
+#include "app/city_labels.h"
+#include "app/city_texts.h"
+#include "app/ticker_text.h"
+#include "platform/user/user.h"
+
+namespace app {
+
+struct MainWindowValues {
+  TickerLine tickerText;
+  bool mapReady = false;  // false at start-up
+  HWND mainWindow;        // null before the set-up
+  CityTexts cityTexts;
+  CityTextsSource cityTextsSource;
+  CityLabelRects lastTicksLabels;  // what the last tick's labels covered
+};
+
+// The one record of the process.
+MainWindowValues& TheMainWindowValues();
+// Back to the values every run starts with.
+void ResetMainWindowValues();
+
+}  // namespace app

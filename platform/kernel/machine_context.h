@@ -1,0 +1,82 @@
+// The machine context: the run-time state of the emulated machine's window
+// system and graphics in one place, so one Reset() brings the machine back
+// to how it boots. Each part keeps its state type private to its own file
+// and asks the context for it; the context owns it and creates it on first
+// use. The kernel's own tables (files, memory, modules) are not in it: they
+// belong to the kernel's machine, set up once by StartMachine.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace kernel {
+
+class MachineContext {
+ public:
+  MachineContext() = default;
+  MachineContext(const MachineContext&) = delete;
+  MachineContext& operator=(const MachineContext&) = delete;
+  ~MachineContext() { Reset(); }
+
+  // The part's state of type T, made on first use since the last Reset.
+  // Two parts whose states share a type (a plain container) tell them apart
+  // by a Tag type of their own.
+  template <class T, class Tag = T>
+  T& Get() {
+    const std::size_t slot = SlotOf<Tag, T>();
+    if (slot >= m_states.size()) {
+      m_states.resize(slot + 1);
+    }
+    if (!m_states[slot]) {
+      m_states[slot] = std::make_unique<State<T>>();
+      m_created.push_back(slot);
+    }
+    return static_cast<State<T>&>(*m_states[slot]).value;
+  }
+
+  // Destroys every part's state, the newest first (a state may refer to one
+  // made before it, never to a later one). What destroying the windows needs
+  // done first is the window system's business (user::ResetMachine).
+  void Reset() {
+    while (!m_created.empty()) {
+      const std::size_t slot = m_created.back();
+      m_created.pop_back();
+      m_states[slot].reset();
+    }
+  }
+
+ private:
+  struct AnyState {
+    virtual ~AnyState() = default;
+  };
+  template <class T>
+  struct State final : AnyState {
+    T value{};
+  };
+
+  static std::size_t NextSlot() {
+    static std::size_t next = 0;
+    return next++;
+  }
+  // One slot number per state type and tag for the whole process.
+  template <class Tag, class T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+
+  std::vector<std::unique_ptr<AnyState>> m_states;
+  std::vector<std::size_t> m_created;
+};
+
+// The one emulated machine of the process.
+MachineContext& TheMachineContext();
+
+// Shorthand for the parts: their state in the current machine.
+template <class T, class Tag = T>
+T& MachineState() {
+  return TheMachineContext().Get<T, Tag>();
+}
+
+}  // namespace kernel

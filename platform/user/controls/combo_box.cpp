@@ -1,0 +1,355 @@
+// The combo box control: its field, its list and the drop-down.
+#include "platform/user/controls/combo_box.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/kernel/machine_context.h"
+#include "platform/user/controls/list_box.h"
+#include "platform/user/controls/message_handlers.h"
+#include "platform/user/dialogs/dialog.h"
+#include "platform/user/dialogs/dialog_control.h"
+#include "platform/user/dialogs/dialog_paint.h"
+#include "platform/user/dialogs/dialog_window_state.h"
+#include "platform/user/windows/metrics.h"
+
+namespace user {
+
+namespace {
+
+constexpr DWORD kKindMask = 0x0003;
+constexpr int kFieldPadding = 6;
+
+struct ComboState {
+  HWND list;
+  HFONT font;
+  int fieldHeight = 0;
+  int listHeight = 0;
+  bool dropped = false;
+  bool focused = false;
+};
+
+WindowStateTable<ComboState>& States() {
+  return kernel::MachineState<WindowStateTable<ComboState>>();
+}
+
+bool DropsDown(HWND window) { return (StyleOf(window) & kKindMask) != CBS_SIMPLE; }
+
+// Where the combo box stands in its parent, for taking it to the field's height.
+RECT RectInParent(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  POINT topLeft{rect.left, rect.top};
+  ScreenToClient(GetParent(window), &topLeft);
+  return RECT{topLeft.x, topLeft.y, topLeft.x + rect.right - rect.left,
+              topLeft.y + rect.bottom - rect.top};
+}
+
+std::string SelectedText(const ComboState& state) {
+  const LRESULT index = SendMessage(state.list, LB_GETCURSEL, 0, 0);
+  if (index == LB_ERR) return {};
+  const LRESULT length = SendMessage(state.list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  std::string text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
+  SendMessage(state.list, LB_GETTEXT, static_cast<WPARAM>(index), LParamFromPointer(text.data()));
+  text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+  return text;
+}
+
+// The window text follows the selection, so GetWindowText reads the field.
+void SelectionChanged(HWND window) {
+  ComboState& state = States().Get(window);
+  const std::string text = SelectedText(state);
+  SetWindowText(window, text.c_str());
+  RedrawControl(window);
+}
+
+// The dropped list is a popup of its own under the field, so it may reach
+// past the dialog's edge.
+void SetDropped(HWND window, bool dropped) {
+  ComboState* state = States().Find(window);
+  if (state == nullptr || !DropsDown(window) || state->dropped == dropped) return;
+  if (dropped) NotifyParent(window, CBN_DROPDOWN);
+  state = States().Find(window);
+  if (state == nullptr) return;
+  state->dropped = dropped;
+  if (dropped) {
+    RECT field;
+    GetWindowRect(window, &field);
+    SetWindowPos(state->list, HWND_TOP, field.left, field.bottom - 1, field.right - field.left,
+                 state->listHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Holding the mouse, the box sees a click anywhere: in the list it is
+    // the list's, elsewhere it takes the list up.
+    SetCapture(window);
+  } else {
+    ShowWindow(state->list, SW_HIDE);
+    if (GetCapture() == window) ReleaseCapture();
+  }
+  RedrawControl(window);
+}
+
+// A press while the list is down, at `point` in the box's own pixels.
+void PressWhileDropped(HWND window, UINT message, WPARAM wParam, POINT point) {
+  const HWND list = States().Get(window).list;
+  POINT screen = point;
+  ClientToScreen(window, &screen);
+  RECT listRect;
+  GetWindowRect(list, &listRect);
+  const bool inList = screen.x >= listRect.left && screen.x < listRect.right &&
+                      screen.y >= listRect.top && screen.y < listRect.bottom;
+  if (!inList) {
+    SetDropped(window, false);
+    return;
+  }
+  // To the list or its scroll bar, which take the mouse from here.
+  HWND target = WindowFromPoint(screen);
+  if (target != list && GetParent(target) != list) target = list;
+  ReleaseCapture();
+  POINT local = screen;
+  ScreenToClient(target, &local);
+  SendMessage(target, message, wParam,
+              MAKELPARAM(static_cast<WORD>(local.x), static_cast<WORD>(local.y)));
+}
+
+void Create(HWND window) {
+  ComboState& state = States().Create(window);
+  RECT client;
+  GetClientRect(window, &client);
+  const HDC dc = GetDC(window);
+  state.fieldHeight = FontHeight(dc) + kFieldPadding;
+  ReleaseDC(window, dc);
+  // The template's height holds the field and the list below it.
+  state.listHeight = std::max<int>(client.bottom - state.fieldHeight + 1, 0);
+  const DWORD style = StyleOf(window);
+  const DWORD listStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+                          ((style & CBS_SORT) != 0 ? LBS_SORT : 0) |
+                          (DropsDown(window) ? WS_POPUP : WS_CHILD | WS_VISIBLE);
+  state.list = CreateWindow("LISTBOX", "", listStyle, 0, state.fieldHeight - 1, client.right,
+                            state.listHeight, window, HMENU(), HINSTANCE(), nullptr);
+  MarkListBoxInCombo(state.list, window);
+  if (DropsDown(window)) {
+    const RECT rect = RectInParent(window);
+    MoveWindow(window, rect.left, rect.top, rect.right - rect.left, state.fieldHeight, FALSE);
+    // The hidden popup waits where it will show.
+    RECT field;
+    GetWindowRect(window, &field);
+    SetWindowPos(state.list, HWND(), field.left, field.bottom - 1, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void Paint(HWND window) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  ComboState& state = States().Get(window);
+  FontSelection font(dc, state.font);
+  RECT client;
+  GetClientRect(window, &client);
+  RECT field{0, 0, client.right, state.fieldHeight};
+  if (DropsDown(window)) {
+    // The button of the drop-down at the right, with its arrow.
+    const RECT button{field.right - kScrollBar, field.top, field.right, field.bottom};
+    FrameSysColor(dc, button, COLOR_WINDOWFRAME);
+    DrawButtonFace(dc, RECT{button.left + 1, button.top + 1, button.right - 1, button.bottom - 1},
+                   state.dropped);
+    DrawArrow(dc, button, ArrowDirection::Down, COLOR_BTNTEXT);
+    field.right = button.left + 1;
+  }
+  FrameSysColor(dc, field, COLOR_WINDOWFRAME);
+  const RECT inside{field.left + 1, field.top + 1, field.right - 1, field.bottom - 1};
+  FillSysColor(dc, inside, COLOR_WINDOW);
+  const std::string text = SelectedText(state);
+  const int textY = inside.top + (inside.bottom - inside.top - FontHeight(dc)) / 2;
+  if (state.focused && !text.empty()) {
+    FillSysColor(dc, RECT{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1},
+                 COLOR_HIGHLIGHT);
+  }
+  DrawTextLine(dc, inside.left + 2, textY, text, std::string::npos,
+               state.focused && !text.empty() ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+  EndPaint(window, &paint);
+}
+
+void ListNotification(HWND window, WORD code) {
+  if (code == LBN_SELCHANGE) {
+    SelectionChanged(window);
+    NotifyParent(window, CBN_SELCHANGE);
+  } else if (code == LBN_DBLCLK) {
+    NotifyParent(window, CBN_DBLCLK);
+  } else if (code == kListBoxClickDone) {
+    SetDropped(window, false);
+  } else if (code == kListBoxScrollDone && States().Get(window).dropped) {
+    SetCapture(window);
+  }
+}
+
+// How a CB_ message that the list answers bears on the field.
+enum class ListAccess { Read, Change };
+
+// The list's answer to the CB_ message's counterpart; after a change the
+// field shows the selection anew.
+template <UINT ListMessage, ListAccess Access>
+std::optional<LRESULT> ForwardToList(HWND window, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = SendMessage(States().Get(window).list, ListMessage, wParam, lParam);
+  if constexpr (Access == ListAccess::Change) SelectionChanged(window);
+  return result;
+}
+
+std::optional<LRESULT> OnDestroy(HWND window, WPARAM, LPARAM) {
+  // The dropped list is no child: it goes with its combo box.
+  if (DropsDown(window)) {
+    if (const ComboState* state = States().Find(window); state && IsWindow(state->list)) {
+      DestroyWindow(state->list);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> OnCommand(HWND window, WPARAM, LPARAM lParam) {
+  if (WindowFromWord(LOWORD(static_cast<DWORD>(lParam))) != States().Get(window).list) {
+    return std::nullopt;
+  }
+  ListNotification(window, HIWORD(static_cast<DWORD>(lParam)));
+  return 0;
+}
+
+std::optional<LRESULT> OnGetDlgCode(HWND window, WPARAM, LPARAM) {
+  return DLGC_WANTARROWS | DLGC_WANTCHARS | (States().Get(window).dropped ? DLGC_WANTALLKEYS : 0);
+}
+
+// A press, single or double: the list's while it is down, else it drops.
+LRESULT Press(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (States().Get(window).dropped) {
+    PressWhileDropped(window, message, wParam, PointOfLParam(lParam));
+    return 0;
+  }
+  SetFocus(window);
+  if (DropsDown(window)) SetDropped(window, true);
+  return 0;
+}
+
+std::optional<LRESULT> OnLButtonDown(HWND window, WPARAM wParam, LPARAM lParam) {
+  return Press(window, WM_LBUTTONDOWN, wParam, lParam);
+}
+
+std::optional<LRESULT> OnLButtonDblClk(HWND window, WPARAM wParam, LPARAM lParam) {
+  return Press(window, WM_LBUTTONDBLCLK, wParam, lParam);
+}
+
+// F4 drops the list or takes it up, Enter and Escape take it up, and
+// every other key goes to the list.
+std::optional<LRESULT> OnKeyDown(HWND window, WPARAM key, LPARAM) {
+  const ComboState& state = States().Get(window);
+  if (key == VK_F4) {
+    SetDropped(window, !state.dropped);
+  } else if (state.dropped && (key == VK_RETURN || key == VK_ESCAPE)) {
+    SetDropped(window, false);
+  } else {
+    SendMessage(state.list, WM_KEYDOWN, key, 0);
+  }
+  return 0;
+}
+
+std::optional<LRESULT> OnCancelMode(HWND window, WPARAM, LPARAM) {
+  if (States().Get(window).dropped) SetDropped(window, false);
+  return 0;
+}
+
+std::optional<LRESULT> OnChar(HWND window, WPARAM wParam, LPARAM lParam) {
+  SendMessage(States().Get(window).list, WM_CHAR, wParam, lParam);
+  return 0;
+}
+
+std::optional<LRESULT> OnShowDropDown(HWND window, WPARAM wParam, LPARAM) {
+  SetDropped(window, wParam != 0);
+  return TRUE;
+}
+
+std::optional<LRESULT> OnGetDroppedState(HWND window, WPARAM, LPARAM) {
+  return States().Get(window).dropped ? TRUE : FALSE;
+}
+
+// Where the list shows when dropped (a simple box's list is always there).
+std::optional<LRESULT> OnGetDroppedControlRect(HWND window, WPARAM, LPARAM lParam) {
+  RECT* rect = static_cast<RECT*>(PointerFromLParam(lParam));
+  if (rect == nullptr) return CB_ERR;
+  const ComboState& state = States().Get(window);
+  RECT field;
+  GetWindowRect(window, &field);
+  *rect = DropsDown(window)
+              ? RECT{field.left, field.bottom - 1, field.right, field.bottom - 1 + state.listHeight}
+              : RECT{field.left, field.top, field.right,
+                     field.top + state.fieldHeight - 1 + state.listHeight};
+  return CB_OKAY;
+}
+
+std::optional<LRESULT> OnSetFocus(HWND window, WPARAM, LPARAM) {
+  States().Get(window).focused = true;
+  RedrawControl(window);
+  DialogControlFocused(GetParent(window), window);
+  NotifyParent(window, CBN_SETFOCUS);
+  return 0;
+}
+
+std::optional<LRESULT> OnKillFocus(HWND window, WPARAM, LPARAM) {
+  States().Get(window).focused = false;
+  SetDropped(window, false);
+  RedrawControl(window);
+  NotifyParent(window, CBN_KILLFOCUS);
+  return 0;
+}
+
+std::optional<LRESULT> OnSetFont(HWND window, WPARAM wParam, LPARAM lParam) {
+  ComboState& state = States().Get(window);
+  state.font = HFONT(wParam);
+  SendMessage(state.list, WM_SETFONT, wParam, lParam);
+  if (lParam != 0) RedrawControl(window);
+  return 0;
+}
+
+std::optional<LRESULT> OnGetFont(HWND window, WPARAM, LPARAM) {
+  return static_cast<LRESULT>(States().Get(window).font.value);
+}
+
+constexpr MessageHandler kHandlers[] = {
+    {CB_ADDSTRING, ForwardToList<LB_ADDSTRING, ListAccess::Change>},
+    {CB_DELETESTRING, ForwardToList<LB_DELETESTRING, ListAccess::Change>},
+    {CB_GETCOUNT, ForwardToList<LB_GETCOUNT, ListAccess::Read>},
+    {CB_GETCURSEL, ForwardToList<LB_GETCURSEL, ListAccess::Read>},
+    {CB_GETLBTEXT, ForwardToList<LB_GETTEXT, ListAccess::Read>},
+    {CB_GETLBTEXTLEN, ForwardToList<LB_GETTEXTLEN, ListAccess::Read>},
+    {CB_INSERTSTRING, ForwardToList<LB_INSERTSTRING, ListAccess::Change>},
+    {CB_RESETCONTENT, ForwardToList<LB_RESETCONTENT, ListAccess::Change>},
+    {CB_FINDSTRING, ForwardToList<LB_FINDSTRING, ListAccess::Read>},
+    {CB_SELECTSTRING, ForwardToList<LB_SELECTSTRING, ListAccess::Change>},
+    {CB_SETCURSEL, ForwardToList<LB_SETCURSEL, ListAccess::Change>},
+    {CB_GETITEMDATA, ForwardToList<LB_GETITEMDATA, ListAccess::Read>},
+    {CB_SETITEMDATA, ForwardToList<LB_SETITEMDATA, ListAccess::Change>},
+    {WM_DESTROY, OnDestroy},
+    {WM_COMMAND, OnCommand},
+    {WM_GETDLGCODE, OnGetDlgCode},
+    {WM_LBUTTONDOWN, OnLButtonDown},
+    {WM_LBUTTONDBLCLK, OnLButtonDblClk},
+    {WM_KEYDOWN, OnKeyDown},
+    {WM_CANCELMODE, OnCancelMode},
+    {WM_CHAR, OnChar},
+    {CB_SHOWDROPDOWN, OnShowDropDown},
+    {CB_GETDROPPEDSTATE, OnGetDroppedState},
+    {CB_GETDROPPEDCONTROLRECT, OnGetDroppedControlRect},
+    {WM_SETFOCUS, OnSetFocus},
+    {WM_KILLFOCUS, OnKillFocus},
+    {WM_SETFONT, OnSetFont},
+    {WM_GETFONT, OnGetFont},
+};
+
+}  // namespace
+
+LRESULT ComboBoxWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    Create(window);
+    return 0;
+  }
+  if (const auto result = CommonControlMessage(States(), window, message, Paint)) return *result;
+  return HandleMessage(kHandlers, window, message, wParam, lParam);
+}
+
+}  // namespace user

@@ -1,0 +1,25 @@
+// Mouse and keyboard input: host events become WM_ mouse and key messages
+// for the window under the cursor (or the capture) and the focus, with the
+// button and key state, double-clicks and activation on click.
+#pragma once
+
+#include "platform/host/host.h"
+#include "platform/user/user.h"
+#include "platform/user/windows/window.h"
+
+namespace user {
+
+void HandleHostEvent(const host::InputEvent& event);
+// The enabled window a click on a disabled one goes to instead: the
+// window it owns that is up (a modal dialog), which becomes active.
+Window* EnabledPopupOf(Window& disabled);
+POINT CursorPoint();
+// The MK_ flags of the buttons and keys held now.
+WPARAM MouseKeyFlags();
+bool KeyIsDown(WORD virtualKey);
+// For TranslateMessage: whether the host sends the characters of keys
+// itself, and the character it made from a key until the host's copy comes.
+bool HostSendsCharacters();
+void RememberMadeCharacter(int character);
+
+}  // namespace user

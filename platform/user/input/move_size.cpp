@@ -1,0 +1,174 @@
+// The modal move and size loops and the caption buttons' press tracking,
+// run as tracking loops that hold the mouse.
+#include "platform/user/input/move_size.h"
+
+#include <algorithm>
+
+#include "platform/user/input/cursor.h"
+#include "platform/user/input/input.h"
+#include "platform/user/painting/frame.h"
+#include "platform/user/windows/geometry.h"
+#include "platform/user/windows/metrics.h"
+#include "platform/user/windows/modal_loop.h"
+
+namespace user {
+namespace {
+
+constexpr int kKeyStep = 8;  // pixels an arrow key moves an edge
+
+struct Edges {
+  bool left = false;
+  bool top = false;
+  bool right = false;
+  bool bottom = false;
+  bool Any() const { return left || top || right || bottom; }
+};
+
+Edges EdgesOf(WPARAM command, int hit) {
+  if (command == SC_MOVE) {
+    return Edges{true, true, true, true};
+  }
+  Edges edges;
+  edges.left = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
+  edges.right = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
+  edges.top = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
+  edges.bottom = hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
+  return edges;
+}
+
+// The window rectangle after dragging `edges` by (dx, dy), kept no smaller
+// than the least size Windows allows.
+RECT Dragged(const RECT& start, const Edges& edges, bool move, int dx, int dy) {
+  if (move) {
+    return OffsetRect(start, dx, dy);
+  }
+  RECT rect = start;
+  if (edges.left) {
+    rect.left = std::min(start.left + dx, start.right - kMinTrackWidth);
+  }
+  if (edges.right) {
+    rect.right = std::max(start.right + dx, start.left + kMinTrackWidth);
+  }
+  if (edges.top) {
+    rect.top = std::min(start.top + dy, start.bottom - kMinTrackHeight);
+  }
+  if (edges.bottom) {
+    rect.bottom = std::max(start.bottom + dy, start.top + kMinTrackHeight);
+  }
+  return rect;
+}
+
+void Apply(HWND handle, const RECT& rect) {
+  SetWindowPos(handle, HWND(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT CurrentRect(HWND handle) {
+  const Window* window = LookUp(handle);
+  return window != nullptr ? window->rect : RECT{};
+}
+
+}  // namespace
+
+bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
+  const HWND handle = window.handle;
+  const bool move = command == SC_MOVE;
+  if (window.Zoomed() || (!move && (window.Iconic() || (window.style & WS_THICKFRAME) == 0))) {
+    return false;
+  }
+  const RECT start = window.rect;
+  Edges edges = EdgesOf(command, hit);
+  const POINT anchor = CursorPoint();
+  int keyDx = 0;
+  int keyDy = 0;
+  bool changed = false;
+  SetCursor(move ? LoadCursor(HINSTANCE(), IDC_SIZE) : CursorForHit(hit));
+  const bool finished = TrackModally(handle, handle, [&](MSG& message) {
+    switch (message.message) {
+      case WM_MOUSEMOVE:
+        if (message.hwnd == handle && (byMouse || edges.Any())) {
+          const POINT now = CursorPoint();
+          const RECT rect = Dragged(start, edges, move, now.x - anchor.x, now.y - anchor.y);
+          changed = changed || rect != start;
+          Apply(handle, rect);
+        }
+        return true;
+      case WM_LBUTTONUP:
+        return false;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+        switch (message.wParam) {
+          case VK_RETURN:
+            return false;
+          case VK_ESCAPE:
+            Apply(handle, start);
+            changed = false;
+            return false;
+          case VK_LEFT:
+          case VK_RIGHT:
+          case VK_UP:
+          case VK_DOWN: {
+            const bool horizontal = message.wParam == VK_LEFT || message.wParam == VK_RIGHT;
+            const int sign = message.wParam == VK_LEFT || message.wParam == VK_UP ? -1 : 1;
+            const bool axisPicked =
+                horizontal ? edges.left || edges.right : edges.top || edges.bottom;
+            if (!move && !byMouse && !axisPicked) {
+              // The first arrow of each axis picks the edge that axis moves:
+              // Right, then Down, sizes by the bottom-right corner.
+              edges.left = edges.left || message.wParam == VK_LEFT;
+              edges.right = edges.right || message.wParam == VK_RIGHT;
+              edges.top = edges.top || message.wParam == VK_UP;
+              edges.bottom = edges.bottom || message.wParam == VK_DOWN;
+              return true;
+            }
+            (horizontal ? keyDx : keyDy) += sign * kKeyStep;
+            const RECT rect = Dragged(start, edges, move, keyDx, keyDy);
+            changed = changed || rect != start;
+            Apply(handle, rect);
+            return true;
+          }
+          default:
+            return true;
+        }
+      default:
+        DispatchWhileTracking(message);
+        return true;
+    }
+  });
+  if (!finished && IsWindow(handle)) {
+    Apply(handle, start);
+    changed = false;
+  }
+  SetCursor(ArrowCursor());
+  return changed && CurrentRect(handle) != start;
+}
+
+bool TrackCaptionButton(Window& window, int hit) {
+  const HWND handle = window.handle;
+  const auto onButton = [&]() {
+    const Window* w = LookUp(handle);
+    return w != nullptr && FrameHitTest(*w, CursorPoint()) == hit;
+  };
+  bool pressed = true;
+  PaintFrame(window, hit);
+  const bool finished = TrackModally(handle, handle, [&](MSG& message) {
+    if (message.message == WM_MOUSEMOVE && message.hwnd == handle) {
+      if (onButton() != pressed) {
+        pressed = !pressed;
+        PaintFrame(*LookUp(handle), pressed ? hit : HTNOWHERE);
+      }
+    } else if (message.message == WM_LBUTTONUP && message.hwnd == handle) {
+      pressed = onButton();
+      return false;
+    } else if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) {
+      DispatchMessage(&message);
+    }
+    return true;
+  });
+  if (const Window* w = LookUp(handle)) {
+    PaintFrame(*w);
+  }
+  return finished && pressed && IsWindow(handle);
+}
+
+}  // namespace user
