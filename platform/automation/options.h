@@ -37,15 +37,18 @@ struct OptionError {
 };
 
 // The arguments after the program name.
-std::variant<HostOptions, OptionError> ParseOptions(const std::vector<std::string>& arguments);
+[[nodiscard]] std::variant<HostOptions, OptionError> ParseOptions(
+    const std::vector<std::string>& arguments);
 std::string OptionsHelp();
 
 // A host program's command line (argv[0] its name): the options to run
 // with, or the exit code of a run that ends at once, with what it printed:
 // 0 after --help, or after --version for a program with a version text (a
 // program without one ignores --version); 2 after a bad option.
-std::variant<HostOptions, int> ReadCommandLine(int argc, char** argv, const char* versionText,
-                                               std::ostream& out, std::ostream& errors);
+[[nodiscard]] std::variant<HostOptions, int> ReadCommandLine(int argc, char** argv,
+                                                             const char* versionText,
+                                                             std::ostream& out,
+                                                             std::ostream& errors);
 
 // The SW_ value the program starts with for a show mode.
 int ShowCommandOf(ShowMode mode);

@@ -66,7 +66,8 @@ struct ScriptError {
   std::string message;
 };
 
-std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::string& source);
+[[nodiscard]] std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(
+    const std::string& source);
 
 // A virtual-key code for a key name of the script (Enter, F4, A, 7, ...).
 std::optional<unsigned> KeyCodeOf(const std::string& name);

@@ -12,7 +12,8 @@ namespace automation {
 // The commands of the script file `name` ("-": standard input), none
 // without a name; nothing, with the reason on standard error, when it
 // cannot be read or a line is bad.
-std::optional<std::vector<ScriptCommand>> LoadScript(const std::optional<std::string>& name);
+[[nodiscard]] std::optional<std::vector<ScriptCommand>> LoadScript(
+    const std::optional<std::string>& name);
 
 // Ends the process at once, its output flushed: nothing more runs and
 // nothing is written, as if the machine were switched off.
