@@ -11,6 +11,15 @@
 namespace gdi {
 namespace {
 
+// The per-pixel loops over a line's mask run a few times a second over a
+// whole strip of the screen: where the processor has wider vector registers,
+// a copy of them built for those is picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTOR_CLONES
+#endif
+
 void FillSpan(std::uint32_t* from, std::uint32_t* to, std::uint32_t pixel) {
   for (; from < to; ++from) {
     *from = pixel;
@@ -77,7 +86,7 @@ void ForEachPartOutside(const RECT& outer, const RECT& inner, Draw&& draw) {
 
 // The mask's glyph pixels over `piece` (device pixels inside `box`, where
 // the mask lies) in the text colour; the others left as they are.
-void DrawMaskPixels(const Canvas& canvas, const LineMask& mask, const RECT& box, const RECT& piece,
+WIDE_VECTOR_CLONES void DrawMaskPixels(const Canvas& canvas, const LineMask& mask, const RECT& box, const RECT& piece,
                     std::uint32_t pixel) {
   const auto width = static_cast<std::size_t>(piece.right - piece.left);
   for (int y = piece.top; y < piece.bottom; ++y) {
@@ -92,7 +101,7 @@ void DrawMaskPixels(const Canvas& canvas, const LineMask& mask, const RECT& box,
 
 // As DrawMaskPixels, with the background colour on the other pixels: the
 // opaque cells and their glyphs in one write of each pixel.
-void DrawMaskOpaque(const Canvas& canvas, const LineMask& mask, const RECT& box, const RECT& piece,
+WIDE_VECTOR_CLONES void DrawMaskOpaque(const Canvas& canvas, const LineMask& mask, const RECT& box, const RECT& piece,
                     std::uint32_t pixel, std::uint32_t background) {
   const auto width = static_cast<std::size_t>(piece.right - piece.left);
   for (int y = piece.top; y < piece.bottom; ++y) {
