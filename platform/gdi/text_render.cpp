@@ -66,7 +66,7 @@ void FillRect(const PixelView& view, const RECT& rect, std::uint32_t pixel) {
 }
 
 // Calls `draw` with each of the (at most four) parts of `outer` outside
-// `inner`, which lies within it or is empty.
+// `inner`, which lies within it or is empty (all of `outer`).
 template <class Draw>
 void ForEachPartOutside(const RECT& outer, const RECT& inner, Draw&& draw) {
   if (RectEmpty(inner)) {
@@ -86,8 +86,8 @@ void ForEachPartOutside(const RECT& outer, const RECT& inner, Draw&& draw) {
 
 // The mask's glyph pixels over `piece` (device pixels inside `box`, where
 // the mask lies) in the text colour; the others left as they are.
-WIDE_VECTOR_CLONES void DrawMaskPixels(const Canvas& canvas, const LineMask& mask, const RECT& box, const RECT& piece,
-                    std::uint32_t pixel) {
+WIDE_VECTOR_CLONES void DrawMaskPixels(const Canvas& canvas, const LineMask& mask, const RECT& box,
+                                       const RECT& piece, std::uint32_t pixel) {
   const auto width = static_cast<std::size_t>(piece.right - piece.left);
   for (int y = piece.top; y < piece.bottom; ++y) {
     const std::uint8_t* __restrict set = mask.Row(y - box.top) + (piece.left - box.left);
@@ -101,8 +101,9 @@ WIDE_VECTOR_CLONES void DrawMaskPixels(const Canvas& canvas, const LineMask& mas
 
 // As DrawMaskPixels, with the background colour on the other pixels: the
 // opaque cells and their glyphs in one write of each pixel.
-WIDE_VECTOR_CLONES void DrawMaskOpaque(const Canvas& canvas, const LineMask& mask, const RECT& box, const RECT& piece,
-                    std::uint32_t pixel, std::uint32_t background) {
+WIDE_VECTOR_CLONES void DrawMaskOpaque(const Canvas& canvas, const LineMask& mask, const RECT& box,
+                                       const RECT& piece, std::uint32_t pixel,
+                                       std::uint32_t background) {
   const auto width = static_cast<std::size_t>(piece.right - piece.left);
   for (int y = piece.top; y < piece.bottom; ++y) {
     const std::uint8_t* __restrict set = mask.Row(y - box.top) + (piece.left - box.left);
@@ -136,10 +137,9 @@ void DrawMaskOverCells(const Canvas& canvas, const std::vector<RECT>& clip, cons
                        std::uint32_t background) {
   for (const RECT& rect : clip) {
     const RECT area = IntersectRects(rect, cells);
-    RECT both{};
+    const RECT both = IntersectRects(area, box);
     if (!RectEmpty(area)) {
-      both = IntersectRects(area, box);
-      ForEachPartOutside(area, RectEmpty(both) ? RECT{} : both,
+      ForEachPartOutside(area, both,
                          [&](const RECT& part) { FillRect(canvas.view, part, background); });
       if (!RectEmpty(both)) {
         DrawMaskOpaque(canvas, mask, box, both, pixel, background);
@@ -149,9 +149,8 @@ void DrawMaskOverCells(const Canvas& canvas, const std::vector<RECT>& clip, cons
     // Glyph pixels reaching past the cells land on what lies there.
     const RECT reach = IntersectRects(rect, box);
     if (!RectEmpty(reach)) {
-      ForEachPartOutside(reach, RectEmpty(both) ? RECT{} : both, [&](const RECT& part) {
-        DrawMaskPixels(canvas, mask, box, part, pixel);
-      });
+      ForEachPartOutside(reach, both,
+                         [&](const RECT& part) { DrawMaskPixels(canvas, mask, box, part, pixel); });
     }
   }
 }
