@@ -11,6 +11,15 @@
 namespace gdi {
 namespace {
 
+// The per-pixel loops over a line's mask run a few times a second over a
+// whole strip of the screen: where the processor has wider vector registers,
+// a copy of them built for those is picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define WIDE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_VECTOR_CLONES
+#endif
+
 void FillSpan(std::uint32_t* from, std::uint32_t* to, std::uint32_t pixel) {
   for (; from < to; ++from) {
     *from = pixel;
@@ -45,27 +54,105 @@ void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph&
   }
 }
 
-// The whole line at once from its mask; returns the box it covers.
-RECT DrawMask(const Canvas& canvas, const std::vector<RECT>& clip, const LineMask& mask, int left,
-              int top, std::uint32_t pixel) {
-  const RECT box{left + mask.box.left, top + mask.box.top, left + mask.box.right,
-                 top + mask.box.bottom};
-  for (const RECT& rect : clip) {
-    const RECT piece = IntersectRects(rect, box);
-    if (RectEmpty(piece)) {
-      continue;
-    }
-    const auto width = static_cast<std::size_t>(piece.right - piece.left);
-    for (int y = piece.top; y < piece.bottom; ++y) {
-      const std::uint8_t* __restrict set = mask.Row(y - box.top) + (piece.left - box.left);
-      std::uint32_t* __restrict out = canvas.view.Row(y) + piece.left;
-      // A select rather than a branch, so the loop runs in vector registers.
-      for (std::size_t x = 0; x < width; ++x) {
-        out[x] = set[x] != 0 ? pixel : out[x];
-      }
+// One colour over a device rectangle: one row filled, the others copied
+// from it, as the copy runs wider.
+void FillRect(const PixelView& view, const RECT& rect, std::uint32_t pixel) {
+  std::uint32_t* first = view.Row(rect.top) + rect.left;
+  const auto width = static_cast<std::size_t>(rect.right - rect.left);
+  std::fill(first, first + width, pixel);
+  for (int y = rect.top + 1; y < rect.bottom; ++y) {
+    std::memcpy(view.Row(y) + rect.left, first, width * sizeof(std::uint32_t));
+  }
+}
+
+// Calls `draw` with each of the (at most four) parts of `outer` outside
+// `inner`, which lies within it or is empty (all of `outer`).
+template <class Draw>
+void ForEachPartOutside(const RECT& outer, const RECT& inner, Draw&& draw) {
+  if (RectEmpty(inner)) {
+    draw(outer);
+    return;
+  }
+  const RECT parts[] = {{outer.left, outer.top, outer.right, inner.top},
+                        {outer.left, inner.bottom, outer.right, outer.bottom},
+                        {outer.left, inner.top, inner.left, inner.bottom},
+                        {inner.right, inner.top, outer.right, inner.bottom}};
+  for (const RECT& part : parts) {
+    if (!RectEmpty(part)) {
+      draw(part);
     }
   }
-  return box;
+}
+
+// The mask's glyph pixels over `piece` (device pixels inside `box`, where
+// the mask lies) in the text colour; the others left as they are.
+WIDE_VECTOR_CLONES void DrawMaskPixels(const Canvas& canvas, const LineMask& mask, const RECT& box,
+                                       const RECT& piece, std::uint32_t pixel) {
+  const auto width = static_cast<std::size_t>(piece.right - piece.left);
+  for (int y = piece.top; y < piece.bottom; ++y) {
+    const std::uint8_t* __restrict set = mask.Row(y - box.top) + (piece.left - box.left);
+    std::uint32_t* __restrict out = canvas.view.Row(y) + piece.left;
+    // A select rather than a branch, so the loop runs in vector registers.
+    for (std::size_t x = 0; x < width; ++x) {
+      out[x] = set[x] != 0 ? pixel : out[x];
+    }
+  }
+}
+
+// As DrawMaskPixels, with the background colour on the other pixels: the
+// opaque cells and their glyphs in one write of each pixel.
+WIDE_VECTOR_CLONES void DrawMaskOpaque(const Canvas& canvas, const LineMask& mask, const RECT& box,
+                                       const RECT& piece, std::uint32_t pixel,
+                                       std::uint32_t background) {
+  const auto width = static_cast<std::size_t>(piece.right - piece.left);
+  for (int y = piece.top; y < piece.bottom; ++y) {
+    const std::uint8_t* __restrict set = mask.Row(y - box.top) + (piece.left - box.left);
+    std::uint32_t* __restrict out = canvas.view.Row(y) + piece.left;
+    for (std::size_t x = 0; x < width; ++x) {
+      out[x] = set[x] != 0 ? pixel : background;
+    }
+  }
+}
+
+// The mask's device box for a line whose first cell is at (left, top).
+RECT MaskBox(const LineMask& mask, int left, int top) {
+  return {left + mask.box.left, top + mask.box.top, left + mask.box.right, top + mask.box.bottom};
+}
+
+// The whole line at once from its mask, transparent.
+void DrawMask(const Canvas& canvas, const std::vector<RECT>& clip, const LineMask& mask,
+              const RECT& box, std::uint32_t pixel) {
+  for (const RECT& rect : clip) {
+    const RECT piece = IntersectRects(rect, box);
+    if (!RectEmpty(piece)) {
+      DrawMaskPixels(canvas, mask, box, piece, pixel);
+    }
+  }
+}
+
+// The whole line from its mask over its opaque cells (device pixels): the
+// same pixels as the cells filled and the mask drawn over them, in one pass.
+void DrawMaskOverCells(const Canvas& canvas, const std::vector<RECT>& clip, const LineMask& mask,
+                       const RECT& box, const RECT& cells, std::uint32_t pixel,
+                       std::uint32_t background) {
+  for (const RECT& rect : clip) {
+    const RECT area = IntersectRects(rect, cells);
+    const RECT both = IntersectRects(area, box);
+    if (!RectEmpty(area)) {
+      ForEachPartOutside(area, both,
+                         [&](const RECT& part) { FillRect(canvas.view, part, background); });
+      if (!RectEmpty(both)) {
+        DrawMaskOpaque(canvas, mask, box, both, pixel, background);
+      }
+      canvas.Changed(area);
+    }
+    // Glyph pixels reaching past the cells land on what lies there.
+    const RECT reach = IntersectRects(rect, box);
+    if (!RectEmpty(reach)) {
+      ForEachPartOutside(reach, both,
+                         [&](const RECT& part) { DrawMaskPixels(canvas, mask, box, part, pixel); });
+    }
+  }
 }
 
 }  // namespace
@@ -89,15 +176,7 @@ void FillColor(const Canvas& canvas, const RECT& rect, COLORREF color, const REC
     area = IntersectRects(area, canvas.ToDevice(*clip));
   }
   const std::uint32_t pixel = canvas.DevicePixel(color);
-  // One row filled, the others copied from it: the copy runs wider.
-  ForEachVisible(canvas, area, [&](const RECT& piece) {
-    std::uint32_t* first = canvas.view.Row(piece.top) + piece.left;
-    const auto width = static_cast<std::size_t>(piece.right - piece.left);
-    std::fill(first, first + width, pixel);
-    for (int y = piece.top + 1; y < piece.bottom; ++y) {
-      std::memcpy(canvas.view.Row(y) + piece.left, first, width * sizeof(std::uint32_t));
-    }
-  });
+  ForEachVisible(canvas, area, [&](const RECT& piece) { FillRect(canvas.view, piece, pixel); });
 }
 
 void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
@@ -114,7 +193,10 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
     }
   }
   const RECT cells{run.x, run.y, run.x + width, run.y + metrics.tmHeight};
-  if (attributes.backgroundMode == OPAQUE) {
+  const LineMask* mask = pens != nullptr ? face.RepeatedLineMask(run.text) : nullptr;
+  const bool opaque = attributes.backgroundMode == OPAQUE;
+  // With a mask the cells are filled in the mask's own pass.
+  if (opaque && mask == nullptr) {
     FillColor(canvas, cells, attributes.backgroundColor, run.clip);
   }
 
@@ -149,9 +231,14 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
     }
   }
   RECT drawn{};
-  const LineMask* mask = pens != nullptr ? face.RepeatedLineMask(run.text) : nullptr;
   if (mask != nullptr) {
-    drawn = DrawMask(canvas, clip, *mask, run.x + canvas.origin.x, top, pixel);
+    drawn = MaskBox(*mask, run.x + canvas.origin.x, top);
+    if (opaque) {
+      DrawMaskOverCells(canvas, clip, *mask, drawn, canvas.ToDevice(cells), pixel,
+                        canvas.DevicePixel(attributes.backgroundColor));
+    } else {
+      DrawMask(canvas, clip, *mask, drawn, pixel);
+    }
   }
   const bool rowsMeet =
       mask == nullptr && top < bounds.bottom && bounds.top < top + metrics.tmHeight;

@@ -377,6 +377,7 @@ TEST_F(TextTest, ALineDrawnAgainInARowLooksAsItDidTheFirstTime) {
       {"bold, clipped to a rectangle", MakeFont(14, FW_BOLD), -5, 70, OPAQUE, true},
       {"underlined, partly below the screen", MakeFont(18, FW_NORMAL, false, true), 1, 108,
        TRANSPARENT, false},
+      {"underlined, opaque", MakeFont(18, FW_NORMAL, false, true), 4, 85, OPAQUE, false},
   };
   const std::string line = "Rio de Janeiro,  Sunday 9:05AM......  \xC5ngstr\xF6m (Wg) ";
   for (const Case& c : cases) {
