@@ -65,20 +65,9 @@ fail() {
 work="$(mktemp -d)"
 xvfb_pid=""
 program_pid=""
-cleanup() {
-  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
-    kill -KILL "$program_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  if [ -n "$keep" ]; then
-    mkdir -p "$keep"
-    cp -r "$work"/. "$keep"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
+# shellcheck source=tests/smoke/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+cleanup() { end_smoke_run "$work" "$keep" "$program_pid"; }
 trap cleanup EXIT
 
 # The sea colour: the map picture's most frequent colour.
@@ -98,8 +87,6 @@ if [ -z "$sea" ]; then
 fi
 echo "sdl_smoke: sea colour $sea"
 
-# shellcheck source=tests/smoke/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$kXScreen" "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 echo "sdl_smoke: X server on $DISPLAY"
 

@@ -44,22 +44,9 @@ xvfb_pid=""
 wm_pid=""
 program_pid=""
 clock_pid=""
-cleanup() {
-  for pid in "$program_pid" "$clock_pid" "$wm_pid"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill -KILL "$pid" 2>/dev/null || true
-    fi
-  done
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  if [ -n "$keep" ]; then
-    mkdir -p "$keep"
-    cp -r "$work"/. "$keep"/ 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
+# shellcheck source=tests/smoke/xvfb.sh
+source "$here/xvfb.sh"
+cleanup() { end_smoke_run "$work" "$keep" "$program_pid" "$clock_pid" "$wm_pid"; }
 trap cleanup EXIT
 
 fail() {
@@ -72,8 +59,6 @@ fail() {
 }
 step() { echo "seamless_smoke: $*"; }
 
-# shellcheck source=tests/smoke/xvfb.sh
-source "$here/xvfb.sh"
 start_xvfb "$kXScreen" "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 openbox --config-file "$here/openbox-rc.xml" >"$work/openbox.err" 2>&1 &
 wm_pid=$!

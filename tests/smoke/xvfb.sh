@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by the smoke test and the idle benchmark, not run: a private Xvfb
+# Sourced by the smoke tests and the benchmarks, not run: a private Xvfb
 # on a display it picks itself.
 #
 # start_xvfb SCREEN DIR: starts Xvfb with one screen of SCREEN (WxHxDEPTH),
@@ -27,4 +27,26 @@ start_xvfb() {
     sleep 0.05
   done
   return 1
+}
+
+# end_smoke_run WORK KEEP PID...: ends the programs of a smoke run that still
+# run, then the Xvfb of start_xvfb; keeps a copy of WORK in KEEP when one is
+# given (to look at after a failure) and removes WORK. For an EXIT trap.
+end_smoke_run() {
+  local work="$1" keep="$2" pid
+  shift 2
+  for pid in "$@"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill -KILL "$pid" 2>/dev/null || true
+    fi
+  done
+  if [ -n "${xvfb_pid:-}" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  if [ -n "$keep" ]; then
+    mkdir -p "$keep"
+    cp -r "$work"/. "$keep"/ 2>/dev/null || true
+  fi
+  rm -rf "$work"
 }
