@@ -130,7 +130,7 @@ expect_clean_end() {
 click_control_box() {
   sleep 0.6
   read -r x y _ _ < <(geometry_of "$main")
-  xdotool mousemove $((x + 8)) $((y + 8)) click 1
+  xdotool mousemove $((x + 8)) $((y + 8)) sleep 0.2 click 1
 }
 
 # Opens the main window's system menu with a click on its control-menu box
@@ -160,7 +160,10 @@ for id in $(program_windows); do
 done
 step "at 20,20 100x100; no window of the screen's size"
 
-xdotool mousemove 60 25 mousedown 1 mousemove 80 40 mousemove 100 60 mousemove 140 85 mouseup 1
+# A hand's pace: each step leaves the program time to see the last, so a
+# loaded machine (the sanitizer build, a busy CI) sees the same drag.
+xdotool mousemove 60 25 sleep 0.3 mousedown 1 sleep 0.2 mousemove 80 40 sleep 0.1 \
+  mousemove 100 60 sleep 0.1 mousemove 140 85 sleep 0.2 mouseup 1
 await eval '[ "$(geometry_of "$main")" = "100 80 100 100" ]' ||
   fail "a caption drag by 80,60 left the window at $(geometry_of "$main")"
 step "a caption drag moved it by the drag"
@@ -194,7 +197,7 @@ step "the City List: 0,0 120x100, transient for the main window, closed by the w
 
 click_control_box
 await popup_menu >/dev/null || fail "the control-menu box opened no popup menu"
-xdotool mousemove 800 600 click 1
+xdotool mousemove 800 600 sleep 0.2 click 1
 await eval '! popup_menu >/dev/null' || fail "a click outside the program's windows left the menu open"
 click_control_box
 await popup_menu >/dev/null || fail "the control-menu box opened no popup menu"
@@ -218,7 +221,7 @@ await eval '[ "$(xdotool getwindowfocus)" = "$about" ]' || fail "the About box d
 # A click on the main window, which waits for the box: the window manager
 # raises it, the program puts the box back on top and keeps the focus there.
 read -r x y _ _ < <(geometry_of "$main")
-xdotool mousemove $((x + 50)) $((y + 60)) click 1
+xdotool mousemove $((x + 50)) $((y + 60)) sleep 0.2 click 1
 sleep 1
 stacking="$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
   echo $((id)); done | tr '\n' ' ')"
