@@ -13,9 +13,10 @@
 
 namespace user {
 
-// Installs the host's clock, binds GDI to its screen and paints the empty
-// desktop. Not owned; the host outlives the window system's use of it. A
-// machine that had a host already is shut down first.
+// Reads the system colours from WIN.INI, installs the host's clock, binds
+// GDI to its screen and paints the empty desktop. Not owned; the host
+// outlives the window system's use of it. A machine that had a host
+// already is shut down first.
 void AttachHost(host::Host& host);
 // Destroys every window, then resets the machine context: timers, queue,
 // input, classes, resources, GDI objects and DCs are as at boot, so the

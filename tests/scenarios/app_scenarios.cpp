@@ -599,3 +599,35 @@ TEST_F(AppScenario, StartsAt20By20WithItsSystemMenuOnWindows31Only) {
 }
 
 }  // namespace
+
+TEST_F(AppScenario, WinIniColorsSetTheCaptionAndDesktopAndMalformedValuesKeepTheDefaults) {
+  struct Case {
+    const char* label;
+    std::optional<std::string> colors;  // the [colors] entries; none: the fresh WIN.INI
+    const char* caption;                // the active caption's colour
+    const char* desktop;
+  };
+  const Case cases[] = {
+      {"no section", std::nullopt, "#000080", "#808000"},
+      {"both set", "ActiveTitle=128 0 0\r\nBackground=0 128 128\r\n", "#800000", "#008080"},
+      {"keys in any case, blanks around", "activetitle = 0 128 0\r\nBACKGROUND =  64  64  64\r\n",
+       "#008000", "#404040"},
+      {"both malformed", "ActiveTitle=128 0 0 0\r\nBackground=0 256 128\r\n", "#000080", "#808000"},
+      {"one malformed", "ActiveTitle=0 0 255\r\nBackground=-1 0 0\r\n", "#0000FF", "#808000"},
+      {"other colours only", "Window=0 0 0\r\nTitleText=255 0 0\r\n", "#000080", "#808000"},
+  };
+  for (const Case& c : cases) {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    if (c.colors) {
+      fs::create_directories(Root() / "WINDOWS");
+      WriteFile(Root() / "WINDOWS" / "WIN.INI", "[colors]\r\n" + *c.colors);
+    }
+    // The active main window's caption crosses row 25 (the window is at
+    // 20,20); the desktop shows at the screen's far corner.
+    const RunResult run = Run("wait 10\nprint pixel 60 25\nprint pixel 630 470\n", "");
+    ASSERT_EQ(run.prints.size(), 2u) << c.label << run.output;
+    EXPECT_EQ(run.prints[0], std::vector<std::string>{c.caption}) << c.label;
+    EXPECT_EQ(run.prints[1], std::vector<std::string>{c.desktop}) << c.label;
+  }
+}

@@ -3,6 +3,7 @@
 #include "platform/user/window_system.h"
 
 #include "platform/gdi/screen.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/kernel/machine_context.h"
 #include "platform/user/controls/dialog_classes.h"
 #include "platform/user/input/cursor.h"
@@ -35,6 +36,8 @@ void AttachHost(host::Host& host) {
     Shutdown();
   }
   State().host = &host;
+  // Before anything is painted or a system colour's brush is made.
+  gdi::ReadSysColorsFromProfile();
   kernel::InstallClock(host.Clock());
   gdi::AttachScreen(host.Screen());
   const host::Surface& screen = host.Screen();
