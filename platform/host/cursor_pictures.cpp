@@ -40,14 +40,15 @@ CursorPicture Outlined(const Rows& mask, int hotX, int hotY) {
   };
   Rows rows(static_cast<std::size_t>(height + 2),
             std::string(static_cast<std::size_t>(width + 2), '.'));
-  for (int y = -1; y <= height; ++y) {
-    for (int x = -1; x <= width; ++x) {
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < rows[row].size(); ++column) {
+      const int x = static_cast<int>(column) - 1;  // in the mask
+      const int y = static_cast<int>(row) - 1;
       bool nearBlack = false;
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) nearBlack = nearBlack || black(x + dx, y + dy);
       }
-      char& pixel = rows[static_cast<std::size_t>(y + 1)][static_cast<std::size_t>(x + 1)];
-      pixel = black(x, y) ? 'X' : nearBlack ? 'O' : '.';
+      rows[row][column] = black(x, y) ? 'X' : nearBlack ? 'O' : '.';
     }
   }
   return Drawn(rows, hotX + 1, hotY + 1);
@@ -174,8 +175,8 @@ CursorPicture Scaled(const CursorPicture& picture, int factor) {
                         static_cast<std::size_t>(scaled.height));
   for (int y = 0; y < scaled.height; ++y) {
     for (int x = 0; x < scaled.width; ++x) {
-      scaled.pixels.push_back(
-          picture.pixels[static_cast<std::size_t>((y / factor) * picture.width + x / factor)]);
+      const int source = (y / factor) * picture.width + x / factor;
+      scaled.pixels.push_back(picture.pixels[static_cast<std::size_t>(source)]);
     }
   }
   return scaled;

@@ -16,7 +16,8 @@ const std::vector<std::string> kShapes = {"arrow",    "wait",     "ibeam",  "cro
                                           "sizenwse", "sizenesw", "sizewe", "sizens", "hand"};
 
 std::uint32_t PixelAt(const CursorPicture& picture, int x, int y) {
-  return picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
+  const int index = y * picture.width + x;
+  return picture.pixels[static_cast<std::size_t>(index)];
 }
 
 TEST(CursorPicturesTest, EachShapePointsWithAnOpaquePixel) {
