@@ -316,9 +316,23 @@ void HelpWindow::ButtonDown(POINT point) {
     InvalidateRect(m_window, &bar, FALSE);
     return;
   }
-  if (point.y >= m_geometry.textTop) {
-    m_pressedLink = m_text.LinkAt({point.x, point.y - m_geometry.textTop + m_scrollTop});
-  }
+  m_pressedLink = LinkUnder(point);
+}
+
+std::optional<int> HelpWindow::LinkUnder(POINT point) const {
+  if (point.y < m_geometry.textTop) return std::nullopt;
+  return m_text.LinkAt({point.x, point.y - m_geometry.textTop + m_scrollTop});
+}
+
+bool HelpWindow::SetCursorOverLink() {
+  POINT point{};
+  GetCursorPos(&point);
+  ScreenToClient(m_window, &point);
+  EnsureLayout();
+  if (!LinkUnder(point)) return false;
+  // Windows has no pointing hand of its own; help brings it, named so.
+  SetCursor(LoadCursor(HINSTANCE(), "hand"));
+  return true;
 }
 
 void HelpWindow::ButtonUp(POINT point) {
@@ -333,8 +347,7 @@ void HelpWindow::ButtonUp(POINT point) {
     return;
   }
   const std::optional<int> pressed = std::exchange(m_pressedLink, std::nullopt);
-  if (!pressed || point.y < m_geometry.textTop) return;
-  if (m_text.LinkAt({point.x, point.y - m_geometry.textTop + m_scrollTop}) == pressed) {
+  if (pressed && LinkUnder(point) == pressed) {
     m_focus = pressed;
     Follow(*pressed);
   }
@@ -429,6 +442,9 @@ LRESULT HelpWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       ButtonUp(PointOf(lParam));
       return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(static_cast<DWORD>(lParam)) == HTCLIENT && SetCursorOverLink()) return TRUE;
+      return DefWindowProc(m_window, message, wParam, lParam);
     default:
       return DefWindowProc(m_window, message, wParam, lParam);
   }

@@ -67,6 +67,10 @@ class HelpWindow {
   bool Enabled(HelpButton button) const;
   void ButtonDown(POINT point);
   void ButtonUp(POINT point);
+  // The link at a point of the window, if any.
+  std::optional<int> LinkUnder(POINT point) const;
+  // Shows the hand while the pointer is over a link.
+  bool SetCursorOverLink();
 
   HWND m_window;
   HWND m_scrollBar;  // a child of m_window, destroyed with it

@@ -63,8 +63,8 @@ class Host {
   // The program's icon as 32-bit pixels (0x00RRGGBB), for the real window.
   virtual void SetIcon(int width, int height, const std::uint32_t* pixels) = 0;
   // The mouse pointer's shape changed: "arrow", "wait", "ibeam", "cross",
-  // "size", "sizenwse", "sizenesw", "sizewe", "sizens", or the name of a
-  // program's own cursor. A host without a pointer of its own ignores it.
+  // "size", "sizenwse", "sizenesw", "sizewe", "sizens", "hand", or the name
+  // of a program's own cursor. A host without a pointer of its own ignores it.
   virtual void ShowCursorShape(const std::string& name) { static_cast<void>(name); }
 
   // The top-level windows, topmost first, each time one of them changed,

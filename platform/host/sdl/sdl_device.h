@@ -42,6 +42,8 @@ class SdlDevice : public Host, public ScriptTarget {
 
   // Waits on the connection behind `window` from now on.
   void WaitOn(SDL_Window* window) { m_eventWait.emplace(window); }
+  // The emulated screen is shown `scale` real pixels to its pixel.
+  void ScaleCursors(int scale) { m_cursors.SetScale(scale); }
   // Shows what changed since the last call.
   virtual void Present() = 0;
   // Appends what `event` means to the machine (often nothing).

@@ -110,6 +110,7 @@ SdlHost::SdlHost(SdlHostOptions options)
       m_framebuffer(SharedFramebuffer(m_window.get(), m_layout)),
       m_screen(ScreenFor(m_window.get(), m_layout, m_framebuffer.get())) {
   WaitOn(m_window.get());
+  ScaleCursors(m_layout.scale);
   HoldUpOnX11(m_window.get());
   SDL_GetWindowSize(m_window.get(), &m_windowSize.width, &m_windowSize.height);
   m_screen.MarkDirty({0, 0, m_screen.Width(), m_screen.Height()});

@@ -165,6 +165,7 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
                                 CopyFromParent, CWOverrideRedirect, &attributes);
   XMapWindow(display, m_menuPointer);
   WaitOn(m_anchor.get());
+  ScaleCursors(m_layout.scale);
   HoldUpOnX11(m_anchor.get());
   // The pointer's root position and every window's own events come from
   // the X events themselves.

@@ -1,6 +1,6 @@
-// The real mouse pointer over the window, in the shape the window system
-// shows: SDL's system cursors, made on first use and kept until the window
-// goes. Shapes SDL has no cursor for show the arrow.
+// The real mouse pointer over the window, in the window system's own
+// shapes: its pictures drawn at the screen's scale as SDL colour cursors,
+// made on first use and kept until the window goes.
 #pragma once
 
 #include <map>
@@ -14,11 +14,15 @@ namespace host {
 class SystemCursors {
  public:
   void Show(const std::string& name);
+  // Emulated pixels are shown `scale` real pixels wide; so are the pointers.
+  void SetScale(int scale);
 
  private:
   struct CursorDeleter {
     void operator()(SDL_Cursor* cursor) const;
   };
+  int m_scale = 1;
+  std::string m_shown;
   std::map<std::string, std::unique_ptr<SDL_Cursor, CursorDeleter>> m_cursors;
 };
 

@@ -26,7 +26,7 @@ constexpr SystemCursor kSystemCursors[] = {
 constexpr DWORD kFirstProgramCursor = 0x9000;
 
 struct CursorState {
-  HCURSOR current = HCURSOR(32512);
+  HCURSOR current;                          // none until the desktop sets its arrow
   std::vector<std::string> programCursors;  // handle kFirstProgramCursor + index
 };
 
@@ -69,7 +69,12 @@ std::string CurrentCursorName() {
   return value == 0 ? "none" : "arrow";
 }
 
-void ResetCursor() { State().current = ArrowCursor(); }
+void ResetCursor() {
+  State() = CursorState();
+  // The host's pointer shows its own default until told: the desktop's
+  // arrow from the first moment, whatever window then appears under it.
+  SetCursor(ArrowCursor());
+}
 
 }  // namespace user
 

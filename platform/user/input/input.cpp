@@ -10,6 +10,7 @@
 
 #include "platform/kernel/clock_source.h"
 #include "platform/kernel/machine_context.h"
+#include "platform/user/input/cursor.h"
 #include "platform/user/window_system.h"
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/close_request.h"
@@ -132,6 +133,7 @@ void HandleMouse(const host::InputEvent& event) {
   int hit = HTNOWHERE;
   Window* window = HitWindow(state.cursor, hit);
   if (window == nullptr) {
+    SetCursor(ArrowCursor());  // the desktop's own
     return;
   }
   Window& top = TopLevelOf(*window);

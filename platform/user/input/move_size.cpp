@@ -36,6 +36,19 @@ Edges EdgesOf(WPARAM command, int hit) {
   return edges;
 }
 
+// The frame part whose sizing shape shows while `edges` move; none picked
+// yet (keyboard Size before its first arrow) shows the four-headed arrow.
+HCURSOR CursorForEdges(const Edges& edges) {
+  if (!edges.Any()) {
+    return LoadCursor(HINSTANCE(), IDC_SIZE);
+  }
+  const bool corner = (edges.left || edges.right) && (edges.top || edges.bottom);
+  if (corner) {
+    return CursorForHit(edges.left == edges.top ? HTTOPLEFT : HTTOPRIGHT);
+  }
+  return CursorForHit(edges.left || edges.right ? HTLEFT : HTTOP);
+}
+
 // The window rectangle after dragging `edges` by (dx, dy), kept no smaller
 // than the least size Windows allows.
 RECT Dragged(const RECT& start, const Edges& edges, bool move, int dx, int dy) {
@@ -82,7 +95,7 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
   int keyDx = 0;
   int keyDy = 0;
   bool changed = false;
-  SetCursor(move ? LoadCursor(HINSTANCE(), IDC_SIZE) : CursorForHit(hit));
+  SetCursor(move ? LoadCursor(HINSTANCE(), IDC_SIZE) : CursorForEdges(edges));
   const bool finished = TrackModally(handle, handle, [&](MSG& message) {
     switch (message.message) {
       case WM_MOUSEMOVE:
@@ -119,6 +132,7 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
               edges.right = edges.right || message.wParam == VK_RIGHT;
               edges.top = edges.top || message.wParam == VK_UP;
               edges.bottom = edges.bottom || message.wParam == VK_DOWN;
+              SetCursor(CursorForEdges(edges));
               return true;
             }
             (horizontal ? keyDx : keyDy) += sign * kKeyStep;

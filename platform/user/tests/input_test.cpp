@@ -147,6 +147,30 @@ TEST_F(Input, ClickOnADisabledOwnerActivatesItsPopup) {
   EXPECT_TRUE(Buttons(owner).empty());
 }
 
+// The host hears every shape change: the desktop's arrow before anything
+// moves, the class cursor over the client area, the sizing shapes over the
+// border only, and the desktop's arrow again once the pointer leaves by it.
+TEST_F(Input, PointerShapesReachTheHost) {
+  const auto& shapes = m_machine.Host().CursorShapes();
+  ASSERT_EQ(shapes, std::vector<std::string>{"arrow"}) << "told at start-up";
+  Make("Plain", 10);  // 10, 10 .. 210, 160
+  m_machine.Pump();
+  struct Case {
+    int x;
+    int y;
+    const char* shape;
+  };
+  for (const Case& c :
+       {Case{100, 100, "arrow"}, Case{209, 100, "sizewe"}, Case{209, 159, "sizenwse"},
+        Case{100, 159, "sizens"}, Case{10, 10, "sizenwse"}, Case{209, 10, "sizenesw"},
+        Case{300, 300, "arrow"}}) {
+    SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+    m_machine.Mouse(InputKind::MouseMove, c.x, c.y);
+    m_machine.Pump();
+    EXPECT_EQ(shapes.back(), c.shape);
+  }
+}
+
 TEST_F(Input, KeysGoToTheFocusAndTranslateToCharacters) {
   const HWND window = Make("Plain", 10);
   m_machine.Pump();
