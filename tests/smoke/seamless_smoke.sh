@@ -282,6 +282,23 @@ kill -HUP "$program_pid"
 expect_clean_end "SIGHUP"
 step "SIGHUP ends it with 0 and TELRA.INI written"
 
+# The pointer moved onto the main window's corner with no button held: the
+# window system hears the move, so its pointer is the corner's sizing arrow.
+printf 'wait 5000\nprint cursor\n' >"$work/hover.script"
+rm -rf "$work/root"
+mkdir -p "$work/root"
+"$program" --root "$work/root" --scale 1 --script "$work/hover.script" >"$work/hover.out" \
+  2>>"$work/program.err" &
+program_pid=$!
+await eval 'window_titled "$kTitle" >/dev/null' || fail "no main window for the hover check"
+xdotool mousemove 70 70 sleep 0.3 mousemove 117 117 sleep 0.3 mousemove 118 118
+await eval 'grep -q "^[.]$" "$work/hover.out"' || fail "the hover check's script printed nothing"
+[ "$(head -n 1 "$work/hover.out")" = "sizenwse" ] ||
+  fail "the pointer on the main window's corner is $(head -n 1 "$work/hover.out"), not sizenwse"
+kill "$program_pid"
+expect_clean_end "the hover check"
+step "a move with no button held reaches the window system (the corner's arrow)"
+
 status=0
 "$program" --root "$work/root" --scale 2 >/dev/null 2>"$work/scale.err" || status=$?
 ((status == 2)) || fail "--scale 2 on 1600x900 gave exit code $status, not 2"

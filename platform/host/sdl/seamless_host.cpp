@@ -697,13 +697,23 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
       out.push_back(close);
       break;
     }
+    case SDL_MOUSEMOTION:
+      // A move with no button held reaches us only as SDL's own event (X's
+      // motion comes through here only under a grab): the window's place on
+      // the display makes the position a root one. A move reported twice is
+      // passed over by the translator.
+      if (const Native* native = BySdlId(event.motion.windowID); native && !native->destroyed) {
+        Mouse(InputKind::MouseMove, native->placed.left + event.motion.x,
+              native->placed.top + event.motion.y, MouseButton::Left, out);
+      }
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
       m_input.Translate(event, Viewport(m_layout, m_displaySize), out);
       break;
     default:
-      break;  // the mouse comes from X's own events, with root positions
+      break;  // buttons come from X's own events, with root positions
   }
 }
 
