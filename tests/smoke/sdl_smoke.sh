@@ -139,18 +139,10 @@ awk -v s="$share" -v least="$kLeastSeaShare" 'BEGIN { exit !(s >= least) }' ||
   fail "the map's sea ($sea) covers only $share of the window's middle (screenshot: screen.png)"
 
 kill -TERM "$program_pid"
-status=""
-for _ in $(seq $((kExitTimeout * 10))); do
-  if ! kill -0 "$program_pid" 2>/dev/null; then
-    status=0
-    wait "$program_pid" || status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$status" ] || fail "the program did not end within ${kExitTimeout}s of SIGTERM"
+await_exit "$program_pid" "$kExitTimeout"
+[ -n "$exit_status" ] || fail "the program did not end within ${kExitTimeout}s of SIGTERM"
 program_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ "$exit_status" -eq 0 ] || fail "the program ended with status $exit_status"
 
 settings="$(find "$work/root" -maxdepth 2 -ipath '*/windows/telra.ini' | head -n 1)"
 if [ -z "$settings" ] || [ ! -s "$settings" ]; then

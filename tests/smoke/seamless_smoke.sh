@@ -110,18 +110,10 @@ start_program() {
 
 # Waits for the program to end; fails unless with 0 and TELRA.INI written.
 expect_clean_end() {
-  local status=""
-  for _ in $(seq $((kTimeout * 10))); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      status=0
-      wait "$program_pid" || status=$?
-      break
-    fi
-    sleep 0.1
-  done
-  [ -n "$status" ] || fail "$1: the program did not end"
+  await_exit "$program_pid" "$kTimeout"
+  [ -n "$exit_status" ] || fail "$1: the program did not end"
   program_pid=""
-  ((status == 0)) || fail "$1: exit code $status"
+  ((exit_status == 0)) || fail "$1: exit code $exit_status"
   [ -s "$work/root/WINDOWS/TELRA.INI" ] || fail "$1: TELRA.INI was not written"
 }
 

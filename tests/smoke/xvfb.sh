@@ -50,3 +50,19 @@ end_smoke_run() {
   fi
   rm -rf "$work"
 }
+
+# await_exit PID SECONDS: waits up to SECONDS for PID (a child of this shell)
+# to end, and sets exit_status to its exit status, or to "" when it still
+# runs.
+await_exit() {
+  local pid="$1"
+  exit_status=""
+  for _ in $(seq $(($2 * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      exit_status=0
+      wait "$pid" || exit_status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+}
