@@ -7,7 +7,7 @@
 
 namespace app {
 
-void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
+void MapWindow::Paint(HDC dc, PAINTSTRUCT& paint) {
   SetMapReady(false);
   if (MapBitmap) {
     const HDC memory = CreateCompatibleDC(dc);
@@ -19,7 +19,9 @@ void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
       GetClientRect(HWnd(), &client);
       SelectObject(memory, MapBitmap);
       StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, MapWidth, MapHeight, SRCCOPY);
-      if (TheMainWindowValues().nightShade) PaintNightShade(dc, client.right, client.bottom);
+      if (TheMainWindowValues().nightShade) {
+        PaintNightShade(dc, client.right, client.bottom, paint.rcPaint);
+      }
     }
     DeleteDC(memory);
     SetMapReady(true);

@@ -1,9 +1,12 @@
-// The shade's rows from the sun's place, and their painting as one-pixel
-// rows of a checkerboard ANDed onto the map.
+// The shade's rows from the sun's place; their painting as a mask of
+// checkerboard night ANDed onto the map, a band of rows at a time; and the
+// minute's repaint of only the columns whose night changed.
 #include "app/night_shade.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "app/main_window_values.h"
 #include "core/clock_state.h"
@@ -26,16 +29,44 @@ double LatitudeAt(double heightFraction) {
   return std::atan(std::sinh((kEquatorY - heightFraction) / kHeightPerOrdinate));
 }
 
-// The checkerboard's two rows (1 bits white: left alone by the AND), in
-// the device rows of a monochrome bitmap: row 0 black at even columns.
-HBITMAP MakeCheckerboard(int width) {
-  const std::size_t stride = (static_cast<std::size_t>(width) + 15) / 16 * 2;
-  std::vector<BYTE> bits(2 * stride);
-  for (std::size_t i = 0; i < stride; ++i) {
-    bits[i] = 0x55;
-    bits[stride + i] = 0xAA;
+// A minute's changes are gathered, and the shade is drawn, by bands of so
+// many rows: each band's changed columns are one repaint, and each band
+// of a paint one blit of a mask made for it.
+constexpr int kBandRows = 64;
+
+// Columns [left, right) of a run that may go past the right edge, as at
+// most two runs inside [0, width).
+template <class Use>
+void ForEachPiece(int left, int right, int width, Use use) {
+  if (left >= right) return;
+  if (left < width) use(left, std::min(right, width));
+  if (right > width) use(std::max(left, width) - width, right - width);
+}
+
+// The columns whose night differs between two shades of a row: where the
+// start moved and where the end moved, each the short way round. A row
+// that turns all day or all night, or an edge that jumped (the clock was
+// set), changes whole.
+template <class Use>
+void ForEachChange(const NightSpan& before, const NightSpan& after, int width, Use use) {
+  if (before == after) return;
+  const auto whole = [&] { use(0, width); };
+  if (before.length == 0 || after.length == 0 || before.length == width || after.length == width) {
+    return whole();
   }
-  return CreateBitmap(width, 2, 1, 1, bits.data());
+  const auto moved = [&](int from, int to) {
+    const int forward = ((to - from) % width + width) % width;
+    if (forward == 0) return true;
+    const int distance = std::min(forward, width - forward);
+    if (distance > width / 8) return false;
+    const int left = forward == distance ? from : to;
+    ForEachPiece(left, left + distance, width, use);
+    return true;
+  };
+  if (!moved(before.start, after.start) ||
+      !moved(before.start + before.length, after.start + after.length)) {
+    whole();
+  }
 }
 
 NightShadeValues& Shade() { return TheMainWindowValues().nightShadeState; }
@@ -79,29 +110,49 @@ std::vector<NightSpan> NightRows(int width, int height, core::SubsolarPoint sun)
   return rows;
 }
 
-void PaintNightShade(HDC dc, int width, int height) {
+void PaintNightShade(HDC dc, int width, int height, const RECT& area) {
+  // Greenwich time is known from the first tick on; the map painted before
+  // it goes without a shade for that second.
+  if (Shade().gmtDate == core::kNoDayNumber) return;
   if (Shade().width != width || Shade().height != height) MakeShade(width, height);
-  const HBITMAP checkerboard = MakeCheckerboard(width);
-  const HDC memory = CreateCompatibleDC(dc);
-  const HGDIOBJ previous = SelectObject(memory, checkerboard);
+  const int left = std::max(area.left, 0);
+  const int right = std::min(area.right, width);
+  if (left >= right) return;
   // A monochrome source's black takes the text colour and its white the
   // background colour: black on white, so the AND darkens only the black.
   const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
   const COLORREF background = SetBkColor(dc, RGB(255, 255, 255));
-  const auto blit = [&](int x, int y, int length) {
-    BitBlt(dc, x, y, length, 1, memory, x, y % 2, SRCAND);
-  };
-  for (int y = 0; y < height; ++y) {
-    const NightSpan& row = Shade().rows[static_cast<std::size_t>(y)];
-    const int beforeEdge = std::min(row.length, width - row.start);
-    if (beforeEdge > 0) blit(row.start, y, beforeEdge);
-    if (row.length > beforeEdge) blit(0, y, row.length - beforeEdge);
+  const HDC memory = CreateCompatibleDC(dc);
+  const std::size_t stride = (static_cast<std::size_t>(right - left) + 15) / 16 * 2;
+  for (int top = std::max(area.top, 0); top < std::min(area.bottom, height); top += kBandRows) {
+    const int bottom = std::min({top + kBandRows, area.bottom, height});
+    // The band's mask, in the device rows of a monochrome bitmap: white (1)
+    // is left alone, black (0) where it is night and column plus row is even.
+    std::vector<BYTE> bits(stride * static_cast<std::size_t>(bottom - top), 0xFF);
+    bool night = false;
+    for (int y = top; y < bottom; ++y) {
+      const NightSpan& row = Shade().rows[static_cast<std::size_t>(y)];
+      BYTE* line = bits.data() + stride * static_cast<std::size_t>(y - top);
+      ForEachPiece(row.start, row.start + row.length, width, [&](int from, int to) {
+        from = std::max(from, left);
+        to = std::min(to, right);
+        for (int x = from + (from + y) % 2; x < to; x += 2) {
+          const int column = x - left;
+          line[column / 8] &= static_cast<BYTE>(~(0x80u >> (column % 8)));
+          night = true;
+        }
+      });
+    }
+    if (!night) continue;
+    const HBITMAP mask = CreateBitmap(right - left, bottom - top, 1, 1, bits.data());
+    const HGDIOBJ previous = SelectObject(memory, mask);
+    BitBlt(dc, left, top, right - left, bottom - top, memory, 0, 0, SRCAND);
+    SelectObject(memory, previous);
+    DeleteObject(mask);
   }
+  DeleteDC(memory);
   SetTextColor(dc, text);
   SetBkColor(dc, background);
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  DeleteObject(checkerboard);
 }
 
 void RefreshNightShade(HWND window) {
@@ -109,15 +160,42 @@ void RefreshNightShade(HWND window) {
   const NightShadeValues& shade = Shade();
   RECT client;
   GetClientRect(window, &client);
+  if (shade.gmtDate == core::kNoDayNumber) {  // the first tick: the first shade
+    MakeShade(client.right, client.bottom);
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    return;
+  }
   if (shade.width != client.right || shade.height != client.bottom ||
       (shade.gmtDate == clock.GmtDate && shade.gmtMinute == clock.GmtTime / 60)) {
     return;  // a new size is painted whole anyway, with a shade made for it
   }
   const std::vector<NightSpan> shown = shade.rows;
   MakeShade(client.right, client.bottom);
-  if (shade.rows == shown) return;
-  InvalidateRect(window, nullptr, FALSE);
-  UpdateWindow(window);
+  // Only what changed is painted again: a thin band along each edge of
+  // the night, a few rectangles to a block of rows.
+  const int width = client.right;
+  std::vector<std::pair<int, int>> columns;
+  for (int top = 0; top < client.bottom; top += kBandRows) {
+    const int bottom = std::min(top + kBandRows, static_cast<int>(client.bottom));
+    columns.clear();
+    for (int y = top; y < bottom; ++y) {
+      const auto row = static_cast<std::size_t>(y);
+      ForEachChange(shown[row], shade.rows[row], width,
+                    [&](int left, int right) { columns.emplace_back(left, right); });
+    }
+    std::ranges::sort(columns);
+    for (std::size_t i = 0; i < columns.size();) {
+      RECT band{columns[i].first, top, columns[i].second, bottom};
+      for (++i; i < columns.size() && columns[i].first <= band.right; ++i) {
+        band.right = std::max(band.right, columns[i].second);
+      }
+      // Painted one by one: a paint of one rectangle is a few small blits,
+      // where one paint of all the bands would walk them all at each blit.
+      InvalidateRect(window, &band, FALSE);
+      UpdateWindow(window);
+    }
+  }
 }
 
 }  // namespace app

@@ -36,10 +36,10 @@ struct NightShadeValues {
   std::vector<NightSpan> rows;
 };
 
-// Darkens the night side of the map just drawn over the client area of
-// `width` x `height` pixels; the shade of the screen's minute, made anew
-// only for a new size.
-void PaintNightShade(HDC dc, int width, int height);
+// Darkens the night side, within `area`, of the map just drawn over the
+// client area of `width` x `height` pixels; the shade of the screen's
+// minute, made anew only for a new size.
+void PaintNightShade(HDC dc, int width, int height, const RECT& area);
 
 // Once a tick: when Greenwich time has passed a minute and the night has
 // moved, the map is painted again with the new shade.

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/sun_model.h"
 #include "testing/files/files.h"
 #include "testing/files/source_tree.h"
 #include "testing/files/temp_directory.h"
@@ -720,48 +721,28 @@ TEST_F(AppScenario, RealTimeShowsEachCitysOwnClockAndKeepsTheStripsFixed) {
   }
 }
 
-// An independent model of where the sun is overhead (the NOAA's
-// low-precision formula, fractional year in radians) and of the map's
-// projection, to judge pixels well away from the night's edge.
-struct SunModel {
-  double declination;  // radians
-  double longitude;    // degrees east
-};
-
-SunModel SunAt(int dayOfYear, double utcHours) {
-  const double pi = std::acos(-1.0);
-  const double g = 2 * pi / 365 * (dayOfYear - 1 + (utcHours - 12) / 24);
-  const double equationMinutes =
-      229.18 * (0.000075 + 0.001868 * std::cos(g) - 0.032077 * std::sin(g) -
-                0.014615 * std::cos(2 * g) - 0.040849 * std::sin(2 * g));
-  const double declination = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) -
-                             0.006758 * std::cos(2 * g) + 0.000907 * std::sin(2 * g) -
-                             0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
-  return {declination, -15 * (utcHours - 12) - equationMinutes / 4};
-}
-
 // The sun's height in degrees at the centre of pixel (x, y) of a map
-// 640 x 480 drawn from 82.5 degrees east, equator at 57.4 % of the height.
-double SunHeightAt(const SunModel& sun, int x, int y) {
-  const double degree = std::acos(-1.0) / 180;
+// 640 x 480 drawn from 82.5 degrees east, equator at 57.4 % of the height,
+// by the tests' own model of the sun and of the projection.
+double SunHeightAt(const sun_model::Subsolar& sun, int x, int y) {
   const double longitude = 82.5 + (x + 0.5) * 360 / 640;
-  const double latitude = std::atan(std::sinh((0.574 - (y + 0.5) / 480) / 0.2238));
-  const double hourAngle = (longitude - sun.longitude) * degree;
-  return std::asin(std::sin(latitude) * std::sin(sun.declination) +
-                   std::cos(latitude) * std::cos(sun.declination) * std::cos(hourAngle)) /
-         degree;
+  const double latitude =
+      std::atan(std::sinh((0.574 - (y + 0.5) / 480) / 0.2238)) * 180 / std::acos(-1.0);
+  return sun_model::SunHeight(sun, latitude, longitude);
 }
 
 TEST_F(AppScenario, NightShadeDarkensEveryOtherPixelWhereTheSunIsDown) {
   struct Case {
     const char* time;  // UTC: LocalZone 0
-    int dayOfYear;
+    unsigned month;
+    unsigned day;
     double utcHours;
   };
+  // The equinoxes and solstices of 2026, at four hours of the day.
   const Case cases[] = {
-      {"2026-03-20 12:00:00", 79, 12},    {"2026-06-21 06:00:00", 172, 6},
-      {"2026-09-23 18:00:00", 266, 18},   {"2026-12-21 00:00:00", 355, 0},
-      {"2026-12-21 15:30:00", 355, 15.5},
+      {"2026-03-20 12:00:00", 3, 20, 12},    {"2026-06-21 06:00:00", 6, 21, 6},
+      {"2026-09-23 18:00:00", 9, 23, 18},    {"2026-12-21 00:00:00", 12, 21, 0},
+      {"2026-12-21 15:30:00", 12, 21, 15.5},
   };
   const MapPicture map;
   ASSERT_EQ(map.Width(), 640);
@@ -791,7 +772,7 @@ TEST_F(AppScenario, NightShadeDarkensEveryOtherPixelWhereTheSunIsDown) {
     }
     const RunResult run = Run(script, std::string(kClient640) + " --time \"" + c.time + "\"");
     ASSERT_EQ(run.prints.size(), 2 * points.size()) << c.time << ReadFile(m_dir / "stderr");
-    const SunModel sun = SunAt(c.dayOfYear, c.utcHours);
+    const sun_model::Subsolar sun = sun_model::SunAt(2026, c.month, c.day, c.utcHours);
     int nights = 0;
     int days = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -808,6 +789,42 @@ TEST_F(AppScenario, NightShadeDarkensEveryOtherPixelWhereTheSunIsDown) {
     EXPECT_GT(nights, 100) << c.time;
     EXPECT_GT(days, 100) << c.time;
   }
+}
+
+// Ten minutes of the running clock move the night by a few pixels; what
+// the minutes' repaints leave on the screen is what a clock started then
+// shows, row by row across the edges of the night (rows clear of labels).
+TEST_F(AppScenario, NightShadeMovesWithTheMinutesAsAFreshStartDraws) {
+  std::string rows;
+  for (const int y : {60, 100, 280, 380, 420, 460}) {
+    for (int x = 0; x < 640; ++x) {
+      rows += "print pixel " + std::to_string(x) + " " + std::to_string(20 + y) + "\n";
+    }
+  }
+  const auto run = [&](const char* time, int waitMilliseconds) {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    fs::create_directories(Root() / "WINDOWS");
+    WriteFile(SettingsFile(), Settings(0, false, true));
+    return Run("wait " + std::to_string(waitMilliseconds) + "\n" + rows,
+               std::string(kClient640) + " --time \"" + time + "\"");
+  };
+  const RunResult moved = run("2026-06-21 05:50:00", 601'100);
+  const RunResult fresh = run("2026-06-21 06:00:00", 1100);
+  ASSERT_EQ(moved.prints.size(), 6u * 640) << ReadFile(m_dir / "stderr");
+  ASSERT_EQ(fresh.prints.size(), moved.prints.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < moved.prints.size(); ++i) {
+    if (moved.prints[i] != fresh.prints[i]) ++differing;
+  }
+  EXPECT_EQ(differing, 0);
+  // And the night did move in those ten minutes.
+  const RunResult before = run("2026-06-21 05:50:00", 1100);
+  int moves = 0;
+  for (std::size_t i = 0; i < moved.prints.size(); ++i) {
+    if (moved.prints[i] != before.prints[i]) ++moves;
+  }
+  EXPECT_GT(moves, 10);
 }
 
 }  // namespace
