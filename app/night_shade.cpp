@@ -114,7 +114,15 @@ void PaintNightShade(HDC dc, int width, int height, const RECT& area) {
   // Greenwich time is known from the first tick on; the map painted before
   // it goes without a shade for that second.
   if (Shade().gmtDate == core::kNoDayNumber) return;
-  if (Shade().width != width || Shade().height != height) MakeShade(width, height);
+  // A new size, or a paint of the whole map (a restored window), takes the
+  // current minute: nothing of an older shade is left on the screen.
+  const core::ClockState& clock = core::TheClockState();
+  const bool whole =
+      area.left <= 0 && area.top <= 0 && area.right >= width && area.bottom >= height;
+  if (Shade().width != width || Shade().height != height ||
+      (whole && (Shade().gmtDate != clock.GmtDate || Shade().gmtMinute != clock.GmtTime / 60))) {
+    MakeShade(width, height);
+  }
   const int left = std::max(area.left, 0);
   const int right = std::min(area.right, width);
   if (left >= right) return;
@@ -173,7 +181,7 @@ void RefreshNightShade(HWND window) {
   const std::vector<NightSpan> shown = shade.rows;
   MakeShade(client.right, client.bottom);
   // Only what changed is painted again: a thin band along each edge of
-  // the night, a few rectangles to a block of rows.
+  // the night, a few rectangles to a band of rows.
   const int width = client.right;
   std::vector<std::pair<int, int>> columns;
   for (int top = 0; top < client.bottom; top += kBandRows) {

@@ -793,7 +793,9 @@ TEST_F(AppScenario, NightShadeDarkensEveryOtherPixelWhereTheSunIsDown) {
 
 // Ten minutes of the running clock move the night by a few pixels; what
 // the minutes' repaints leave on the screen is what a clock started then
-// shows, row by row across the edges of the night (rows clear of labels).
+// shows, row by row across the edges of the night (rows clear of labels);
+// so is what a window minimised for those minutes shows when restored,
+// before its next tick.
 TEST_F(AppScenario, NightShadeMovesWithTheMinutesAsAFreshStartDraws) {
   std::string rows;
   for (const int y : {60, 100, 280, 380, 420, 460}) {
@@ -801,30 +803,31 @@ TEST_F(AppScenario, NightShadeMovesWithTheMinutesAsAFreshStartDraws) {
       rows += "print pixel " + std::to_string(x) + " " + std::to_string(20 + y) + "\n";
     }
   }
-  const auto run = [&](const char* time, int waitMilliseconds) {
+  const auto run = [&](const char* time, const std::string& script) {
     std::error_code error;
     fs::remove_all(Root(), error);
     fs::create_directories(Root() / "WINDOWS");
     WriteFile(SettingsFile(), Settings(0, false, true));
-    return Run("wait " + std::to_string(waitMilliseconds) + "\n" + rows,
-               std::string(kClient640) + " --time \"" + time + "\"");
+    return Run(script + rows, std::string(kClient640) + " --time \"" + time + "\"");
   };
-  const RunResult moved = run("2026-06-21 05:50:00", 601'100);
-  const RunResult fresh = run("2026-06-21 06:00:00", 1100);
-  ASSERT_EQ(moved.prints.size(), 6u * 640) << ReadFile(m_dir / "stderr");
-  ASSERT_EQ(fresh.prints.size(), moved.prints.size());
-  int differing = 0;
-  for (std::size_t i = 0; i < moved.prints.size(); ++i) {
-    if (moved.prints[i] != fresh.prints[i]) ++differing;
-  }
-  EXPECT_EQ(differing, 0);
+  const auto differing = [](const RunResult& a, const RunResult& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.prints.size() && i < b.prints.size(); ++i) {
+      if (a.prints[i] != b.prints[i]) ++count;
+    }
+    return count;
+  };
+  const RunResult fresh = run("2026-06-21 06:00:00", "wait 1100\n");
+  ASSERT_EQ(fresh.prints.size(), 6u * 640) << ReadFile(m_dir / "stderr");
+  const RunResult moved = run("2026-06-21 05:50:00", "wait 601100\n");
+  ASSERT_EQ(moved.prints.size(), fresh.prints.size());
+  EXPECT_EQ(differing(moved, fresh), 0);
+  const RunResult restored =
+      run("2026-06-21 05:50:00", "wait 1100\nmenu 61472\nwait 599500\nmenu 61728\n");
+  ASSERT_EQ(restored.prints.size(), fresh.prints.size()) << restored.output;
+  EXPECT_EQ(differing(restored, fresh), 0);
   // And the night did move in those ten minutes.
-  const RunResult before = run("2026-06-21 05:50:00", 1100);
-  int moves = 0;
-  for (std::size_t i = 0; i < moved.prints.size(); ++i) {
-    if (moved.prints[i] != before.prints[i]) ++moves;
-  }
-  EXPECT_GT(moves, 10);
+  EXPECT_GT(differing(moved, run("2026-06-21 05:50:00", "wait 1100\n")), 10);
 }
 
 }  // namespace
