@@ -30,9 +30,12 @@ double LatitudeAt(double heightFraction) {
 }
 
 // A minute's changes are gathered, and the shade is drawn, by bands of so
-// many rows: each band's changed columns are one repaint, and each band
-// of a paint one blit of a mask made for it.
-constexpr int kBandRows = 64;
+// many rows: each band's changed columns are a repaint or two, and each
+// band of a paint one blit of a mask made for it.
+constexpr int kBandRows = 32;
+// Changed columns of a band this close together are repainted as one: a
+// slanting edge moves a little in every row, a step further each row.
+constexpr int kMergeGap = 64;
 
 // Columns [left, right) of a run that may go past the right edge, as at
 // most two runs inside [0, width).
@@ -195,7 +198,7 @@ void RefreshNightShade(HWND window) {
     std::ranges::sort(columns);
     for (std::size_t i = 0; i < columns.size();) {
       RECT band{columns[i].first, top, columns[i].second, bottom};
-      for (++i; i < columns.size() && columns[i].first <= band.right; ++i) {
+      for (++i; i < columns.size() && columns[i].first <= band.right + kMergeGap; ++i) {
         band.right = std::max(band.right, columns[i].second);
       }
       // Painted one by one: a paint of one rectangle is a few small blits,

@@ -37,9 +37,9 @@ constexpr kernel::LocalDateTime kStart{1993, 3, 5, 14, 7, 9, 0};
 // whose drive lies in a temporary directory, with a headless screen.
 class BenchMachine {
  public:
-  BenchMachine(int width, int height)
+  BenchMachine(int width, int height, kernel::LocalDateTime start = kStart)
       : m_disk({.programDirectory = telra_testing::SourcePath("res")}),
-        m_machine({.start = kStart, .width = width, .height = height}) {
+        m_machine({.start = start, .width = width, .height = height}) {
     res::RegisterProgramResources();
   }
   host::HeadlessHost& Host() { return m_machine.Host(); }
@@ -167,10 +167,13 @@ void BM_NightShadeMinute1920(benchmark::State& state) {
 BENCHMARK(BM_NightShadeMinute1920)->Unit(benchmark::kMicrosecond);
 
 // One clock tick a minute on the clock's own window, maximised to a
-// 1920 x 1080 client, without (0) and with (1) the night shade: with it,
-// each tick moves the shade and repaints what it changed.
+// 1920 x 1080 client, without (first argument 0) and with (1) the night
+// shade: with it, each tick moves the shade and repaints what it changed.
+// In March (second argument 0) the night's edge runs nearly north-south;
+// at the June solstice (1) it slants most, so its bands are widest.
 void BM_MinuteTick1920(benchmark::State& state) {
-  BenchMachine machine(1920, 1100);
+  const kernel::LocalDateTime june{2026, 6, 21, 14, 7, 9, 0};
+  BenchMachine machine(1920, 1100, state.range(1) == 1 ? june : kStart);
   auto application = std::make_unique<app::ClockApp>(SW_SHOWMAXIMIZED);
   application->Initialize();
   app::TheMainWindowValues().nightShade = state.range(0) == 1;
@@ -188,7 +191,12 @@ void BM_MinuteTick1920(benchmark::State& state) {
   application.reset();
   app::SetMainWindowHandle(HWND());
 }
-BENCHMARK(BM_MinuteTick1920)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MinuteTick1920)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // What the shade adds to a paint of the whole 1920 x 1080 map (start-up,
 // a new size, a window moved off it): the masks made and blitted.
