@@ -128,8 +128,8 @@ LRESULT PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-void BM_ClockTickWithLabels1920(benchmark::State& state) {
-  BenchMachine machine(1920, 1100);
+// A window of no behaviour of its own, maximised over the machine's screen.
+HWND MaximisedPlainWindow() {
   WNDCLASS windowClass{};
   windowClass.lpfnWndProc = PlainWindowProc;
   windowClass.lpszClassName = "BenchMap";
@@ -138,6 +138,12 @@ void BM_ClockTickWithLabels1920(benchmark::State& state) {
                                    HMENU(), HINSTANCE(), nullptr);
   ShowWindow(window, SW_SHOWMAXIMIZED);
   telra_testing::Machine::Pump();
+  return window;
+}
+
+void BM_ClockTickWithLabels1920(benchmark::State& state) {
+  BenchMachine machine(1920, 1100);
+  const HWND window = MaximisedPlainWindow();
   RECT client;
   GetClientRect(window, &client);
   state.counters["client_width"] = client.right;
@@ -201,19 +207,19 @@ BENCHMARK(BM_MinuteTick1920)
 // What the shade adds to a paint of the whole 1920 x 1080 map (start-up,
 // a new size, a window moved off it): the masks made and blitted.
 void BM_NightShadeWholePaint1920(benchmark::State& state) {
-  BenchMachine machine(1920, 1080);
-  WNDCLASS windowClass{};
-  windowClass.lpfnWndProc = PlainWindowProc;
-  windowClass.lpszClassName = "BenchShade";
-  RegisterClass(&windowClass);
-  const HWND window = CreateWindow("BenchShade", "Bench", WS_POPUP, 0, 0, 1920, 1080, HWND(),
-                                   HMENU(), HINSTANCE(), nullptr);
-  ShowWindow(window, SW_SHOWNORMAL);
-  telra_testing::Machine::Pump();
+  BenchMachine machine(1920, 1100);
+  const HWND window = MaximisedPlainWindow();
+  RECT client;
+  GetClientRect(window, &client);
+  state.counters["client_width"] = client.right;
+  state.counters["client_height"] = client.bottom;
+  app::ResetMainWindowValues();
   core::InitialiseClockState();
+  core::UpdateClockState();
+  app::RefreshNightShade(window);  // the first shade, as the first tick makes it
   const HDC dc = GetDC(window);
   for (auto _ : state) {
-    app::PaintNightShade(dc, 1920, 1080, RECT{0, 0, 1920, 1080});
+    app::PaintNightShade(dc, client.right, client.bottom, client);
     benchmark::DoNotOptimize(gdi::Screen().TakeDirty());
   }
   ReleaseDC(window, dc);
