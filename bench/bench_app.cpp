@@ -141,13 +141,19 @@ HWND MaximisedPlainWindow() {
   return window;
 }
 
-void BM_ClockTickWithLabels1920(benchmark::State& state) {
-  BenchMachine machine(1920, 1100);
-  const HWND window = MaximisedPlainWindow();
+// The window's client rectangle, also shown beside the figures.
+RECT ClientShown(benchmark::State& state, HWND window) {
   RECT client;
   GetClientRect(window, &client);
   state.counters["client_width"] = client.right;
   state.counters["client_height"] = client.bottom;
+  return client;
+}
+
+void BM_ClockTickWithLabels1920(benchmark::State& state) {
+  BenchMachine machine(1920, 1100);
+  const HWND window = MaximisedPlainWindow();
+  ClientShown(state, window);
   app::SetMainWindowHandle(window);
   core::InitialiseClockState();
   for (auto _ : state) {
@@ -184,10 +190,7 @@ void BM_MinuteTick1920(benchmark::State& state) {
   application->Initialize();
   app::TheMainWindowValues().nightShade = state.range(0) == 1;
   PumpUntil([] { return false; });
-  RECT client;
-  GetClientRect(app::MainWindowHandle(), &client);
-  state.counters["client_width"] = client.right;
-  state.counters["client_height"] = client.bottom;
+  ClientShown(state, app::MainWindowHandle());
   for (auto _ : state) {
     machine.Host().ManualClock().Advance(60'000);
     app::ClockTick(HWND(), 0, 0, 0);
@@ -209,10 +212,7 @@ BENCHMARK(BM_MinuteTick1920)
 void BM_NightShadeWholePaint1920(benchmark::State& state) {
   BenchMachine machine(1920, 1100);
   const HWND window = MaximisedPlainWindow();
-  RECT client;
-  GetClientRect(window, &client);
-  state.counters["client_width"] = client.right;
-  state.counters["client_height"] = client.bottom;
+  const RECT client = ClientShown(state, window);
   app::ResetMainWindowValues();
   core::InitialiseClockState();
   core::UpdateClockState();
