@@ -1,21 +1,16 @@
 # Runs a program headless with a script from a given local time and
 # compares its standard output with the expected file beside the script; on
 # a difference the actual output is written for inspection. With ROOT, the
-# program runs on that machine root, made afresh, with SETTINGS (if given)
-# as its WINDOWS/TELRA.INI. With the environment
+# program runs on that machine root, made afresh. With the environment
 # variable TELRA_UPDATE_EXPECTED set (scripts/update-goldens.sh sets it) a
 # difference is written to the expected file instead (a missing one is
 # made), to be reviewed with git diff.
-# -DPROGRAM= -DSCRIPT= -DEXPECTED= -DACTUAL= -DTIME= [-DROOT=] [-DOPTIONS=a|b] [-DSETTINGS=]
+# -DPROGRAM= -DSCRIPT= -DEXPECTED= -DACTUAL= -DTIME= [-DROOT=] [-DOPTIONS=a|b]
 string(REPLACE "|" ";" OPTIONS "${OPTIONS}")
 set(root_options "")
 if(ROOT)
   file(REMOVE_RECURSE ${ROOT})
   file(MAKE_DIRECTORY ${ROOT})
-  if(SETTINGS)
-    file(MAKE_DIRECTORY ${ROOT}/WINDOWS)
-    file(COPY_FILE ${SETTINGS} ${ROOT}/WINDOWS/TELRA.INI)
-  endif()
   set(root_options --root ${ROOT})
 endif()
 execute_process(
