@@ -84,10 +84,10 @@ TEST(ManualClockSourceTest, UtcIsTheLocalTimeLessTheOffsetAcrossDayEnds) {
     clock.SetUtcOffsetMinutes(c.offsetMinutes);
     EXPECT_EQ(clock.UtcNow(), c.utc) << c.offsetMinutes;
     clock.Advance(kDay);
-    ManualClockSource dayLater(clock.LocalNow());
-    dayLater.SetUtcOffsetMinutes(c.offsetMinutes);
-    dayLater.SetLocalTime(c.local);
-    EXPECT_EQ(dayLater.UtcNow(), c.utc) << "setting the local time keeps the offset";
+    EXPECT_EQ(clock.UtcNow().hour, c.utc.hour) << "a day on, at the same hour";
+    EXPECT_NE(clock.UtcNow().day, c.utc.day);
+    clock.SetLocalTime(c.local);
+    EXPECT_EQ(clock.UtcNow(), c.utc) << "setting the local time keeps the offset";
   }
 }
 
