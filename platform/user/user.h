@@ -332,6 +332,9 @@ inline constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL BringWindowToTop(HWND window);
+// Lines up the desktop's icons along the bottom of the screen, closing the
+// gaps; the height of a row of icons (0 when there are none).
+UINT ArrangeIconicWindows(HWND parent);
 
 void GetClientRect(HWND window, RECT* rect);
 void GetWindowRect(HWND window, RECT* rect);

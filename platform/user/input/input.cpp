@@ -11,6 +11,7 @@
 #include "platform/kernel/clock_source.h"
 #include "platform/kernel/machine_context.h"
 #include "platform/user/input/cursor.h"
+#include "platform/user/input/task_switch.h"
 #include "platform/user/window_system.h"
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/close_request.h"
@@ -201,6 +202,9 @@ void HandleKey(const host::InputEvent& event) {
     lParam |= static_cast<LPARAM>(0xC0000000u);
   }
   state.down[key] = down;
+  if (HandleSwitchKey(key, down)) {
+    return;
+  }
   const bool alt = state.down[VK_MENU];
   if (alt || (key == VK_MENU && !down)) {
     lParam |= 0x20000000;
