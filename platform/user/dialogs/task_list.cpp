@@ -52,7 +52,12 @@ BOOL TaskListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case WM_ACTIVATE:
-      if (wParam == WA_INACTIVE) EndDialog(dialog, IDCANCEL);
+      // Hidden at once: what took the activation may run a loop of its own
+      // (a click that opens a dialog) before this one can end.
+      if (wParam == WA_INACTIVE) {
+        EndDialog(dialog, IDCANCEL);
+        ShowWindow(dialog, SW_HIDE);
+      }
       return FALSE;
     case WM_COMMAND: {
       const int id = static_cast<int>(wParam);
@@ -105,7 +110,7 @@ DialogLayout TaskListLayout() {
 
 void RunTaskList() {
   TaskListState& state = State();
-  if (IsWindow(state.dialog)) {
+  if (IsWindowVisible(state.dialog)) {
     SetActiveWindow(state.dialog);
     return;
   }

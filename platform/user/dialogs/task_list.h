@@ -6,7 +6,7 @@
 namespace user {
 
 // Opens the Task List and carries out what the user chose in it once it is
-// gone. While one is open, another call only brings it to the front.
+// gone. While one is up, another call only brings it to the front.
 void RunTaskList();
 
 }  // namespace user
