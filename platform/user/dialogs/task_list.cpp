@@ -24,6 +24,8 @@ struct TaskListState {
   HWND dialog;
   std::vector<HWND> windows;  // the list's entries, in its order
   HWND chosen;
+  bool answered = false;     // a button or the list's double-click ended it
+  bool deactivated = false;  // another window took the activation first
 };
 
 TaskListState& State() { return kernel::MachineState<TaskListState>(); }
@@ -54,7 +56,8 @@ BOOL TaskListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       // Hidden at once: what took the activation may run a loop of its own
       // (a click that opens a dialog) before this one can end.
-      if (wParam == WA_INACTIVE) {
+      if (wParam == WA_INACTIVE && !state.answered) {
+        state.deactivated = true;
         EndDialog(dialog, IDCANCEL);
         ShowWindow(dialog, SW_HIDE);
       }
@@ -65,6 +68,7 @@ BOOL TaskListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
           id == kListId && HIWORD(static_cast<DWORD>(lParam)) == LBN_DBLCLK;
       if (id == kListId && !doubleClick) return TRUE;
       state.chosen = SelectedWindow(dialog);
+      state.answered = true;
       EndDialog(dialog, doubleClick ? kSwitchToId : id);
       return TRUE;
     }
@@ -116,13 +120,20 @@ void RunTaskList() {
   }
   state.windows = SwitchableWindows();
   state.chosen = HWND();
+  state.answered = false;
+  state.deactivated = false;
+  const HWND previous = GetActiveWindow();
   const HWND dialog = CreateDialogFromLayout(TaskListLayout(), HWND(), TaskListProc, 0);
   if (!dialog) return;
   state.dialog = dialog;
   SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   const int result = RunModalDialog(dialog, HWND());
   const HWND chosen = State().chosen;
+  const bool deactivated = State().deactivated;
   State() = TaskListState{};
+  // Whatever else it does, a Task List closed from itself gives the
+  // activation back to the window that had it.
+  if (!deactivated && result != kSwitchToId && IsWindow(previous)) SetActiveWindow(previous);
   switch (result) {
     case kSwitchToId:
       if (IsWindow(chosen)) SwitchToWindow(chosen, true);

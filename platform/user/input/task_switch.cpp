@@ -166,18 +166,20 @@ void StepSwitch(bool backwards) {
   ShowBox();
 }
 
-// Alt+Esc: the active program's window (and what it owns) to the bottom,
-// the window then on top activated; an icon stays an icon.
+// Alt+Esc: the active program's window (and what it owns) to the bottom
+// of its band, the window that was below it activated; an icon stays an
+// icon.
 void SendActiveToBottom() {
   Window* task = ActiveTask();
   const std::vector<HWND> windows = SwitchableWindows();
-  if (task == nullptr || windows.size() < 2) return;
+  const auto at = std::find(windows.begin(), windows.end(), task != nullptr ? task->handle : HWND());
+  if (at == windows.end() || windows.size() < 2) return;
+  const HWND next = std::next(at) != windows.end() ? *std::next(at) : windows.front();
   {
     ExposeScope scope;
     SendToBottom(*task);
   }
-  const std::vector<HWND> after = SwitchableWindows();
-  if (!after.empty() && after.front() != task->handle) SwitchToWindow(after.front(), false);
+  SwitchToWindow(next, false);
 }
 
 // Ctrl+Esc: the Task List comes from the active window's Switch To...,
