@@ -493,6 +493,8 @@ inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCE(32512);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* point);
+// Puts the pointer at a screen point, kept on the screen.
+void SetCursorPos(int x, int y);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 

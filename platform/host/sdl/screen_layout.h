@@ -76,6 +76,8 @@ class Viewport {
   // A window pixel to the screen pixel under it, clamped to the screen, as
   // the mouse cannot leave a real screen either.
   PixelPoint WindowToScreen(PixelPoint window) const;
+  // The window pixel at the middle of those that show a screen pixel.
+  PixelPoint ScreenToWindow(PixelPoint screen) const;
   // A screen rectangle to the window pixels that show it, cut to the window.
   PixelRect ScreenToWindow(PixelRect rect) const;
 

@@ -5,9 +5,11 @@
 // has the focus.
 #include "platform/user/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "platform/gdi/screen.h"
 #include "platform/kernel/clock_source.h"
 #include "platform/kernel/machine_context.h"
 #include "platform/user/input/cursor.h"
@@ -311,6 +313,13 @@ BOOL GetCursorPos(POINT* point) {
   }
   *point = user::CursorPoint();
   return TRUE;
+}
+
+void SetCursorPos(int x, int y) {
+  const host::Surface& screen = gdi::Screen();
+  const POINT point{std::clamp(x, 0, screen.Width() - 1), std::clamp(y, 0, screen.Height() - 1)};
+  user::State().cursor = point;
+  if (host::Host* host = user::AttachedHost()) host->MoveCursorTo(point.x, point.y);
 }
 
 BOOL TranslateMessage(const MSG* message) {
