@@ -21,12 +21,6 @@ struct PixelSize {
 // The smallest emulated screen the program's windows and dialogs fit on.
 inline constexpr PixelSize kMinimumScreen = {640, 480};
 
-struct PixelPoint {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
-
 struct ScreenLayout {
   PixelSize screen;
   int scale = 1;

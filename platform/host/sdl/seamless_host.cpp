@@ -520,8 +520,8 @@ void SeamlessHost::Mouse(InputKind kind, int rootX, int rootY, MouseButton butto
 }
 
 Viewport SeamlessHost::DisplayViewport() const {
-  return Viewport(m_layout, {m_layout.screen.width * m_layout.scale,
-                             m_layout.screen.height * m_layout.scale});
+  return Viewport(
+      m_layout, {m_layout.screen.width * m_layout.scale, m_layout.screen.height * m_layout.scale});
 }
 
 void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {

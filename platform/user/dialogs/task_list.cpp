@@ -64,8 +64,7 @@ BOOL TaskListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     case WM_COMMAND: {
       const int id = static_cast<int>(wParam);
-      const bool doubleClick =
-          id == kListId && HIWORD(static_cast<DWORD>(lParam)) == LBN_DBLCLK;
+      const bool doubleClick = id == kListId && HIWORD(static_cast<DWORD>(lParam)) == LBN_DBLCLK;
       if (id == kListId && !doubleClick) return TRUE;
       state.chosen = SelectedWindow(dialog);
       state.answered = true;

@@ -111,7 +111,8 @@ LRESULT SwitchBoxProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
 RECT BoxRect(HWND shown) {
   const HDC dc = GetDC(HWND());
   const std::string caption = CaptionOf(shown);
-  const int textWidth = LOWORD(GetTextExtent(dc, caption.c_str(), static_cast<int>(caption.size())));
+  const int textWidth =
+      LOWORD(GetTextExtent(dc, caption.c_str(), static_cast<int>(caption.size())));
   ReleaseDC(HWND(), dc);
   const host::Surface& screen = gdi::Screen();
   const int width =
@@ -172,7 +173,8 @@ void StepSwitch(bool backwards) {
 void SendActiveToBottom() {
   Window* task = ActiveTask();
   const std::vector<HWND> windows = SwitchableWindows();
-  const auto at = std::find(windows.begin(), windows.end(), task != nullptr ? task->handle : HWND());
+  const auto at =
+      std::find(windows.begin(), windows.end(), task != nullptr ? task->handle : HWND());
   if (at == windows.end() || windows.size() < 2) return;
   const HWND next = std::next(at) != windows.end() ? *std::next(at) : windows.front();
   {
