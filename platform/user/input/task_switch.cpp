@@ -19,6 +19,7 @@
 #include "platform/user/windows/arrangement.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/metrics.h"
+#include "platform/user/windows/window_class.h"
 #include "platform/user/windows/z_order.h"
 
 namespace user {
@@ -239,12 +240,6 @@ bool HandleSwitchKey(WORD key, bool down) {
   return false;
 }
 
-void RegisterSwitchBoxClass() {
-  WNDCLASS boxClass;
-  boxClass.lpfnWndProc = SwitchBoxProcedure;
-  boxClass.lpszClassName = kSwitchBoxClassName;
-  boxClass.style = CS_SAVEBITS;
-  RegisterClass(&boxClass);
-}
+void RegisterSwitchBoxClass() { RegisterSystemPopupClass(kSwitchBoxClassName, SwitchBoxProcedure); }
 
 }  // namespace user
