@@ -118,6 +118,18 @@ bool IsDoubleClick(HWND window, UINT downMessage, POINT point, std::uint32_t now
          std::abs(point.y - last.point.y) <= kDoubleClickHeight / 2;
 }
 
+// A double-click on the desktop opens the Task List, as on 3.1.
+void DesktopPress(UINT message, std::uint32_t now) {
+  InputState& state = State();
+  const HWND desktop = GetDesktopWindow();
+  if (message == WM_LBUTTONDOWN && IsDoubleClick(desktop, message, state.cursor, now)) {
+    state.lastClick.valid = false;
+    OpenTaskList();
+  } else {
+    state.lastClick = LastClick{desktop, message, now, state.cursor, true};
+  }
+}
+
 void HandleMouse(const host::InputEvent& event) {
   InputState& state = State();
   state.cursor = POINT{event.x, event.y};
@@ -137,6 +149,7 @@ void HandleMouse(const host::InputEvent& event) {
   Window* window = HitWindow(state.cursor, hit);
   if (window == nullptr) {
     SetCursor(ArrowCursor());  // the desktop's own
+    if (press) DesktopPress(message, kernel::CurrentClock().Milliseconds());
     return;
   }
   Window& top = TopLevelOf(*window);

@@ -185,16 +185,15 @@ void SendActiveToBottom() {
   SwitchToWindow(next, false);
 }
 
-// Ctrl+Esc: the Task List comes from the active window's Switch To...,
-// posted so it opens from the program's own queue and not from inside the
-// reading of a key.
+}  // namespace
+
+// Posted, not run here: the Task List's loop must not run inside the
+// reading of an input event.
 void OpenTaskList() {
   const Window* active = ActiveWindow();
   const HWND target = active != nullptr ? active->handle : MainWindow();
   if (target) PostMessage(target, WM_SYSCOMMAND, SC_TASKLIST, 0);
 }
-
-}  // namespace
 
 void SwitchToWindow(HWND handle, bool restoreIcon) {
   if (restoreIcon && IsIconic(handle)) ShowWindow(handle, SW_RESTORE);

@@ -12,6 +12,10 @@ namespace user {
 // key was used here and no window is to get it.
 bool HandleSwitchKey(WORD key, bool down);
 
+// Opens the Task List, as Ctrl+Esc does: through the active window's Switch
+// To... (posted, so it opens from the program's own queue).
+void OpenTaskList();
+
 // Activates a program's window as Switch To and Alt+Tab do (an icon is
 // restored when `restoreIcon`, as Alt+Esc does not).
 void SwitchToWindow(HWND window, bool restoreIcon);
