@@ -4,6 +4,9 @@
 // has gone, so that window takes the activation from nothing in the way.
 #include "platform/user/dialogs/task_list.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "platform/kernel/machine_context.h"
 #include "platform/user/dialogs/dialog.h"
 #include "platform/user/input/task_switch.h"
@@ -19,45 +22,60 @@ constexpr int kCascadeId = 102;
 constexpr int kTileId = 103;
 constexpr int kArrangeIconsId = 104;
 
-// What the open Task List lists and what the user chose from it.
-struct TaskListState {
-  HWND dialog;
+// One Task List's entries and what the user did with it. A Task List that
+// lost the activation may still be waiting for a loop above it to end when
+// the next one opens, so each keeps its own.
+struct TaskListRun {
   std::vector<HWND> windows;  // the list's entries, in its order
+  HWND active;                // the window active when it opened
   HWND chosen;
   bool answered = false;     // a button or the list's double-click ended it
   bool deactivated = false;  // another window took the activation first
 };
 
-TaskListState& State() { return kernel::MachineState<TaskListState>(); }
+struct OpenListsTag;
+std::unordered_map<DWORD, TaskListRun*>& OpenLists() {
+  return kernel::MachineState<std::unordered_map<DWORD, TaskListRun*>, OpenListsTag>();
+}
 
-HWND SelectedWindow(HWND dialog) {
+TaskListRun* RunOf(HWND dialog) {
+  const auto found = OpenLists().find(dialog.value);
+  return found != OpenLists().end() ? found->second : nullptr;
+}
+
+HWND SelectedWindow(HWND dialog, const TaskListRun& run) {
   const auto index = SendDlgItemMessage(dialog, kListId, LB_GETCURSEL, 0, 0);
-  const std::vector<HWND>& windows = State().windows;
-  return index >= 0 && static_cast<std::size_t>(index) < windows.size()
-             ? windows[static_cast<std::size_t>(index)]
+  return index >= 0 && static_cast<std::size_t>(index) < run.windows.size()
+             ? run.windows[static_cast<std::size_t>(index)]
              : HWND();
 }
 
+void FillList(HWND dialog, const TaskListRun& run) {
+  int selected = 0;
+  for (std::size_t i = 0; i < run.windows.size(); ++i) {
+    char caption[256];
+    GetWindowText(run.windows[i], caption, static_cast<int>(sizeof caption));
+    SendDlgItemMessage(dialog, kListId, LB_ADDSTRING, 0, LParamFromPointer(caption));
+    if (run.windows[i] == run.active) selected = static_cast<int>(i);
+  }
+  SendDlgItemMessage(dialog, kListId, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
 BOOL TaskListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  TaskListState& state = State();
+  if (message == WM_INITDIALOG) {
+    auto* run = static_cast<TaskListRun*>(PointerFromLParam(lParam));
+    OpenLists()[dialog.value] = run;
+    FillList(dialog, *run);
+    return TRUE;
+  }
+  TaskListRun* run = RunOf(dialog);
+  if (run == nullptr) return FALSE;
   switch (message) {
-    case WM_INITDIALOG: {
-      const HWND active = GetActiveWindow();
-      int selected = 0;
-      for (std::size_t i = 0; i < state.windows.size(); ++i) {
-        char caption[256];
-        GetWindowText(state.windows[i], caption, static_cast<int>(sizeof caption));
-        SendDlgItemMessage(dialog, kListId, LB_ADDSTRING, 0, LParamFromPointer(caption));
-        if (state.windows[i] == active) selected = static_cast<int>(i);
-      }
-      SendDlgItemMessage(dialog, kListId, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-      return TRUE;
-    }
     case WM_ACTIVATE:
       // Hidden at once: what took the activation may run a loop of its own
       // (a click that opens a dialog) before this one can end.
-      if (wParam == WA_INACTIVE && !state.answered) {
-        state.deactivated = true;
+      if (wParam == WA_INACTIVE && !run->answered) {
+        run->deactivated = true;
         EndDialog(dialog, IDCANCEL);
         ShowWindow(dialog, SW_HIDE);
       }
@@ -66,8 +84,8 @@ BOOL TaskListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       const int id = static_cast<int>(wParam);
       const bool doubleClick = id == kListId && HIWORD(static_cast<DWORD>(lParam)) == LBN_DBLCLK;
       if (id == kListId && !doubleClick) return TRUE;
-      state.chosen = SelectedWindow(dialog);
-      state.answered = true;
+      run->chosen = SelectedWindow(dialog, *run);
+      run->answered = true;
       EndDialog(dialog, doubleClick ? kSwitchToId : id);
       return TRUE;
     }
@@ -112,27 +130,28 @@ DialogLayout TaskListLayout() {
 }  // namespace
 
 void RunTaskList() {
-  TaskListState& state = State();
-  if (IsWindowVisible(state.dialog)) {
-    SetActiveWindow(state.dialog);
-    return;
+  for (const auto& entry : OpenLists()) {
+    const HWND open = HWND(entry.first);
+    if (IsWindowVisible(open)) {
+      SetActiveWindow(open);
+      return;
+    }
   }
-  state.windows = SwitchableWindows();
-  state.chosen = HWND();
-  state.answered = false;
-  state.deactivated = false;
-  const HWND previous = GetActiveWindow();
-  const HWND dialog = CreateDialogFromLayout(TaskListLayout(), HWND(), TaskListProc, 0);
+  TaskListRun run;
+  run.windows = SwitchableWindows();
+  run.active = GetActiveWindow();
+  const HWND dialog =
+      CreateDialogFromLayout(TaskListLayout(), HWND(), TaskListProc, LParamFromPointer(&run));
   if (!dialog) return;
-  state.dialog = dialog;
   SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   const int result = RunModalDialog(dialog, HWND());
-  const HWND chosen = State().chosen;
-  const bool deactivated = State().deactivated;
-  State() = TaskListState{};
+  OpenLists().erase(dialog.value);
+  const HWND chosen = run.chosen;
   // Whatever else it does, a Task List closed from itself gives the
   // activation back to the window that had it.
-  if (!deactivated && result != kSwitchToId && IsWindow(previous)) SetActiveWindow(previous);
+  if (!run.deactivated && result != kSwitchToId && IsWindow(run.active)) {
+    SetActiveWindow(run.active);
+  }
   switch (result) {
     case kSwitchToId:
       if (IsWindow(chosen)) SwitchToWindow(chosen, true);

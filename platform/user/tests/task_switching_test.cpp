@@ -1,6 +1,7 @@
 // Switching between program windows: which windows the Task List offers and
-// in what order, its Arrange Icons, Tile and Cascade over several windows,
-// Alt+Esc with owned and topmost windows, and Alt+Tab backwards.
+// in what order, where the activation goes when it closes, its Arrange
+// Icons and Tile over several windows, Alt+Esc with owned and topmost
+// windows, and Alt+Tab both ways.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,12 @@ namespace user {
 namespace {
 
 LRESULT PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A click in its client area asks a question, in a loop of its own.
+LRESULT AskingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) MessageBox(window, "Sure?", "Question", MB_OK);
   return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -108,6 +115,34 @@ TEST_F(TaskSwitchingTest, TheListHoldsShownUnownedCaptionedWindowsInZOrderTheAct
   EXPECT_EQ(listed.selected, 0);
   EXPECT_EQ(GetActiveWindow(), first);  // back where it was
   EXPECT_EQ(ZOrder().front(), "Owned");
+}
+
+TEST_F(TaskSwitchingTest, ATaskListLeftByAClickDoesNotTakeTheActivationBackLater) {
+  const HWND asking =
+      testing::MakeOwnerWindow("SwitchTestAsking", AskingProc, "Asking", RECT{0, 0, 200, 150});
+  MakeWindow("Other", RECT{300, 0, 500, 150});
+  // The first Task List is left by a click that opens a question; a
+  // second one opens over the question and is cancelled; the question is
+  // answered; only then can the first one's loop end.
+  WithTaskList([&] {
+    m_machine.Click(100, 100);
+    m_machine.Then([&] {
+      EXPECT_EQ(CaptionOf(GetActiveWindow()), "Question");
+      m_machine.Key(host::InputKind::KeyDown, VK_CONTROL);
+      m_machine.Press(VK_ESCAPE);
+      m_machine.Key(host::InputKind::KeyUp, VK_CONTROL);
+    });
+    m_machine.Then([&] {
+      EXPECT_EQ(CaptionOf(GetActiveWindow()), "Task List");
+      m_machine.Press(VK_ESCAPE);
+    });
+    m_machine.Then([&] {
+      EXPECT_EQ(CaptionOf(GetActiveWindow()), "Question");
+      m_machine.Press(VK_RETURN);
+    });
+  });
+  EXPECT_EQ(GetActiveWindow(), asking);
+  EXPECT_EQ(ZOrder(), (std::vector<std::string>{"Asking", "Other"}));
 }
 
 TEST_F(TaskSwitchingTest, ArrangeIconsClosesTheGapsInTheRowOfIcons) {
