@@ -136,7 +136,7 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       const HWND target = LOWORD(static_cast<DWORD>(lParam)) != 0
                               ? WindowFromWord(wParam)
                               : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
-      if (target) SetFocus(target);
+      if (target) FocusDialogControl(target);
       return 0;
     }
     case DM_GETDEFID: {
@@ -229,6 +229,7 @@ HWND CreateDialogFromLayout(const DialogLayout& layout, HWND owner, DLGPROC proc
   if (after == nullptr) return HWND();  // destroyed by its own procedure
   if (setFocus && first) {
     after->lastFocus = first;
+    SelectWholeText(first);
   } else if (IsChild(dialog, GetFocus())) {
     after->lastFocus = GetFocus();
   }
@@ -237,6 +238,17 @@ HWND CreateDialogFromLayout(const DialogLayout& layout, HWND owner, DLGPROC proc
     if (IsWindow(after->lastFocus)) SetFocus(after->lastFocus);
   }
   return dialog;
+}
+
+void SelectWholeText(HWND control) {
+  if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+    SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  }
+}
+
+void FocusDialogControl(HWND control) {
+  SetFocus(control);
+  if (GetFocus() == control) SelectWholeText(control);
 }
 
 void DialogControlFocused(HWND dialog, HWND control) {
