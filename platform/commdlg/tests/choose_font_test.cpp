@@ -179,7 +179,10 @@ TEST_F(ChooseFontTest, OpensModalOnTheLogFontAndColourGivenAndCancelChangesNothi
     EXPECT_EQ(GetWindow(Chooser(), GW_OWNER), owner);
     EXPECT_FALSE(IsWindowEnabled(owner));
     EXPECT_EQ(ShownNow(), (Shown{"DejaVu Serif", "Bold Italic", "14", "Teal", true, false}));
-    EXPECT_EQ(GetFocus(), GetDlgItem(Chooser(), kFaceListId));
+    // In the Font box's edit, its text all selected.
+    const HWND faceBox = GetDlgItem(Chooser(), kFaceListId);
+    EXPECT_EQ(GetParent(GetFocus()), faceBox);
+    EXPECT_EQ(SendMessage(faceBox, CB_GETEDITSEL, 0, 0), MAKELONG(0, 12));
     EXPECT_TRUE(SampleColours().contains(PixelOf(kTeal)));
     // The colour's swatch stands before its name in the field.
     EXPECT_TRUE(ColoursIn(GetDlgItem(Chooser(), kColorListId)).contains(PixelOf(kTeal)));
@@ -209,10 +212,9 @@ TEST_F(ChooseFontTest, ChoosingByMouseAndKeyboardThenOkFillsTheRequest) {
   ArrowTo(kFaceListId, "DejaVu Serif");
   // The style by a click on its row.
   Steps().ClickAt([] { return RowOf(kStyleListId, IndexOf(kStyleListId, "Italic")); });
-  // The size through its label's mnemonic, then End and Up.
+  // The size through its label's mnemonic, typed over the selected text.
   AltKey('S');
-  Steps().KeyPress(VK_END);
-  Steps().KeyPress(VK_UP);
+  Steps().Type("48");
   // Underline by a click, strikeout by its mnemonic.
   Steps().ClickAt([] { return InControl(kUnderlineId, 0.1); });
   AltKey('K');

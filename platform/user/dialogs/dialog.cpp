@@ -124,9 +124,10 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         target = GetNextDlgTabItem(dialog, HWND(), FALSE);
       }
       // With no control to take it, the dialog keeps the focus itself, so
-      // Enter and Escape still reach it.
+      // Enter and Escape still reach it. An edit coming back to the focus
+      // has its text selected again, as each time the dialog gives it.
       if (target) {
-        SetFocus(target);
+        FocusDialogControl(target);
       } else if (message == WM_ACTIVATE) {
         SetFocus(dialog);
       }
@@ -229,7 +230,6 @@ HWND CreateDialogFromLayout(const DialogLayout& layout, HWND owner, DLGPROC proc
   if (after == nullptr) return HWND();  // destroyed by its own procedure
   if (setFocus && first) {
     after->lastFocus = first;
-    SelectWholeText(first);
   } else if (IsChild(dialog, GetFocus())) {
     after->lastFocus = GetFocus();
   }
