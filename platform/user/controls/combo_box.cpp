@@ -27,7 +27,6 @@ struct ComboState {
   HWND edit;  // the field of CBS_SIMPLE and CBS_DROPDOWN; none in CBS_DROPDOWNLIST
   HFONT font;
   int fieldHeight = 0;
-  int listHeight = 0;
   bool dropped = false;
   bool focused = false;
   bool fillingEdit = false;  // the edit's text set by the box, not typed
@@ -48,6 +47,13 @@ RECT RectInParent(HWND window) {
   ScreenToClient(GetParent(window), &topLeft);
   return RECT{topLeft.x, topLeft.y, topLeft.x + rect.right - rect.left,
               topLeft.y + rect.bottom - rect.top};
+}
+
+// The list's height as the list box made it: whole rows of its font.
+int ListHeight(const ComboState& state) {
+  RECT rect;
+  GetWindowRect(state.list, &rect);
+  return rect.bottom - rect.top;
 }
 
 std::string SelectedText(const ComboState& state) {
@@ -104,7 +110,7 @@ void SetDropped(HWND window, bool dropped) {
     RECT field;
     GetWindowRect(window, &field);
     SetWindowPos(state->list, HWND_TOP, field.left, field.bottom - 1, field.right - field.left,
-                 state->listHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                 ListHeight(*state), SWP_NOACTIVATE | SWP_SHOWWINDOW);
     // Holding the mouse, the box sees a click anywhere: in the list it is
     // the list's, elsewhere it takes the list up.
     SetCapture(window);
@@ -146,13 +152,13 @@ void Create(HWND window) {
   state.fieldHeight = FontHeight(dc) + kFieldPadding;
   ReleaseDC(window, dc);
   // The template's height holds the field and the list below it.
-  state.listHeight = std::max<int>(client.bottom - state.fieldHeight + 1, 0);
+  const int listHeight = std::max<int>(client.bottom - state.fieldHeight + 1, 0);
   const DWORD style = StyleOf(window);
   const DWORD listStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
                           ((style & CBS_SORT) != 0 ? LBS_SORT : 0) |
                           (DropsDown(window) ? WS_POPUP : WS_CHILD | WS_VISIBLE);
   state.list = CreateWindow("LISTBOX", "", listStyle, 0, state.fieldHeight - 1, client.right,
-                            state.listHeight, window, HMENU(), HINSTANCE(), nullptr);
+                            listHeight, window, HMENU(), HINSTANCE(), nullptr);
   MarkListBoxInCombo(state.list, window);
   if (HasEdit(window)) {
     // Inside the field's frame, left of a drop-down's button.
@@ -356,9 +362,9 @@ std::optional<LRESULT> OnGetDroppedControlRect(HWND window, WPARAM, LPARAM lPara
   RECT field;
   GetWindowRect(window, &field);
   *rect = DropsDown(window)
-              ? RECT{field.left, field.bottom - 1, field.right, field.bottom - 1 + state.listHeight}
+              ? RECT{field.left, field.bottom - 1, field.right, field.bottom - 1 + ListHeight(state)}
               : RECT{field.left, field.top, field.right,
-                     field.top + state.fieldHeight - 1 + state.listHeight};
+                     field.top + state.fieldHeight - 1 + ListHeight(state)};
   return CB_OKAY;
 }
 
