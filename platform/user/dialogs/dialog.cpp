@@ -47,7 +47,9 @@ LOGFONT FontOfTemplate(const DialogTemplate& dialog) {
   LOGFONT font;
   // Points to pixels at the VGA's 96 dots an inch, matched on the em height.
   font.lfHeight = static_cast<std::int16_t>(-(dialog.fontPointSize * 96 + 36) / 72);
-  font.lfWeight = FW_NORMAL;
+  // Bold, as Windows 3.x makes a dialog's own font: its texts look like
+  // those of dialogs in the System font, which is bold itself.
+  font.lfWeight = FW_BOLD;
   const std::size_t length = std::min<std::size_t>(dialog.fontName.size(), LF_FACESIZE - 1);
   std::copy_n(dialog.fontName.begin(), length, font.lfFaceName);
   return font;
