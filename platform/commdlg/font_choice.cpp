@@ -28,7 +28,6 @@ FaceStyle NearestStyle(const CatalogFace& face, FaceStyle wanted) {
       face.styles, {}, [wanted](FaceStyle offered) { return StyleDistance(wanted, offered); });
 }
 
-
 std::optional<FaceStyle> StyleNamed(std::string_view name) {
   for (const FaceStyle style :
        {FaceStyle::Regular, FaceStyle::Italic, FaceStyle::Bold, FaceStyle::BoldItalic}) {
@@ -98,8 +97,8 @@ TypedSize ReadTypedSize(std::string_view text, SizeLimits limits) {
   const std::string_view digits = text.substr(first, last - first + 1);
   if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return typed;
   // Past the largest, the digits need not fit an int to be too many.
-  const std::string_view significant = digits.substr(std::min(digits.find_first_not_of('0'),
-                                                              digits.size()));
+  const std::string_view significant =
+      digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
   typed.verdict = TypedSize::Verdict::OutOfRange;
   if (significant.size() > 9) return typed;
   std::from_chars(significant.data(), significant.data() + significant.size(), typed.points);

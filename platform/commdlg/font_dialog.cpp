@@ -17,7 +17,8 @@ namespace {
 constexpr char kScalableDescription[] =
     "This is an outline font. It is drawn from its outlines at every size.";
 constexpr char kRasterDescription[] = "This is a screen font. It comes in one size only.";
-constexpr char kNoSuchFace[] = "There is no font with that name.\nChoose a font from the list of fonts.";
+constexpr char kNoSuchFace[] =
+    "There is no font with that name.\nChoose a font from the list of fonts.";
 constexpr char kNoSuchStyle[] =
     "There is no style of that name.\nChoose a style from the list of styles.";
 constexpr char kSizeNotANumber[] = "Size must be a number.";
@@ -175,8 +176,8 @@ class FontDialogSession {
     if (size.verdict != TypedSize::Verdict::Valid) {
       Refuse(kSizeListId, size.verdict == TypedSize::Verdict::NotANumber
                               ? std::string(kSizeNotANumber)
-                              : "Size must be between " + std::to_string(size.minimum) +
-                                    " and " + std::to_string(size.maximum) + " points.");
+                              : "Size must be between " + std::to_string(size.minimum) + " and " +
+                                    std::to_string(size.maximum) + " points.");
       return false;
     }
     m_choice.face = face->name;

@@ -361,10 +361,10 @@ std::optional<LRESULT> OnGetDroppedControlRect(HWND window, WPARAM, LPARAM lPara
   const ComboState& state = States().Get(window);
   RECT field;
   GetWindowRect(window, &field);
-  *rect = DropsDown(window)
-              ? RECT{field.left, field.bottom - 1, field.right, field.bottom - 1 + ListHeight(state)}
-              : RECT{field.left, field.top, field.right,
-                     field.top + state.fieldHeight - 1 + ListHeight(state)};
+  *rect = DropsDown(window) ? RECT{field.left, field.bottom - 1, field.right,
+                                   field.bottom - 1 + ListHeight(state)}
+                            : RECT{field.left, field.top, field.right,
+                                   field.top + state.fieldHeight - 1 + ListHeight(state)};
   return CB_OKAY;
 }
 

@@ -76,8 +76,8 @@ int TextTop(HWND window, const EditState& state) {
 // The x of the boundary before character `index`, which is not left of the scroll.
 int XOf(HWND window, const EditState& state, std::size_t index) {
   return kTextMargin +
-         WidthOf(window, state, std::string_view(state.text.Text()).substr(state.scroll,
-                                                                           index - state.scroll));
+         WidthOf(window, state,
+                 std::string_view(state.text.Text()).substr(state.scroll, index - state.scroll));
 }
 
 // The boundary nearest to `x`; left of the text shown, the one before it,
@@ -296,8 +296,8 @@ std::optional<LRESULT> OnGetTextLength(HWND window, WPARAM, LPARAM) {
 
 std::optional<LRESULT> OnGetSel(HWND window, WPARAM, LPARAM) {
   const EditText& text = States().Get(window).text;
-  return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(text.SelectionStart()),
-                                       static_cast<WORD>(text.SelectionEnd())));
+  return static_cast<LRESULT>(
+      MAKELONG(static_cast<WORD>(text.SelectionStart()), static_cast<WORD>(text.SelectionEnd())));
 }
 
 std::optional<LRESULT> OnSetSel(HWND window, WPARAM, LPARAM lParam) {

@@ -17,7 +17,7 @@ struct CaretState {
   int width = 0;
   int height = 0;
   POINT position{0, 0};
-  int hideLevel = 1;  // shown at 0
+  int hideLevel = 1;   // shown at 0
   bool drawn = false;  // inverted on the screen now
   int paintDepth = 0;  // BeginPaint calls of the owner not yet ended
   UINT blinkTime = kDefaultBlinkTime;

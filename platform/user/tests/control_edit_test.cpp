@@ -34,8 +34,8 @@ std::vector<std::string> Take() {
 
 BOOL RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    for (const char* size : {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36",
-                             "48", "72"}) {
+    for (const char* size :
+         {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"}) {
       SendDlgItemMessage(dialog, kSizes, CB_ADDSTRING, 0, LParamFromPointer(size));
     }
     return TRUE;

@@ -100,7 +100,6 @@ TEST_F(ListBoxMessages, ScrollBarShowsWhileTheEntriesDoNotFitAndFollowsTheTop) {
   EXPECT_FALSE(IsWindowVisible(bar));
 }
 
-
 // A font of other rows than the System font's: the list is fitted anew to
 // whole rows of it, and scrolled to the end its last entry fills the last
 // row, with no empty row below it.
