@@ -40,27 +40,8 @@ WindowStateTable<EditState>& States() {
 
 bool Shifted() { return GetKeyState(VK_SHIFT) < 0; }
 
-// The width of `text` in the control's font.
-int WidthOf(HWND window, const EditState& state, std::string_view text) {
-  const HDC dc = GetDC(window);
-  int width = 0;
-  {
-    FontSelection font(dc, state.font);
-    width = TextWidth(dc, text);
-  }
-  ReleaseDC(window, dc);
-  return width;
-}
-
 int LineHeight(HWND window, const EditState& state) {
-  const HDC dc = GetDC(window);
-  int height = 0;
-  {
-    FontSelection font(dc, state.font);
-    height = FontHeight(dc);
-  }
-  ReleaseDC(window, dc);
-  return height;
+  return ControlFontHeight(window, state.font);
 }
 
 RECT ClientOf(HWND window) {
@@ -76,8 +57,9 @@ int TextTop(HWND window, const EditState& state) {
 // The x of the boundary before character `index`, which is not left of the scroll.
 int XOf(HWND window, const EditState& state, std::size_t index) {
   return kTextMargin +
-         WidthOf(window, state,
-                 std::string_view(state.text.Text()).substr(state.scroll, index - state.scroll));
+         ControlTextWidth(
+             window, state.font,
+             std::string_view(state.text.Text()).substr(state.scroll, index - state.scroll));
 }
 
 // The boundary nearest to `x`; left of the text shown, the one before it,

@@ -43,14 +43,7 @@ WindowStateTable<ListBoxState>& States() {
 }
 
 int ItemHeight(HWND window, const ListBoxState& state) {
-  const HDC dc = GetDC(window);
-  int height = 0;
-  {
-    FontSelection font(dc, state.font);
-    height = FontHeight(dc);
-  }
-  ReleaseDC(window, dc);
-  return std::max(1, height);
+  return std::max(1, ControlFontHeight(window, state.font));
 }
 
 RECT ClientOf(HWND window) {
