@@ -19,6 +19,7 @@ using testing::AtPixel;
 
 constexpr int kName = 31;
 constexpr int kSizes = 32;
+constexpr int kCities = 33;
 
 std::vector<std::string>& Record() {
   static std::vector<std::string> record;
@@ -37,6 +38,9 @@ BOOL RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     for (const char* size :
          {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"}) {
       SendDlgItemMessage(dialog, kSizes, CB_ADDSTRING, 0, LParamFromPointer(size));
+    }
+    for (const char* city : {"Athens", "Berlin", "Bern", "Cairo"}) {
+      SendDlgItemMessage(dialog, kCities, CB_ADDSTRING, 0, LParamFromPointer(city));
     }
     return TRUE;
   }
@@ -77,6 +81,7 @@ class EditControlTest : public ::testing::Test {
          ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
         {ControlKind::Static, -1, "&Size:", 90, 4, 40, 9, SS_LEFT},
         {ControlKind::ComboBox, kSizes, "", 90, 14, 40, 60, CBS_SIMPLE | WS_VSCROLL | WS_TABSTOP},
+        {ControlKind::ComboBox, kCities, "", 4, 40, 60, 50, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
         {ControlKind::Button, IDOK, "OK", 4, 80, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
     };
     RegisterDialogTemplate("ENTRY", std::move(dialog));
@@ -250,6 +255,32 @@ TEST_F(EditControlTest, TypingInASimpleComboSelectsTheFirstEntryItBeginsAndChoos
     SetDlgItemText(GetActiveWindow(), kSizes, "36");
     EXPECT_EQ(SendMessage(Item(kSizes), WM_GETTEXTLENGTH, 0, 0), 2);
     EXPECT_EQ(SendMessage(Item(kSizes), CB_GETCURSEL, 0, 0), 11);
+  });
+  m_machine.KeyPress(VK_RETURN);
+  EXPECT_EQ(Run(), IDOK);
+}
+
+TEST_F(EditControlTest, ADropDownComboTypesInItsEditAndF4DropsTheListThatEnterTakesUp) {
+  m_machine.KeyPress(VK_TAB);
+  m_machine.KeyPress(VK_TAB);
+  m_machine.Type("BE");
+  m_machine.Then([] {
+    EXPECT_EQ(GetParent(GetFocus()), Item(kCities));
+    EXPECT_EQ(TextOf(kCities), "BE");
+    EXPECT_EQ(SendMessage(Item(kCities), CB_GETCURSEL, 0, 0), 1);  // Berlin
+  });
+  m_machine.KeyPress(VK_F4);
+  m_machine.Then([] { EXPECT_EQ(SendMessage(Item(kCities), CB_GETDROPPEDSTATE, 0, 0), TRUE); });
+  m_machine.KeyPress(VK_DOWN);
+  m_machine.Then([] {
+    EXPECT_EQ(TextOf(kCities), "Bern");
+    EXPECT_EQ(Selection(kCities, CB_GETEDITSEL), "0-4");
+  });
+  // Enter takes the list up and leaves the dialog open.
+  m_machine.KeyPress(VK_RETURN);
+  m_machine.Then([] {
+    EXPECT_EQ(SendMessage(Item(kCities), CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    EXPECT_TRUE(IsWindow(Item(kCities)));
   });
   m_machine.KeyPress(VK_RETURN);
   EXPECT_EQ(Run(), IDOK);
