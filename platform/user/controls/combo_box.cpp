@@ -227,14 +227,20 @@ void ListNotification(HWND window, WORD code) {
 }
 
 // How a CB_ message that the list answers bears on the field.
-enum class ListAccess { Read, Change };
+enum class ListAccess {
+  Read,
+  Entries,    // the field without an edit shows the selection anew; an edit keeps its text
+  Selection,  // the field shows the selection anew
+};
 
-// The list's answer to the CB_ message's counterpart; after a change the
-// field shows the selection anew.
+// The list's answer to the CB_ message's counterpart.
 template <UINT ListMessage, ListAccess Access>
 std::optional<LRESULT> ForwardToList(HWND window, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = SendMessage(States().Get(window).list, ListMessage, wParam, lParam);
-  if constexpr (Access == ListAccess::Change) SelectionChanged(window);
+  if constexpr (Access == ListAccess::Selection) SelectionChanged(window);
+  if constexpr (Access == ListAccess::Entries) {
+    if (!States().Get(window).edit) SelectionChanged(window);
+  }
   return result;
 }
 
@@ -418,19 +424,19 @@ std::optional<LRESULT> OnGetFont(HWND window, WPARAM, LPARAM) {
 }
 
 constexpr MessageHandler kHandlers[] = {
-    {CB_ADDSTRING, ForwardToList<LB_ADDSTRING, ListAccess::Change>},
-    {CB_DELETESTRING, ForwardToList<LB_DELETESTRING, ListAccess::Change>},
+    {CB_ADDSTRING, ForwardToList<LB_ADDSTRING, ListAccess::Entries>},
+    {CB_DELETESTRING, ForwardToList<LB_DELETESTRING, ListAccess::Entries>},
     {CB_GETCOUNT, ForwardToList<LB_GETCOUNT, ListAccess::Read>},
     {CB_GETCURSEL, ForwardToList<LB_GETCURSEL, ListAccess::Read>},
     {CB_GETLBTEXT, ForwardToList<LB_GETTEXT, ListAccess::Read>},
     {CB_GETLBTEXTLEN, ForwardToList<LB_GETTEXTLEN, ListAccess::Read>},
-    {CB_INSERTSTRING, ForwardToList<LB_INSERTSTRING, ListAccess::Change>},
-    {CB_RESETCONTENT, ForwardToList<LB_RESETCONTENT, ListAccess::Change>},
+    {CB_INSERTSTRING, ForwardToList<LB_INSERTSTRING, ListAccess::Entries>},
+    {CB_RESETCONTENT, ForwardToList<LB_RESETCONTENT, ListAccess::Selection>},
     {CB_FINDSTRING, ForwardToList<LB_FINDSTRING, ListAccess::Read>},
-    {CB_SELECTSTRING, ForwardToList<LB_SELECTSTRING, ListAccess::Change>},
-    {CB_SETCURSEL, ForwardToList<LB_SETCURSEL, ListAccess::Change>},
+    {CB_SELECTSTRING, ForwardToList<LB_SELECTSTRING, ListAccess::Selection>},
+    {CB_SETCURSEL, ForwardToList<LB_SETCURSEL, ListAccess::Selection>},
     {CB_GETITEMDATA, ForwardToList<LB_GETITEMDATA, ListAccess::Read>},
-    {CB_SETITEMDATA, ForwardToList<LB_SETITEMDATA, ListAccess::Change>},
+    {CB_SETITEMDATA, ForwardToList<LB_SETITEMDATA, ListAccess::Read>},
     {CB_GETEDITSEL, ForwardToEdit<EM_GETSEL>},
     {CB_SETEDITSEL, ForwardToEdit<EM_SETSEL>},
     {CB_LIMITTEXT, ForwardToEdit<EM_LIMITTEXT>},

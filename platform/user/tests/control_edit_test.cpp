@@ -255,6 +255,9 @@ TEST_F(EditControlTest, TypingInASimpleComboSelectsTheFirstEntryItBeginsAndChoos
     SetDlgItemText(GetActiveWindow(), kSizes, "36");
     EXPECT_EQ(SendMessage(Item(kSizes), WM_GETTEXTLENGTH, 0, 0), 2);
     EXPECT_EQ(SendMessage(Item(kSizes), CB_GETCURSEL, 0, 0), 11);
+    // New entries leave the typed text alone.
+    SendMessage(Item(kSizes), CB_ADDSTRING, 0, LParamFromPointer("96"));
+    EXPECT_EQ(TextOf(kSizes), "36");
   });
   m_machine.KeyPress(VK_RETURN);
   EXPECT_EQ(Run(), IDOK);
