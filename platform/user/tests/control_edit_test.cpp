@@ -197,6 +197,15 @@ TEST_F(EditControlTest, TheCaretBlinksEveryBlinkTimeAndGoesWithTheFocus) {
   m_machine.Then([&] { EXPECT_EQ(caretPixel(), 0xFFFFFFu); });
   m_machine.Wait(530);
   m_machine.Then([&] { EXPECT_EQ(caretPixel(), 0x000000u); });
+  // A repaint of the edit while the caret shows leaves one caret, which
+  // goes at the next blink.
+  m_machine.Then([&] {
+    InvalidateRect(Item(kName), nullptr, TRUE);
+    UpdateWindow(Item(kName));
+    EXPECT_EQ(caretPixel(), 0x000000u);
+  });
+  m_machine.Wait(530);
+  m_machine.Then([&] { EXPECT_EQ(caretPixel(), 0xFFFFFFu); });
   m_machine.KeyPress(VK_TAB);
   m_machine.Wait(1100);
   m_machine.Then([&] {
