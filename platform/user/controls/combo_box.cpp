@@ -178,6 +178,21 @@ void Create(HWND window) {
   }
 }
 
+// The field of a box without an edit: the selection, highlighted while
+// the box has the focus.
+void PaintSelectionField(HDC dc, const ComboState& state, const RECT& field) {
+  const RECT inside{field.left + 1, field.top + 1, field.right - 1, field.bottom - 1};
+  FillSysColor(dc, inside, COLOR_WINDOW);
+  const std::string text = SelectedText(state);
+  const int textY = inside.top + (inside.bottom - inside.top - FontHeight(dc)) / 2;
+  if (state.focused && !text.empty()) {
+    FillSysColor(dc, RECT{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1},
+                 COLOR_HIGHLIGHT);
+  }
+  DrawTextLine(dc, inside.left + 2, textY, text, std::string::npos,
+               state.focused && !text.empty() ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+}
+
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
@@ -196,20 +211,7 @@ void Paint(HWND window) {
     field.right = button.left + 1;
   }
   FrameSysColor(dc, field, COLOR_WINDOWFRAME);
-  if (state.edit) {
-    EndPaint(window, &paint);  // the edit draws the inside
-    return;
-  }
-  const RECT inside{field.left + 1, field.top + 1, field.right - 1, field.bottom - 1};
-  FillSysColor(dc, inside, COLOR_WINDOW);
-  const std::string text = SelectedText(state);
-  const int textY = inside.top + (inside.bottom - inside.top - FontHeight(dc)) / 2;
-  if (state.focused && !text.empty()) {
-    FillSysColor(dc, RECT{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1},
-                 COLOR_HIGHLIGHT);
-  }
-  DrawTextLine(dc, inside.left + 2, textY, text, std::string::npos,
-               state.focused && !text.empty() ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+  if (!state.edit) PaintSelectionField(dc, state, field);  // an edit draws its own inside
   EndPaint(window, &paint);
 }
 
