@@ -332,6 +332,9 @@ inline constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL BringWindowToTop(HWND window);
+// Lines up the desktop's icons along the bottom of the screen, closing the
+// gaps; the height of a row of icons (0 when there are none).
+UINT ArrangeIconicWindows(HWND parent);
 
 void GetClientRect(HWND window, RECT* rect);
 void GetWindowRect(HWND window, RECT* rect);
@@ -502,6 +505,8 @@ inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCE(32512);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* point);
+// Puts the pointer at a screen point, kept on the screen.
+void SetCursorPos(int x, int y);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 

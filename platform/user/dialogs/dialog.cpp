@@ -55,11 +55,11 @@ LOGFONT FontOfTemplate(const DialogTemplate& dialog) {
   return font;
 }
 
-// Only Move and Close stay enabled in a dialog's system menu.
+// Only Move, Close and Switch To... stay enabled in a dialog's system menu.
 void TrimSystemMenu(HWND dialog) {
   const HMENU menu = GetSystemMenu(dialog, FALSE);
   if (!menu) return;
-  for (const WPARAM command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_TASKLIST}) {
+  for (const WPARAM command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
     EnableMenuItem(menu, command, MF_BYCOMMAND | MF_GRAYED);
   }
 }
