@@ -66,7 +66,8 @@ for _ in $(seq $((kTimeout * 10))); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+  fail "openbox did not start: $(cat "$work/openbox.err")"
 
 # await CONDITION...: true once the command succeeds, within the timeout.
 await() {
