@@ -1,6 +1,7 @@
 // The test machine's pumping, virtual time and steps.
 #include "testing/machine.h"
 
+#include <cctype>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -123,6 +124,17 @@ void Machine::KeyPress(WORD virtualKey) {
 void Machine::ShiftKeyPress(WORD virtualKey) { HeldKeyPress(VK_SHIFT, virtualKey); }
 
 void Machine::AltKeyPress(WORD virtualKey) { HeldKeyPress(VK_MENU, virtualKey); }
+
+void Machine::Type(std::string_view text) {
+  for (const char c : text) {
+    const auto key = static_cast<WORD>(std::toupper(static_cast<unsigned char>(c)));
+    if (std::isupper(static_cast<unsigned char>(c))) {
+      ShiftKeyPress(key);
+    } else {
+      KeyPress(key);
+    }
+  }
+}
 
 void Machine::HeldKeyPress(WORD held, WORD virtualKey) {
   Then([this, held] { Key(host::InputKind::KeyDown, held); });

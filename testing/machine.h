@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string_view>
 
 #include "platform/host/headless/headless_host.h"
 #include "platform/user/user.h"
@@ -70,6 +71,8 @@ class Machine {
   // The key's press with Shift or Alt held, as for a mnemonic.
   void ShiftKeyPress(WORD virtualKey);
   void AltKeyPress(WORD virtualKey);
+  // Letters, digits and blanks typed a key each (Shift for a capital).
+  void Type(std::string_view text);
   // A step that queues `event`, as the host's native side would send it.
   void Send(const host::InputEvent& event);
   // A step that lets `milliseconds` pass, timers running on the way.

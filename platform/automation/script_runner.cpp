@@ -410,9 +410,12 @@ bool ScriptRunner::Print(const ScriptCommand& command) {
       return true;
     case Kind::PrintPixel:
       return PrintPixel(command);
-    case Kind::PrintCursor:
-      m_out << user::CursorName() << '\n';
+    case Kind::PrintCursor: {
+      POINT at;
+      GetCursorPos(&at);
+      m_out << user::CursorName() << ' ' << at.x << ' ' << at.y << '\n';
       return true;
+    }
     case Kind::PrintFile:
       PrintFile(m_out, command.text);
       return true;

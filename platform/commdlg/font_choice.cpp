@@ -2,6 +2,7 @@
 #include "platform/commdlg/font_choice.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,12 +26,6 @@ int StyleDistance(FaceStyle wanted, FaceStyle offered) {
 FaceStyle NearestStyle(const CatalogFace& face, FaceStyle wanted) {
   return *std::ranges::min_element(
       face.styles, {}, [wanted](FaceStyle offered) { return StyleDistance(wanted, offered); });
-}
-
-int NearestSize(const CatalogFace& face, int points) {
-  if (face.scalable || face.pointSizes.empty()) return points;
-  return *std::ranges::min_element(face.pointSizes, {},
-                                   [points](int size) { return std::abs(size - points); });
 }
 
 std::optional<FaceStyle> StyleNamed(std::string_view name) {
@@ -75,15 +70,42 @@ FontChoice InitialChoice(const std::vector<CatalogFace>& catalog, const InitialR
   choice.style = NearestStyle(*face, wantedStyle);
 
   const int points = request.emPixels > 0 ? PointsOfEmPixels(request.emPixels) : kDefaultPoints;
-  choice.points = NearestSize(*face, std::max(points, 1));
+  choice.points = SizeOnFace(*face, std::max(points, 1));
   return choice;
 }
 
 FontChoice WithFace(FontChoice choice, const CatalogFace& face) {
   choice.face = face.name;
   choice.style = NearestStyle(face, choice.style);
-  choice.points = NearestSize(face, choice.points);
+  choice.points = SizeOnFace(face, choice.points);
   return choice;
+}
+
+int SizeOnFace(const CatalogFace& face, int points) {
+  if (face.scalable || face.pointSizes.empty()) return points;
+  return *std::ranges::min_element(face.pointSizes, {},
+                                   [points](int size) { return std::abs(size - points); });
+}
+
+TypedSize ReadTypedSize(std::string_view text, SizeLimits limits) {
+  TypedSize typed;
+  if (limits.minimum > 0) typed.minimum = limits.minimum;
+  if (limits.maximum > 0) typed.maximum = std::min(limits.maximum, kLargestTypedPoints);
+  const auto first = text.find_first_not_of(' ');
+  const auto last = text.find_last_not_of(' ');
+  if (first == std::string_view::npos) return typed;
+  const std::string_view digits = text.substr(first, last - first + 1);
+  if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return typed;
+  // Past the largest, the digits need not fit an int to be too many.
+  const std::string_view significant =
+      digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+  typed.verdict = TypedSize::Verdict::OutOfRange;
+  if (significant.size() > 9) return typed;
+  std::from_chars(significant.data(), significant.data() + significant.size(), typed.points);
+  if (typed.points >= typed.minimum && typed.points <= typed.maximum) {
+    typed.verdict = TypedSize::Verdict::Valid;
+  }
+  return typed;
 }
 
 std::vector<int> ListedSizes(const CatalogFace& face, int points, SizeLimits limits) {

@@ -57,6 +57,22 @@ FontChoice WithFace(FontChoice choice, const CatalogFace& face);
 // sizes, with the chosen size among them even when it is not standard.
 std::vector<int> ListedSizes(const CatalogFace& face, int points, SizeLimits limits);
 
+// The size the face is drawn at for `points`: those points on a scalable
+// face, the nearest size it has on another.
+int SizeOnFace(const CatalogFace& face, int points);
+
+// A size typed in the Size box: any whole number of points from 1 up (or
+// within the request's limits), as far as a LOGFONT's height reaches.
+inline constexpr int kLargestTypedPoints = 24575;  // an em of 32767 pixels
+struct TypedSize {
+  enum class Verdict { Valid, NotANumber, OutOfRange } verdict = Verdict::NotANumber;
+  int points = 0;
+  // The range it must lie in, for the message when it does not.
+  int minimum = 1;
+  int maximum = kLargestTypedPoints;
+};
+TypedSize ReadTypedSize(std::string_view text, SizeLimits limits);
+
 // What goes back to the program.
 LOGFONT LogFontOf(const FontChoice& choice, const CatalogFace& face);
 UINT FontTypeOf(const FontChoice& choice, const CatalogFace& face);

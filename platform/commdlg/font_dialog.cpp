@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "platform/kernel/ansi_case.h"
+
 #include "platform/commdlg/color_swatches.h"
 #include "platform/commdlg/font_dialog_template.h"
 #include "platform/commdlg/font_sample.h"
@@ -15,6 +17,23 @@ namespace {
 constexpr char kScalableDescription[] =
     "This is an outline font. It is drawn from its outlines at every size.";
 constexpr char kRasterDescription[] = "This is a screen font. It comes in one size only.";
+constexpr char kNoSuchFace[] =
+    "There is no font with that name.\nChoose a font from the list of fonts.";
+constexpr char kNoSuchStyle[] =
+    "There is no style of that name.\nChoose a style from the list of styles.";
+constexpr char kSizeNotANumber[] = "Size must be a number.";
+
+// `text` begins `whole`, case ignored.
+bool StartsWithIgnoringCase(std::string_view whole, std::string_view text) {
+  if (text.size() > whole.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (kernel::AnsiLowerChar(static_cast<unsigned char>(whole[i])) !=
+        kernel::AnsiLowerChar(static_cast<unsigned char>(text[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
 
 class FontDialogSession {
  public:
@@ -50,15 +69,20 @@ class FontDialogSession {
   // True when the command was the dialog's to handle.
   bool Command(int id, WORD code) {
     const bool selection = code == CBN_SELCHANGE;
+    // Typing in a box moves its list to the first entry the text begins;
+    // the choice follows that entry (the size, what is typed).
+    const bool typed = code == CBN_EDITCHANGE;
     switch (id) {
       case kFaceListId:
-        if (selection) {
-          if (const CatalogFace* face = SelectedFace()) m_choice = WithFace(m_choice, *face);
+        if (selection || typed) {
+          const CatalogFace* face = SelectedFace();
+          if (typed && (face == nullptr || face->name == m_choice.face)) return true;
+          if (face != nullptr) m_choice = WithFace(m_choice, *face);
           FaceChanged();
         }
         return true;
       case kStyleListId:
-        if (selection) {
+        if (selection || typed) {
           if (const auto data = SelectedData(kStyleListId))
             m_choice.style = static_cast<FaceStyle>(*data);
           UpdateSample();
@@ -69,6 +93,12 @@ class FontDialogSession {
           if (const auto data = SelectedData(kSizeListId))
             m_choice.points = static_cast<int>(*data);
           UpdateSample();
+        } else if (typed) {
+          const TypedSize size = ReadTypedSize(BoxText(kSizeListId), m_options.limits);
+          if (size.verdict == TypedSize::Verdict::Valid) {
+            m_choice.points = size.points;
+            UpdateSample();
+          }
         }
         return true;
       case kColorListId:
@@ -84,6 +114,8 @@ class FontDialogSession {
         UpdateSample();
         return true;
       case IDOK:
+        if (AcceptTypedChoice()) EndDialog(m_dialog, id);
+        return true;
       case IDCANCEL:
         EndDialog(m_dialog, id);
         return true;
@@ -93,6 +125,67 @@ class FontDialogSession {
   }
 
  private:
+  std::string BoxText(int box) const {
+    char text[256] = {};
+    GetDlgItemText(m_dialog, box, text, sizeof text);
+    return text;
+  }
+
+  // The face the Font box names: the one of that name, or the entry the
+  // typing led the list to (a name's first letters are enough).
+  const CatalogFace* TypedFace() const {
+    const std::string text = BoxText(kFaceListId);
+    if (const CatalogFace* face = FindFace(m_catalog, text)) return face;
+    const CatalogFace* selected = SelectedFace();
+    if (!text.empty() && selected != nullptr && StartsWithIgnoringCase(selected->name, text)) {
+      return selected;
+    }
+    return nullptr;
+  }
+
+  std::optional<FaceStyle> TypedStyle(const CatalogFace& face) const {
+    const std::string text = BoxText(kStyleListId);
+    for (const FaceStyle style : face.styles) {
+      if (!text.empty() && StartsWithIgnoringCase(StyleName(style), text)) return style;
+    }
+    return std::nullopt;
+  }
+
+  // A box whose text is no answer: the user is told so, and the focus goes
+  // back to it with its text selected.
+  void Refuse(int box, const std::string& message) {
+    MessageBox(m_dialog, message.c_str(), "Font", MB_OK | MB_ICONEXCLAMATION);
+    SetFocus(GetDlgItem(m_dialog, box));
+    SendDlgItemMessage(m_dialog, box, CB_SETEDITSEL, 0, MAKELPARAM(0, 0xFFFF));
+  }
+
+  // OK: what the three boxes say becomes the choice, or the first box that
+  // says nothing usable is refused.
+  bool AcceptTypedChoice() {
+    const CatalogFace* face = TypedFace();
+    if (face == nullptr) {
+      Refuse(kFaceListId, kNoSuchFace);
+      return false;
+    }
+    const std::optional<FaceStyle> style = TypedStyle(*face);
+    if (!style) {
+      Refuse(kStyleListId, kNoSuchStyle);
+      return false;
+    }
+    const TypedSize size = ReadTypedSize(BoxText(kSizeListId), m_options.limits);
+    if (size.verdict != TypedSize::Verdict::Valid) {
+      Refuse(kSizeListId, size.verdict == TypedSize::Verdict::NotANumber
+                              ? std::string(kSizeNotANumber)
+                              : "Size must be between " + std::to_string(size.minimum) + " and " +
+                                    std::to_string(size.maximum) + " points.");
+      return false;
+    }
+    m_choice.face = face->name;
+    m_choice.style = *style;
+    m_choice.points = SizeOnFace(*face, size.points);
+    return true;
+  }
+
   void CreateSample() {
     RECT rect = kSampleRect;
     MapDialogRect(m_dialog, &rect);

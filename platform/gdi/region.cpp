@@ -4,7 +4,8 @@
 
 #include <pixman.h>
 
-#include <memory>
+#include <cstring>
+#include <new>
 
 namespace gdi {
 namespace {
@@ -13,53 +14,67 @@ bool IsEmptyRect(const RECT& rect) { return rect.right <= rect.left || rect.bott
 
 }  // namespace
 
-Region::Region() : m_region(std::make_unique<pixman_region32>().release()) {
-  pixman_region32_init(m_region);
+pixman_region32* Region::Raw() {
+  return std::launder(reinterpret_cast<pixman_region32*>(m_storage));
+}
+
+const pixman_region32* Region::Raw() const {
+  return std::launder(reinterpret_cast<const pixman_region32*>(m_storage));
+}
+
+Region::Region() : m_storage{} {
+  static_assert(sizeof(pixman_region32) <= sizeof(m_storage) &&
+                alignof(pixman_region32) <= alignof(void*));
+  pixman_region32_init(new (m_storage) pixman_region32);
 }
 
 Region::Region(const RECT& rect) : Region() {
   if (!IsEmptyRect(rect)) {
-    pixman_region32_init_rect(m_region, rect.left, rect.top,
+    pixman_region32_init_rect(Raw(), rect.left, rect.top,
                               static_cast<unsigned>(rect.right - rect.left),
                               static_cast<unsigned>(rect.bottom - rect.top));
   }
 }
 
-Region::Region(const Region& other) : Region() { pixman_region32_copy(m_region, other.m_region); }
+Region::Region(const Region& other) : Region() { pixman_region32_copy(Raw(), other.Raw()); }
 
 Region& Region::operator=(const Region& other) {
   if (this != &other) {
-    pixman_region32_copy(m_region, other.m_region);
+    pixman_region32_copy(Raw(), other.Raw());
   }
   return *this;
 }
 
-// A moved-from region stays a valid empty region, so the move swaps storage.
-Region::Region(Region&& other) noexcept : Region() { std::swap(m_region, other.m_region); }
+// A moved-from region stays a valid empty region.
+Region::Region(Region&& other) noexcept : Region() {
+  std::memcpy(m_storage, other.m_storage, sizeof(m_storage));
+  pixman_region32_init(other.Raw());
+}
 
+// The two swap their bytes: the old region goes with `other`'s end.
 Region& Region::operator=(Region&& other) noexcept {
-  std::swap(m_region, other.m_region);
+  unsigned char held[sizeof(m_storage)];
+  std::memcpy(held, m_storage, sizeof(m_storage));
+  std::memcpy(m_storage, other.m_storage, sizeof(m_storage));
+  std::memcpy(other.m_storage, held, sizeof(m_storage));
   return *this;
 }
 
-Region::~Region() {
-  pixman_region32_fini(m_region);
-  std::unique_ptr<pixman_region32> owner(m_region);
-}
+Region::~Region() { pixman_region32_fini(Raw()); }
 
-bool Region::Empty() const { return !pixman_region32_not_empty(m_region); }
+bool Region::Empty() const { return !pixman_region32_not_empty(Raw()); }
 
 RECT Region::Bounds() const {
   if (Empty()) {
     return {};
   }
-  const pixman_box32* box = pixman_region32_extents(m_region);
+  const pixman_box32* box = pixman_region32_extents(Raw());
   return {box->x1, box->y1, box->x2, box->y2};
 }
 
 std::vector<RECT> Region::Rects() const {
   int count = 0;
-  const pixman_box32* boxes = pixman_region32_rectangles(m_region, &count);
+  const pixman_box32* boxes = pixman_region32_rectangles(Raw(), &count);
   std::vector<RECT> rects;
   rects.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -69,23 +84,21 @@ std::vector<RECT> Region::Rects() const {
 }
 
 bool Region::Contains(int x, int y) const {
-  return pixman_region32_contains_point(m_region, x, y, nullptr);
+  return pixman_region32_contains_point(Raw(), x, y, nullptr);
 }
 
-void Region::Union(const Region& other) {
-  pixman_region32_union(m_region, m_region, other.m_region);
-}
+void Region::Union(const Region& other) { pixman_region32_union(Raw(), Raw(), other.Raw()); }
 
 void Region::Union(const RECT& rect) {
   if (!IsEmptyRect(rect)) {
-    pixman_region32_union_rect(m_region, m_region, rect.left, rect.top,
+    pixman_region32_union_rect(Raw(), Raw(), rect.left, rect.top,
                                static_cast<unsigned>(rect.right - rect.left),
                                static_cast<unsigned>(rect.bottom - rect.top));
   }
 }
 
 void Region::Intersect(const Region& other) {
-  pixman_region32_intersect(m_region, m_region, other.m_region);
+  pixman_region32_intersect(Raw(), Raw(), other.Raw());
 }
 
 void Region::Intersect(const RECT& rect) {
@@ -93,26 +106,24 @@ void Region::Intersect(const RECT& rect) {
     Clear();
     return;
   }
-  pixman_region32_intersect_rect(m_region, m_region, rect.left, rect.top,
+  pixman_region32_intersect_rect(Raw(), Raw(), rect.left, rect.top,
                                  static_cast<unsigned>(rect.right - rect.left),
                                  static_cast<unsigned>(rect.bottom - rect.top));
 }
 
-void Region::Subtract(const Region& other) {
-  pixman_region32_subtract(m_region, m_region, other.m_region);
-}
+void Region::Subtract(const Region& other) { pixman_region32_subtract(Raw(), Raw(), other.Raw()); }
 
 void Region::Subtract(const RECT& rect) { Subtract(Region(rect)); }
 
-void Region::Offset(int dx, int dy) { pixman_region32_translate(m_region, dx, dy); }
+void Region::Offset(int dx, int dy) { pixman_region32_translate(Raw(), dx, dy); }
 
-void Region::Clear() { pixman_region32_clear(m_region); }
+void Region::Clear() { pixman_region32_clear(Raw()); }
 
 bool operator==(const Region& a, const Region& b) {
   if (a.Empty() && b.Empty()) {
     return true;
   }
-  return pixman_region32_equal(a.m_region, b.m_region);
+  return pixman_region32_equal(a.Raw(), b.Raw());
 }
 
 }  // namespace gdi

@@ -37,7 +37,15 @@ class Region {
   friend bool operator==(const Region& a, const Region& b);
 
  private:
-  pixman_region32* m_region;
+  pixman_region32* Raw();
+  const pixman_region32* Raw() const;
+
+  // pixman's region itself, a box and a pointer, kept in place: regions are
+  // made and dropped on every GetDC and paint, and a heap block each time
+  // cost more than the work on them. The pointer is to the region's band
+  // data or to pixman's shared empty data, never into the region itself, so
+  // a region moves by copying these bytes.
+  alignas(void*) unsigned char m_storage[3 * sizeof(void*)];
 };
 
 }  // namespace gdi

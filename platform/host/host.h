@@ -66,6 +66,13 @@ class Host {
   // "size", "sizenwse", "sizenesw", "sizewe", "sizens", "hand", or the name
   // of a program's own cursor. A host without a pointer of its own ignores it.
   virtual void ShowCursorShape(const std::string& name) { static_cast<void>(name); }
+  // The window system put the pointer at screen pixel (x, y), as keyboard
+  // Move and Size do: the real pointer goes there too. A host without a
+  // pointer of its own ignores it.
+  virtual void MoveCursorTo(int x, int y) {
+    static_cast<void>(x);
+    static_cast<void>(y);
+  }
 
   // The top-level windows, topmost first, each time one of them changed,
   // before the host is asked to wait. A host of one screen ignores it.

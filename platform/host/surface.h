@@ -8,6 +8,12 @@
 
 namespace host {
 
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
 struct PixelRect {
   int left = 0;
   int top = 0;

@@ -332,6 +332,9 @@ inline constexpr UINT SWP_NOOWNERZORDER = 0x0200;
 BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 BOOL BringWindowToTop(HWND window);
+// Lines up the desktop's icons along the bottom of the screen, closing the
+// gaps; the height of a row of icons (0 when there are none).
+UINT ArrangeIconicWindows(HWND parent);
 
 void GetClientRect(HWND window, RECT* rect);
 void GetWindowRect(HWND window, RECT* rect);
@@ -435,6 +438,18 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 
 UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC procedure);
 BOOL KillTimer(HWND window, UINT id);
+
+// The caret: one for the whole system, owned by the window that made it,
+// an inverted rectangle that blinks while shown. ShowCaret and HideCaret
+// nest; a new caret starts hidden.
+BOOL CreateCaret(HWND window, HBITMAP bitmap, int width, int height);  // bitmap: null only
+BOOL DestroyCaret();
+BOOL SetCaretPos(int x, int y);
+BOOL GetCaretPos(POINT* point);
+BOOL ShowCaret(HWND window);
+BOOL HideCaret(HWND window);
+UINT GetCaretBlinkTime();
+BOOL SetCaretBlinkTime(UINT milliseconds);
 DWORD GetCurrentTime();
 DWORD GetTickCount();
 
@@ -490,6 +505,8 @@ inline const LPCSTR IDI_APPLICATION = MAKEINTRESOURCE(32512);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* point);
+// Puts the pointer at a screen point, kept on the screen.
+void SetCursorPos(int x, int y);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
@@ -651,13 +668,33 @@ inline constexpr WORD LBN_SELCANCEL = 3;
 inline constexpr WORD LBN_SETFOCUS = 4;
 inline constexpr WORD LBN_KILLFOCUS = 5;
 
-// Combo boxes (as far as the font chooser needs)
+// Edit controls (single-line)
+inline constexpr DWORD ES_LEFT = 0x0000;
+inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+inline constexpr DWORD ES_NOHIDESEL = 0x0100;
+// EM_GETSEL answers MAKELONG(start, end); EM_SETSEL takes them in lParam
+// (end -1: the end of the text; start -1: no selection).
+inline constexpr UINT EM_GETSEL = WM_USER + 0;
+inline constexpr UINT EM_SETSEL = WM_USER + 1;
+inline constexpr UINT EM_GETMODIFY = WM_USER + 8;
+inline constexpr UINT EM_SETMODIFY = WM_USER + 9;
+inline constexpr UINT EM_REPLACESEL = WM_USER + 18;
+inline constexpr UINT EM_LIMITTEXT = WM_USER + 21;  // wParam: the most characters; 0: no limit
+inline constexpr WORD EN_SETFOCUS = 0x0100;
+inline constexpr WORD EN_KILLFOCUS = 0x0200;
+inline constexpr WORD EN_CHANGE = 0x0300;
+inline constexpr WORD EN_UPDATE = 0x0400;
+inline constexpr WORD EN_MAXTEXT = 0x0501;
+
+// Combo boxes
 inline constexpr DWORD CBS_SIMPLE = 0x0001;
 inline constexpr DWORD CBS_DROPDOWN = 0x0002;
 inline constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
 inline constexpr DWORD CBS_SORT = 0x0100;
 inline constexpr DWORD CBS_HASSTRINGS = 0x0200;
 inline constexpr UINT CB_GETEDITSEL = WM_USER + 0;
+inline constexpr UINT CB_LIMITTEXT = WM_USER + 1;
+inline constexpr UINT CB_SETEDITSEL = WM_USER + 2;
 inline constexpr UINT CB_ADDSTRING = WM_USER + 3;
 inline constexpr UINT CB_DELETESTRING = WM_USER + 4;
 inline constexpr UINT CB_GETCOUNT = WM_USER + 6;
@@ -681,6 +718,7 @@ inline constexpr WORD CBN_DBLCLK = 2;
 inline constexpr WORD CBN_SETFOCUS = 3;
 inline constexpr WORD CBN_KILLFOCUS = 4;
 inline constexpr WORD CBN_EDITCHANGE = 5;
+inline constexpr WORD CBN_EDITUPDATE = 6;
 inline constexpr WORD CBN_DROPDOWN = 7;
 
 // ---- Message boxes ----------------------------------------------------------------------

@@ -347,6 +347,22 @@ TEST_F(AppScenario, SettingsAreReadAtStartAndWrittenRightAlignedOnClose) {
   }
 }
 
+TEST_F(AppScenario, EndTaskInTheTaskListClosesTheClockAsItsCloseDoes) {
+  // The help window is up and active, so the clock is the list's second
+  // entry; End Task on it ends the program and writes the settings.
+  const RunResult run =
+      Run("wait 1100\nkey F1\nkey Ctrl+Escape\nprint controls @active\nkey Down\nkey Alt+E\n"
+          "wait 100\nprint windows\n",
+          "--time \"1993-03-05 14:07:09\"");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.prints.size(), 1u) << run.output;
+  const std::string list = run.prints[0].at(0);
+  EXPECT_NE(list.find("sel=0 \"Kestrane Telra Clock Help\" \"Kestrane Telra Clock - "),
+            std::string::npos)
+      << list;
+  EXPECT_EQ(ReadFile(SettingsFile()), "[TelraClock]\r\nLocalZone=  8\r\n");
+}
+
 TEST_F(AppScenario, EveryMapFailureShowsItsMessageAndOnlyAMissingFileEndsTheProgram) {
   std::mt19937 random(1993);
   std::string noise(3000, '\0');

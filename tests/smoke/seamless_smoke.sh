@@ -66,7 +66,8 @@ for _ in $(seq $((kTimeout * 10))); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+  fail "openbox did not start: $(cat "$work/openbox.err")"
 
 # await CONDITION...: true once the command succeeds, within the timeout.
 await() {
@@ -276,7 +277,9 @@ step "SIGHUP ends it with 0 and TELRA.INI written"
 
 # The pointer moved onto the main window's corner with no button held: the
 # window system hears the move, so its pointer is the corner's sizing arrow.
-printf 'wait 5000\nprint cursor\n' >"$work/hover.script"
+# Then keyboard Move puts the real pointer in the middle of the caption.
+printf 'wait 5000\nprint cursor\nmenu 61456\nwait 500\nprint cursor\nkey Enter\n' \
+  >"$work/hover.script"
 rm -rf "$work/root"
 mkdir -p "$work/root"
 "$program" --root "$work/root" --scale 1 --script "$work/hover.script" >"$work/hover.out" \
@@ -285,11 +288,19 @@ program_pid=$!
 await eval 'window_titled "$kTitle" >/dev/null' || fail "no main window for the hover check"
 xdotool mousemove 70 70 sleep 0.3 mousemove 117 117 sleep 0.3 mousemove 118 118
 await eval 'grep -q "^[.]$" "$work/hover.out"' || fail "the hover check's script printed nothing"
-[ "$(head -n 1 "$work/hover.out")" = "sizenwse" ] ||
+[ "$(head -n 1 "$work/hover.out")" = "sizenwse 118 118" ] ||
   fail "the pointer on the main window's corner is $(head -n 1 "$work/hover.out"), not sizenwse"
+step "a move with no button held reaches the window system (the corner's arrow)"
+await eval '[ "$(grep -c "^[.]$" "$work/hover.out")" = 2 ]' ||
+  fail "the keyboard Move's check printed nothing"
+[ "$(sed -n 3p "$work/hover.out")" = "size 70 34" ] ||
+  fail "keyboard Move shows $(sed -n 3p "$work/hover.out"), not size 70 34"
+location="$(xdotool getmouselocation)"
+[[ "$location" == "x:70 y:34 "* ]] ||
+  fail "keyboard Move left the real pointer at $location, not in the caption's middle (70, 34)"
 kill "$program_pid"
 expect_clean_end "the hover check"
-step "a move with no button held reaches the window system (the corner's arrow)"
+step "keyboard Move puts the real pointer in the middle of the caption"
 
 status=0
 "$program" --root "$work/root" --scale 2 >/dev/null 2>"$work/scale.err" || status=$?

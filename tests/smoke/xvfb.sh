@@ -8,8 +8,11 @@
 start_xvfb() {
   local screen="$1" dir="$2" number="$2/xvfb.display"
   : >"$number"
-  # Xvfb picks a free display itself and writes its number to fd 3.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number" 2>"$dir/xvfb.err" &
+  # Xvfb picks a free display itself and writes its number to fd 3. Without
+  # -noreset the server starts over each time its last client goes (the
+  # readiness check below is one), and a client connecting meanwhile, such
+  # as the window manager started next, is refused.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number" 2>"$dir/xvfb.err" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$number" ] && break

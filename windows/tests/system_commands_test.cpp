@@ -237,15 +237,17 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
   const int systemWidth = stripWidth();
 
   std::string shownSize;
-  // The first face and its largest size through the labels' mnemonics; red,
-  // three above blue, in the colour list through its mnemonic.
+  // A face by its first letters and the largest listed size, typed after
+  // the labels' mnemonics; red, three above blue, in the colour list
+  // through its mnemonic.
   Then([&] {
     EXPECT_EQ(ChooserSelection(commdlg::kFaceListId), "System");
     EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Blue");
     AltKey('F');
-    Key(VK_HOME);
+    for (const WORD letter : {'D', 'E', 'J'}) Key(letter);
     AltKey('S');
-    Key(VK_END);
+    Key('7');
+    Key('2');
     AltKey('C');
     Key(VK_UP);
     Key(VK_UP);

@@ -179,7 +179,10 @@ TEST_F(ChooseFontTest, OpensModalOnTheLogFontAndColourGivenAndCancelChangesNothi
     EXPECT_EQ(GetWindow(Chooser(), GW_OWNER), owner);
     EXPECT_FALSE(IsWindowEnabled(owner));
     EXPECT_EQ(ShownNow(), (Shown{"DejaVu Serif", "Bold Italic", "14", "Teal", true, false}));
-    EXPECT_EQ(GetFocus(), GetDlgItem(Chooser(), kFaceListId));
+    // In the Font box's edit, its text all selected.
+    const HWND faceBox = GetDlgItem(Chooser(), kFaceListId);
+    EXPECT_EQ(GetParent(GetFocus()), faceBox);
+    EXPECT_EQ(SendMessage(faceBox, CB_GETEDITSEL, 0, 0), MAKELONG(0, 12));
     EXPECT_TRUE(SampleColours().contains(PixelOf(kTeal)));
     // The colour's swatch stands before its name in the field.
     EXPECT_TRUE(ColoursIn(GetDlgItem(Chooser(), kColorListId)).contains(PixelOf(kTeal)));
@@ -209,10 +212,9 @@ TEST_F(ChooseFontTest, ChoosingByMouseAndKeyboardThenOkFillsTheRequest) {
   ArrowTo(kFaceListId, "DejaVu Serif");
   // The style by a click on its row.
   Steps().ClickAt([] { return RowOf(kStyleListId, IndexOf(kStyleListId, "Italic")); });
-  // The size through its label's mnemonic, then End and Up.
+  // The size through its label's mnemonic, typed over the selected text.
   AltKey('S');
-  Steps().KeyPress(VK_END);
-  Steps().KeyPress(VK_UP);
+  Steps().Type("48");
   // Underline by a click, strikeout by its mnemonic.
   Steps().ClickAt([] { return InControl(kUnderlineId, 0.1); });
   AltKey('K');
@@ -250,6 +252,68 @@ TEST_F(ChooseFontTest, ChoosingByMouseAndKeyboardThenOkFillsTheRequest) {
   const LOGFONT chosen = font;
   ASSERT_TRUE(ChooseFont(&request));
   EXPECT_TRUE(SameBytes(font, chosen));
+}
+
+// What the boxes say is checked on OK: a face or style that names nothing
+// and a size that is no whole number within range are each refused with a
+// message, after which the focus is back in that box with its text
+// selected; within the request's limits, a typed size is taken as typed.
+TEST_F(ChooseFontTest, TypedTextIsCheckedOnOkAndARefusedBoxGetsTheFocusBack) {
+  struct Refusal {
+    WORD mnemonic;
+    const char* typed;
+    int box;
+    const char* message;
+  };
+  const Refusal refusals[] = {
+      {'F', "zz", kFaceListId,
+       "There is no font with that name.\nChoose a font from the list of fonts."},
+      {'Y', "x", kStyleListId,
+       "There is no style of that name.\nChoose a style from the list of styles."},
+      {'S', "1a", kSizeListId, "Size must be a number."},
+      {'S', "0", kSizeListId, "Size must be between 1 and 24575 points."},
+      {'S', "99999999999", kSizeListId, "Size must be between 1 and 24575 points."},
+  };
+  LOGFONT font = Font("DejaVu Sans", -32, FW_NORMAL, false);
+  CHOOSEFONT request = m_machine.Request(font, kBlue, nullptr);
+  for (const Refusal& refusal : refusals) {
+    AltKey(refusal.mnemonic);
+    Steps().Type(refusal.typed);
+    Steps().KeyPress(VK_RETURN);
+    Steps().Then([refusal] {
+      const HWND box = GetActiveWindow();
+      EXPECT_EQ(testing::TextOfWindow(box), "Font");
+      EXPECT_EQ(testing::TextOfWindow(GetWindow(box, GW_CHILD)), refusal.message);
+    });
+    Steps().KeyPress(VK_RETURN);
+    Steps().Then([refusal] {
+      const HWND box = GetDlgItem(Chooser(), refusal.box);
+      EXPECT_EQ(GetParent(GetFocus()), box) << refusal.typed;
+      const auto length = static_cast<WORD>(std::strlen(refusal.typed));
+      EXPECT_EQ(SendMessage(box, CB_GETEDITSEL, 0, 0), MAKELONG(0, length)) << refusal.typed;
+    });
+    // Put right again for the next one.
+    Steps().Then([refusal] { SendDlgItemMessage(Chooser(), refusal.box, CB_SETCURSEL, 0, 0); });
+  }
+  Steps().KeyPress(VK_ESCAPE);
+  EXPECT_FALSE(ChooseFont(&request));
+
+  request.Flags |= CF_LIMITSIZE;
+  request.nSizeMin = 10;
+  request.nSizeMax = 16;
+  AltKey('S');
+  Steps().Type("20");
+  Steps().KeyPress(VK_RETURN);
+  Steps().Then([] {
+    EXPECT_EQ(testing::TextOfWindow(GetWindow(GetActiveWindow(), GW_CHILD)),
+              "Size must be between 10 and 16 points.");
+  });
+  Steps().KeyPress(VK_RETURN);
+  Steps().Type("13");
+  Steps().KeyPress(VK_RETURN);
+  ASSERT_TRUE(ChooseFont(&request));
+  EXPECT_EQ(request.iPointSize, 130);
+  EXPECT_EQ(font.lfHeight, -17);
 }
 
 TEST_F(ChooseFontTest, EscapeAndCloseChangeNothingAndTimersRunBehind) {

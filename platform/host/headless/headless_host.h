@@ -37,6 +37,7 @@ class HeadlessHost final : public Host, public ScriptTarget {
   }
 
   void ShowCursorShape(const std::string& name) override { m_cursorShapes.push_back(name); }
+  void MoveCursorTo(int x, int y) override { m_cursorMoves.push_back(PixelPoint{x, y}); }
 
   void Push(const InputEvent& event) override { m_input.push_back(event); }
   void WaitFor(std::uint32_t milliseconds) override;
@@ -46,6 +47,8 @@ class HeadlessHost final : public Host, public ScriptTarget {
   const std::string& Title() const { return m_title; }
   // Every shape the pointer took, in order: what a user would have seen.
   const std::vector<std::string>& CursorShapes() const { return m_cursorShapes; }
+  // Every place the window system put the pointer, in order.
+  const std::vector<PixelPoint>& CursorMoves() const { return m_cursorMoves; }
   // As a host of native windows would hear them: the last list of top-level
   // windows the window system gave. The headless screen shows them all on
   // its one screen either way; tests read the list.
@@ -65,6 +68,7 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::function<bool()> m_feeder;
   std::string m_title;
   std::vector<std::string> m_cursorShapes;
+  std::vector<PixelPoint> m_cursorMoves;
   std::vector<TopLevelWindow> m_windows;
   std::optional<PixelRect> m_workArea;
   int m_iconWidth = 0;

@@ -112,6 +112,11 @@ PixelPoint Viewport::WindowToScreen(PixelPoint window) const {
           std::clamp(y, 0, m_layout.screen.height - 1)};
 }
 
+PixelPoint Viewport::ScreenToWindow(PixelPoint screen) const {
+  const int scale = m_layout.scale;
+  return {m_offsetX + screen.x * scale + scale / 2, m_offsetY + screen.y * scale + scale / 2};
+}
+
 PixelRect Viewport::ScreenToWindow(PixelRect rect) const {
   const int scale = m_layout.scale;
   PixelRect out = {m_offsetX + rect.left * scale, m_offsetY + rect.top * scale,

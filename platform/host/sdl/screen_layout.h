@@ -21,12 +21,6 @@ struct PixelSize {
 // The smallest emulated screen the program's windows and dialogs fit on.
 inline constexpr PixelSize kMinimumScreen = {640, 480};
 
-struct PixelPoint {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
-
 struct ScreenLayout {
   PixelSize screen;
   int scale = 1;
@@ -76,6 +70,8 @@ class Viewport {
   // A window pixel to the screen pixel under it, clamped to the screen, as
   // the mouse cannot leave a real screen either.
   PixelPoint WindowToScreen(PixelPoint window) const;
+  // The window pixel at the middle of those that show a screen pixel.
+  PixelPoint ScreenToWindow(PixelPoint screen) const;
   // A screen rectangle to the window pixels that show it, cut to the window.
   PixelRect ScreenToWindow(PixelRect rect) const;
 

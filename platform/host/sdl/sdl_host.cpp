@@ -230,6 +230,11 @@ void SdlHost::PresentInPlace(const std::vector<PixelRect>& dirty) {
   ReportFirstFrame();
 }
 
+void SdlHost::MoveCursorTo(int x, int y) {
+  const PixelPoint at = Viewport(m_layout, m_windowSize).ScreenToWindow(PixelPoint{x, y});
+  SDL_WarpMouseInWindow(m_window.get(), at.x, at.y);
+}
+
 void SdlHost::SetTitle(const std::string& title) {
   if (title == m_title) {
     return;

@@ -40,6 +40,7 @@ class SdlHost final : public SdlDevice {
   Surface& Screen() override { return m_screen; }
   void SetTitle(const std::string& title) override;
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
+  void MoveCursorTo(int x, int y) override;
 
   ScreenLayout Layout() const { return m_layout; }
   // The SDL window itself, for tests that read back what was presented.

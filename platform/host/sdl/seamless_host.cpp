@@ -201,6 +201,11 @@ void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
   }
 }
 
+void SeamlessHost::MoveCursorTo(int x, int y) {
+  const PixelPoint at = DisplayViewport().ScreenToWindow(PixelPoint{x, y});
+  SDL_WarpMouseGlobal(at.x, at.y);
+}
+
 PixelRect SeamlessHost::WorkArea() {
   const PixelRect screen = {0, 0, m_screen.Width(), m_screen.Height()};
   ::Display* display = XDisplayOf(m_display);
@@ -470,8 +475,7 @@ void SeamlessHost::Present() {
   }
   const std::vector<PixelRect> dirty = m_screen.TakeDirty();
   if (m_layout.scale != 1) {
-    const Viewport viewport(m_layout, {m_layout.screen.width * m_layout.scale,
-                                       m_layout.screen.height * m_layout.scale});
+    const Viewport viewport = DisplayViewport();
     const WindowPixels scaled = {m_image->Pixels(), m_layout.screen.width * m_layout.scale};
     for (const PixelRect& rect : dirty) {
       CopyScaled(m_screen, rect, viewport, scaled);
@@ -487,9 +491,7 @@ void SeamlessHost::Present() {
       native.putWhole = false;
       if (m_layout.scale != 1) {
         // Not marked dirty: the scaled image may not hold it yet.
-        const Viewport viewport(m_layout, {m_layout.screen.width * m_layout.scale,
-                                           m_layout.screen.height * m_layout.scale});
-        CopyScaled(m_screen, OnDisplay(native.shown.rect), viewport,
+        CopyScaled(m_screen, OnDisplay(native.shown.rect), DisplayViewport(),
                    {m_image->Pixels(), m_layout.screen.width * m_layout.scale});
       }
       Put(native, native.shown.rect);
@@ -514,10 +516,12 @@ void SeamlessHost::Present() {
 
 void SeamlessHost::Mouse(InputKind kind, int rootX, int rootY, MouseButton button,
                          std::deque<InputEvent>& out) {
-  // The display's pixels as one window holding the scaled screen from its origin.
-  const Viewport display(
+  m_input.Mouse(kind, {rootX, rootY}, DisplayViewport(), button, out);
+}
+
+Viewport SeamlessHost::DisplayViewport() const {
+  return Viewport(
       m_layout, {m_layout.screen.width * m_layout.scale, m_layout.screen.height * m_layout.scale});
-  m_input.Mouse(kind, {rootX, rootY}, display, button, out);
 }
 
 void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
@@ -740,6 +744,7 @@ SeamlessHost::~SeamlessHost() = default;
 void SeamlessHost::SetIcon(int, int, const std::uint32_t*) {}
 void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>&) {}
 PixelRect SeamlessHost::WorkArea() { return {}; }
+void SeamlessHost::MoveCursorTo(int, int) {}
 void SeamlessHost::Present() {}
 void SeamlessHost::Translate(const SDL_Event&, std::deque<InputEvent>&) {}
 void SeamlessHost::Settled(std::deque<InputEvent>&) {}

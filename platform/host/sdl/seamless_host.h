@@ -50,6 +50,7 @@ class SeamlessHost final : public SdlDevice {
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override;
   PixelRect WorkArea() override;
+  void MoveCursorTo(int x, int y) override;
 
  private:
   struct WindowDeleter {
@@ -92,6 +93,8 @@ class SeamlessHost final : public SdlDevice {
   // Puts a rectangle of the screen into the window's part of it.
   void Put(Native& native, PixelRect rect);
   PixelRect OnDisplay(PixelRect rect) const;
+  // The display's pixels as one window holding the scaled screen from its origin.
+  Viewport DisplayViewport() const;
   Native* BySdlId(std::uint32_t id);
   Native* ByXWindow(unsigned long window);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/kernel/machine_context.h"
+#include "platform/user/controls/edit.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/controls/message_handlers.h"
 #include "platform/user/dialogs/dialog.h"
@@ -23,11 +24,12 @@ constexpr int kFieldPadding = 6;
 
 struct ComboState {
   HWND list;
+  HWND edit;  // the field of CBS_SIMPLE and CBS_DROPDOWN; none in CBS_DROPDOWNLIST
   HFONT font;
   int fieldHeight = 0;
-  int listHeight = 0;
   bool dropped = false;
   bool focused = false;
+  bool fillingEdit = false;  // the edit's text set by the box, not typed
 };
 
 WindowStateTable<ComboState>& States() {
@@ -35,6 +37,7 @@ WindowStateTable<ComboState>& States() {
 }
 
 bool DropsDown(HWND window) { return (StyleOf(window) & kKindMask) != CBS_SIMPLE; }
+bool HasEdit(HWND window) { return (StyleOf(window) & kKindMask) != CBS_DROPDOWNLIST; }
 
 // Where the combo box stands in its parent, for taking it to the field's height.
 RECT RectInParent(HWND window) {
@@ -44,6 +47,13 @@ RECT RectInParent(HWND window) {
   ScreenToClient(GetParent(window), &topLeft);
   return RECT{topLeft.x, topLeft.y, topLeft.x + rect.right - rect.left,
               topLeft.y + rect.bottom - rect.top};
+}
+
+// The list's height as the list box made it: whole rows of its font.
+int ListHeight(const ComboState& state) {
+  RECT rect;
+  GetWindowRect(state.list, &rect);
+  return rect.bottom - rect.top;
 }
 
 std::string SelectedText(const ComboState& state) {
@@ -56,12 +66,35 @@ std::string SelectedText(const ComboState& state) {
   return text;
 }
 
-// The window text follows the selection, so GetWindowText reads the field.
+void SelectAllInEdit(const ComboState& state) {
+  SendMessage(state.edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+}
+
+// The field shows the selection: the edit's text, all of it selected, or
+// the window text, so GetWindowText reads the field.
 void SelectionChanged(HWND window) {
   ComboState& state = States().Get(window);
   const std::string text = SelectedText(state);
-  SetWindowText(window, text.c_str());
+  if (state.edit) {
+    state.fillingEdit = true;
+    SetWindowText(state.edit, text.c_str());
+    SelectAllInEdit(state);
+    if (ComboState* after = States().Find(window)) after->fillingEdit = false;
+  } else {
+    SetWindowText(window, text.c_str());
+  }
   RedrawControl(window);
+}
+
+// Typing in the edit: the list's first entry that begins with the text
+// becomes the selection and shows, the text staying as typed.
+void EditTextChanged(HWND window) {
+  const ComboState& state = States().Get(window);
+  const std::string text = TextOf(state.edit);
+  const LRESULT found = SendMessage(state.list, LB_FINDSTRING, static_cast<WPARAM>(0xFFFF),
+                                    LParamFromPointer(text.c_str()));
+  SendMessage(state.list, LB_SETCURSEL, static_cast<WPARAM>(found == LB_ERR ? 0xFFFF : found), 0);
+  NotifyParent(window, CBN_EDITCHANGE);
 }
 
 // The dropped list is a popup of its own under the field, so it may reach
@@ -77,7 +110,7 @@ void SetDropped(HWND window, bool dropped) {
     RECT field;
     GetWindowRect(window, &field);
     SetWindowPos(state->list, HWND_TOP, field.left, field.bottom - 1, field.right - field.left,
-                 state->listHeight, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                 ListHeight(*state), SWP_NOACTIVATE | SWP_SHOWWINDOW);
     // Holding the mouse, the box sees a click anywhere: in the list it is
     // the list's, elsewhere it takes the list up.
     SetCapture(window);
@@ -119,14 +152,21 @@ void Create(HWND window) {
   state.fieldHeight = FontHeight(dc) + kFieldPadding;
   ReleaseDC(window, dc);
   // The template's height holds the field and the list below it.
-  state.listHeight = std::max<int>(client.bottom - state.fieldHeight + 1, 0);
+  const int listHeight = std::max<int>(client.bottom - state.fieldHeight + 1, 0);
   const DWORD style = StyleOf(window);
   const DWORD listStyle = WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
                           ((style & CBS_SORT) != 0 ? LBS_SORT : 0) |
                           (DropsDown(window) ? WS_POPUP : WS_CHILD | WS_VISIBLE);
   state.list = CreateWindow("LISTBOX", "", listStyle, 0, state.fieldHeight - 1, client.right,
-                            state.listHeight, window, HMENU(), HINSTANCE(), nullptr);
+                            listHeight, window, HMENU(), HINSTANCE(), nullptr);
   MarkListBoxInCombo(state.list, window);
+  if (HasEdit(window)) {
+    // Inside the field's frame, left of a drop-down's button.
+    const int right = client.right - 1 - (DropsDown(window) ? kScrollBar - 1 : 0);
+    state.edit = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 1, 1, right - 1,
+                              state.fieldHeight - 2, window, HMENU(), HINSTANCE(), nullptr);
+    MarkEditInCombo(state.edit, window);
+  }
   if (DropsDown(window)) {
     const RECT rect = RectInParent(window);
     MoveWindow(window, rect.left, rect.top, rect.right - rect.left, state.fieldHeight, FALSE);
@@ -136,6 +176,21 @@ void Create(HWND window) {
     SetWindowPos(state.list, HWND(), field.left, field.bottom - 1, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+}
+
+// The field of a box without an edit: the selection, highlighted while
+// the box has the focus.
+void PaintSelectionField(HDC dc, const ComboState& state, const RECT& field) {
+  const RECT inside{field.left + 1, field.top + 1, field.right - 1, field.bottom - 1};
+  FillSysColor(dc, inside, COLOR_WINDOW);
+  const std::string text = SelectedText(state);
+  const int textY = inside.top + (inside.bottom - inside.top - FontHeight(dc)) / 2;
+  if (state.focused && !text.empty()) {
+    FillSysColor(dc, RECT{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1},
+                 COLOR_HIGHLIGHT);
+  }
+  DrawTextLine(dc, inside.left + 2, textY, text, std::string::npos,
+               state.focused && !text.empty() ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
 }
 
 void Paint(HWND window) {
@@ -156,16 +211,7 @@ void Paint(HWND window) {
     field.right = button.left + 1;
   }
   FrameSysColor(dc, field, COLOR_WINDOWFRAME);
-  const RECT inside{field.left + 1, field.top + 1, field.right - 1, field.bottom - 1};
-  FillSysColor(dc, inside, COLOR_WINDOW);
-  const std::string text = SelectedText(state);
-  const int textY = inside.top + (inside.bottom - inside.top - FontHeight(dc)) / 2;
-  if (state.focused && !text.empty()) {
-    FillSysColor(dc, RECT{inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1},
-                 COLOR_HIGHLIGHT);
-  }
-  DrawTextLine(dc, inside.left + 2, textY, text, std::string::npos,
-               state.focused && !text.empty() ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+  if (!state.edit) PaintSelectionField(dc, state, field);  // an edit draws its own inside
   EndPaint(window, &paint);
 }
 
@@ -183,14 +229,20 @@ void ListNotification(HWND window, WORD code) {
 }
 
 // How a CB_ message that the list answers bears on the field.
-enum class ListAccess { Read, Change };
+enum class ListAccess {
+  Read,
+  Entries,    // the field without an edit shows the selection anew; an edit keeps its text
+  Selection,  // the field shows the selection anew
+};
 
-// The list's answer to the CB_ message's counterpart; after a change the
-// field shows the selection anew.
+// The list's answer to the CB_ message's counterpart.
 template <UINT ListMessage, ListAccess Access>
 std::optional<LRESULT> ForwardToList(HWND window, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = SendMessage(States().Get(window).list, ListMessage, wParam, lParam);
-  if constexpr (Access == ListAccess::Change) SelectionChanged(window);
+  if constexpr (Access == ListAccess::Selection) SelectionChanged(window);
+  if constexpr (Access == ListAccess::Entries) {
+    if (!States().Get(window).edit) SelectionChanged(window);
+  }
   return result;
 }
 
@@ -204,11 +256,52 @@ std::optional<LRESULT> OnDestroy(HWND window, WPARAM, LPARAM) {
   return std::nullopt;
 }
 
+// The focus came to the box, or to its edit.
+void GotFocus(HWND window) {
+  ComboState& state = States().Get(window);
+  if (state.focused) return;
+  state.focused = true;
+  RedrawControl(window);
+  DialogControlFocused(GetParent(window), window);
+  NotifyParent(window, CBN_SETFOCUS);
+}
+
+// The focus left the box and its edit.
+void LostFocus(HWND window) {
+  ComboState& state = States().Get(window);
+  if (!state.focused) return;
+  state.focused = false;
+  SetDropped(window, false);
+  RedrawControl(window);
+  NotifyParent(window, CBN_KILLFOCUS);
+}
+
+void EditNotification(HWND window, WORD code) {
+  const ComboState& state = States().Get(window);
+  if (code == EN_SETFOCUS) {
+    GotFocus(window);
+  } else if (code == EN_KILLFOCUS) {
+    if (GetFocus() != window) LostFocus(window);
+  } else if (state.fillingEdit) {
+    return;
+  } else if (code == EN_UPDATE) {
+    NotifyParent(window, CBN_EDITUPDATE);
+  } else if (code == EN_CHANGE) {
+    EditTextChanged(window);
+  }
+}
+
 std::optional<LRESULT> OnCommand(HWND window, WPARAM, LPARAM lParam) {
-  if (WindowFromWord(LOWORD(static_cast<DWORD>(lParam))) != States().Get(window).list) {
+  const ComboState& state = States().Get(window);
+  const HWND from = WindowFromWord(LOWORD(static_cast<DWORD>(lParam)));
+  const WORD code = HIWORD(static_cast<DWORD>(lParam));
+  if (from == state.list) {
+    ListNotification(window, code);
+  } else if (state.edit && from == state.edit) {
+    EditNotification(window, code);
+  } else {
     return std::nullopt;
   }
-  ListNotification(window, HIWORD(static_cast<DWORD>(lParam)));
   return 0;
 }
 
@@ -255,7 +348,8 @@ std::optional<LRESULT> OnCancelMode(HWND window, WPARAM, LPARAM) {
 }
 
 std::optional<LRESULT> OnChar(HWND window, WPARAM wParam, LPARAM lParam) {
-  SendMessage(States().Get(window).list, WM_CHAR, wParam, lParam);
+  const ComboState& state = States().Get(window);
+  SendMessage(state.edit ? state.edit : state.list, WM_CHAR, wParam, lParam);
   return 0;
 }
 
@@ -275,33 +369,54 @@ std::optional<LRESULT> OnGetDroppedControlRect(HWND window, WPARAM, LPARAM lPara
   const ComboState& state = States().Get(window);
   RECT field;
   GetWindowRect(window, &field);
-  *rect = DropsDown(window)
-              ? RECT{field.left, field.bottom - 1, field.right, field.bottom - 1 + state.listHeight}
-              : RECT{field.left, field.top, field.right,
-                     field.top + state.fieldHeight - 1 + state.listHeight};
+  *rect = DropsDown(window) ? RECT{field.left, field.bottom - 1, field.right,
+                                   field.bottom - 1 + ListHeight(state)}
+                            : RECT{field.left, field.top, field.right,
+                                   field.top + state.fieldHeight - 1 + ListHeight(state)};
   return CB_OKAY;
 }
 
+// A box with an edit hands the focus on to it, its text all selected.
 std::optional<LRESULT> OnSetFocus(HWND window, WPARAM, LPARAM) {
-  States().Get(window).focused = true;
-  RedrawControl(window);
-  DialogControlFocused(GetParent(window), window);
-  NotifyParent(window, CBN_SETFOCUS);
+  const ComboState& state = States().Get(window);
+  if (state.edit) {
+    const HWND edit = state.edit;
+    SetFocus(edit);
+    if (const ComboState* after = States().Find(window)) SelectAllInEdit(*after);
+    return 0;
+  }
+  GotFocus(window);
   return 0;
 }
 
-std::optional<LRESULT> OnKillFocus(HWND window, WPARAM, LPARAM) {
-  States().Get(window).focused = false;
-  SetDropped(window, false);
-  RedrawControl(window);
-  NotifyParent(window, CBN_KILLFOCUS);
+std::optional<LRESULT> OnKillFocus(HWND window, WPARAM wParam, LPARAM) {
+  const ComboState& state = States().Get(window);
+  if (state.edit && WindowFromWord(static_cast<WORD>(wParam)) == state.edit) return 0;
+  LostFocus(window);
   return 0;
+}
+
+// Messages for the edit, or the box's answer when it has none.
+template <UINT EditMessage>
+std::optional<LRESULT> ForwardToEdit(HWND window, WPARAM wParam, LPARAM lParam) {
+  const HWND edit = States().Get(window).edit;
+  if (!edit) return CB_ERR;
+  return SendMessage(edit, EditMessage, wParam, lParam);
+}
+
+// The window text is the edit's where there is one.
+template <UINT TextMessage>
+std::optional<LRESULT> TextOfEdit(HWND window, WPARAM wParam, LPARAM lParam) {
+  const HWND edit = States().Get(window).edit;
+  if (!edit) return std::nullopt;
+  return SendMessage(edit, TextMessage, wParam, lParam);
 }
 
 std::optional<LRESULT> OnSetFont(HWND window, WPARAM wParam, LPARAM lParam) {
   ComboState& state = States().Get(window);
   state.font = HFONT(wParam);
   SendMessage(state.list, WM_SETFONT, wParam, lParam);
+  if (state.edit) SendMessage(state.edit, WM_SETFONT, wParam, lParam);
   if (lParam != 0) RedrawControl(window);
   return 0;
 }
@@ -311,19 +426,25 @@ std::optional<LRESULT> OnGetFont(HWND window, WPARAM, LPARAM) {
 }
 
 constexpr MessageHandler kHandlers[] = {
-    {CB_ADDSTRING, ForwardToList<LB_ADDSTRING, ListAccess::Change>},
-    {CB_DELETESTRING, ForwardToList<LB_DELETESTRING, ListAccess::Change>},
+    {CB_ADDSTRING, ForwardToList<LB_ADDSTRING, ListAccess::Entries>},
+    {CB_DELETESTRING, ForwardToList<LB_DELETESTRING, ListAccess::Entries>},
     {CB_GETCOUNT, ForwardToList<LB_GETCOUNT, ListAccess::Read>},
     {CB_GETCURSEL, ForwardToList<LB_GETCURSEL, ListAccess::Read>},
     {CB_GETLBTEXT, ForwardToList<LB_GETTEXT, ListAccess::Read>},
     {CB_GETLBTEXTLEN, ForwardToList<LB_GETTEXTLEN, ListAccess::Read>},
-    {CB_INSERTSTRING, ForwardToList<LB_INSERTSTRING, ListAccess::Change>},
-    {CB_RESETCONTENT, ForwardToList<LB_RESETCONTENT, ListAccess::Change>},
+    {CB_INSERTSTRING, ForwardToList<LB_INSERTSTRING, ListAccess::Entries>},
+    {CB_RESETCONTENT, ForwardToList<LB_RESETCONTENT, ListAccess::Selection>},
     {CB_FINDSTRING, ForwardToList<LB_FINDSTRING, ListAccess::Read>},
-    {CB_SELECTSTRING, ForwardToList<LB_SELECTSTRING, ListAccess::Change>},
-    {CB_SETCURSEL, ForwardToList<LB_SETCURSEL, ListAccess::Change>},
+    {CB_SELECTSTRING, ForwardToList<LB_SELECTSTRING, ListAccess::Selection>},
+    {CB_SETCURSEL, ForwardToList<LB_SETCURSEL, ListAccess::Selection>},
     {CB_GETITEMDATA, ForwardToList<LB_GETITEMDATA, ListAccess::Read>},
-    {CB_SETITEMDATA, ForwardToList<LB_SETITEMDATA, ListAccess::Change>},
+    {CB_SETITEMDATA, ForwardToList<LB_SETITEMDATA, ListAccess::Read>},
+    {CB_GETEDITSEL, ForwardToEdit<EM_GETSEL>},
+    {CB_SETEDITSEL, ForwardToEdit<EM_SETSEL>},
+    {CB_LIMITTEXT, ForwardToEdit<EM_LIMITTEXT>},
+    {WM_SETTEXT, TextOfEdit<WM_SETTEXT>},
+    {WM_GETTEXT, TextOfEdit<WM_GETTEXT>},
+    {WM_GETTEXTLENGTH, TextOfEdit<WM_GETTEXTLENGTH>},
     {WM_DESTROY, OnDestroy},
     {WM_COMMAND, OnCommand},
     {WM_GETDLGCODE, OnGetDlgCode},

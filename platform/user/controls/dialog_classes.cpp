@@ -3,6 +3,7 @@
 
 #include "platform/user/controls/button.h"
 #include "platform/user/controls/combo_box.h"
+#include "platform/user/controls/edit.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/controls/scroll_bar.h"
 #include "platform/user/controls/static_control.h"
@@ -13,11 +14,12 @@ namespace user {
 
 namespace {
 
-void Register(LPCSTR name, WNDPROC procedure, UINT style, HBRUSH background) {
+void Register(LPCSTR name, WNDPROC procedure, UINT style, HBRUSH background,
+              LPCSTR cursor = IDC_ARROW) {
   WNDCLASS windowClass;
   windowClass.style = style;
   windowClass.lpfnWndProc = procedure;
-  windowClass.hCursor = LoadCursor(HINSTANCE(), IDC_ARROW);
+  windowClass.hCursor = LoadCursor(HINSTANCE(), cursor);
   windowClass.hbrBackground = background;
   windowClass.lpszClassName = name;
   RegisterClass(&windowClass);
@@ -35,6 +37,7 @@ void RegisterControlClasses() {
   Register("BUTTON", ButtonWindowProc, 0, HBRUSH());
   Register("SCROLLBAR", ScrollBarWindowProc, CS_DBLCLKS, HBRUSH());
   Register("LISTBOX", ListBoxWindowProc, CS_DBLCLKS, HBRUSH());
+  Register("EDIT", EditWindowProc, 0, HBRUSH(), IDC_IBEAM);
   Register("COMBOBOX", ComboBoxWindowProc, CS_DBLCLKS, HBRUSH());
 }
 

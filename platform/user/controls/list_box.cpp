@@ -35,6 +35,7 @@ struct ListBoxState {
   int selectionAtPress = ListBoxModel::kNone;
   HWND combo;  // the combo box this list belongs to, which hears its notifications
   bool redraw = true;
+  int askedHeight = 0;  // the window's height as created, before whole rows cut it
 };
 
 WindowStateTable<ListBoxState>& States() {
@@ -42,14 +43,7 @@ WindowStateTable<ListBoxState>& States() {
 }
 
 int ItemHeight(HWND window, const ListBoxState& state) {
-  const HDC dc = GetDC(window);
-  int height = 0;
-  {
-    FontSelection font(dc, state.font);
-    height = FontHeight(dc);
-  }
-  ReleaseDC(window, dc);
-  return std::max(1, height);
+  return std::max(1, ControlFontHeight(window, state.font));
 }
 
 RECT ClientOf(HWND window) {
@@ -370,18 +364,26 @@ std::optional<LRESULT> OnSetTabStops(HWND window, WPARAM wParam, LPARAM lParam) 
   return TRUE;
 }
 
-// Shortened to whole rows, as list boxes are unless LBS_NOINTEGRALHEIGHT.
+// Whole rows of the font in the height asked for, as list boxes are unless
+// LBS_NOINTEGRALHEIGHT; done again when the font changes, so no part of a
+// row shows below the last whole one.
 void FitWholeRows(HWND window, const ListBoxState& state) {
-  const RECT client = ClientOf(window);
-  const int rowHeight = ItemHeight(window, state);
-  const int spare = client.bottom % rowHeight;
-  if (spare == 0 || client.bottom < rowHeight) return;
+  if ((StyleOf(window) & LBS_NOINTEGRALHEIGHT) != 0) return;
   RECT rect;
   GetWindowRect(window, &rect);
+  const int frame = rect.bottom - rect.top - ClientOf(window).bottom;
+  const int askedClient = state.askedHeight - frame;
+  const int rowHeight = ItemHeight(window, state);
+  if (askedClient < rowHeight) return;
+  const int height = state.askedHeight - askedClient % rowHeight;
+  if (height == rect.bottom - rect.top) return;
+  // A child is placed in its parent's pixels, a combo box's dropped list
+  // (a popup) on the screen.
   POINT topLeft{rect.left, rect.top};
-  if (const HWND parent = GetParent(window)) ScreenToClient(parent, &topLeft);
-  MoveWindow(window, topLeft.x, topLeft.y, rect.right - rect.left, rect.bottom - rect.top - spare,
-             FALSE);
+  if (const HWND parent = GetParent(window); parent && (StyleOf(window) & WS_CHILD) != 0) {
+    ScreenToClient(parent, &topLeft);
+  }
+  MoveWindow(window, topLeft.x, topLeft.y, rect.right - rect.left, height, FALSE);
 }
 
 void Create(HWND window) {
@@ -392,7 +394,10 @@ void Create(HWND window) {
   if ((style & WS_VSCROLL) != 0) CreateScrollBar(window, state);
   // Bar or none, so that no bar of a window gone before with this handle stays named.
   AttachWindowScrollBar(window, SB_VERT, state.scrollBar);
-  if ((style & LBS_NOINTEGRALHEIGHT) == 0) FitWholeRows(window, state);
+  RECT rect;
+  GetWindowRect(window, &rect);
+  state.askedHeight = rect.bottom - rect.top;
+  FitWholeRows(window, state);
   UpdateScrolling(window, state);
 }
 
@@ -506,6 +511,7 @@ std::optional<LRESULT> OnSetRedraw(HWND window, WPARAM wParam, LPARAM) {
 std::optional<LRESULT> OnSetFont(HWND window, WPARAM wParam, LPARAM lParam) {
   ListBoxState& state = States().Get(window);
   state.font = HFONT(wParam);
+  FitWholeRows(window, state);
   UpdateScrolling(window, state);
   if (lParam != 0) Redraw(window, state);
   return 0;

@@ -47,17 +47,19 @@ LOGFONT FontOfTemplate(const DialogTemplate& dialog) {
   LOGFONT font;
   // Points to pixels at the VGA's 96 dots an inch, matched on the em height.
   font.lfHeight = static_cast<std::int16_t>(-(dialog.fontPointSize * 96 + 36) / 72);
-  font.lfWeight = FW_NORMAL;
+  // Bold, as Windows 3.x makes a dialog's own font: its texts look like
+  // those of dialogs in the System font, which is bold itself.
+  font.lfWeight = FW_BOLD;
   const std::size_t length = std::min<std::size_t>(dialog.fontName.size(), LF_FACESIZE - 1);
   std::copy_n(dialog.fontName.begin(), length, font.lfFaceName);
   return font;
 }
 
-// Only Move and Close stay enabled in a dialog's system menu.
+// Only Move, Close and Switch To... stay enabled in a dialog's system menu.
 void TrimSystemMenu(HWND dialog) {
   const HMENU menu = GetSystemMenu(dialog, FALSE);
   if (!menu) return;
-  for (const WPARAM command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_TASKLIST}) {
+  for (const WPARAM command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE}) {
     EnableMenuItem(menu, command, MF_BYCOMMAND | MF_GRAYED);
   }
 }
@@ -124,9 +126,10 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         target = GetNextDlgTabItem(dialog, HWND(), FALSE);
       }
       // With no control to take it, the dialog keeps the focus itself, so
-      // Enter and Escape still reach it.
+      // Enter and Escape still reach it. An edit coming back to the focus
+      // has its text selected again, as each time the dialog gives it.
       if (target) {
-        SetFocus(target);
+        FocusDialogControl(target);
       } else if (message == WM_ACTIVATE) {
         SetFocus(dialog);
       }
@@ -136,7 +139,7 @@ LRESULT DefaultDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
       const HWND target = LOWORD(static_cast<DWORD>(lParam)) != 0
                               ? WindowFromWord(wParam)
                               : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
-      if (target) SetFocus(target);
+      if (target) FocusDialogControl(target);
       return 0;
     }
     case DM_GETDEFID: {
@@ -237,6 +240,17 @@ HWND CreateDialogFromLayout(const DialogLayout& layout, HWND owner, DLGPROC proc
     if (IsWindow(after->lastFocus)) SetFocus(after->lastFocus);
   }
   return dialog;
+}
+
+void SelectWholeText(HWND control) {
+  if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+    SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  }
+}
+
+void FocusDialogControl(HWND control) {
+  SetFocus(control);
+  if (GetFocus() == control) SelectWholeText(control);
 }
 
 void DialogControlFocused(HWND dialog, HWND control) {

@@ -61,6 +61,13 @@ int RunModalDialog(HWND dialog, HWND owner);
 // is no dialog).
 void DialogControlFocused(HWND dialog, HWND control);
 
+// The text of a control that answers DLGC_HASSETSEL (an edit) selected all,
+// as the dialog manager does where it gives such a control the focus.
+void SelectWholeText(HWND control);
+// The focus to a control by Tab, a mnemonic or WM_NEXTDLGCTL, its text
+// selected all.
+void FocusDialogControl(HWND control);
+
 // The dialog's WM_COMMAND for button `id` (a press of Enter, Escape or
 // Close): refused with a beep when that button is there but disabled.
 void PressDialogButton(HWND dialog, int id);

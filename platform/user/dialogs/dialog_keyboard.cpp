@@ -80,7 +80,7 @@ bool Mnemonic(HWND dialog, char character) {
       for (int next = index + 1; next < count; ++next) {
         if (order.entries[static_cast<std::size_t>(next)].usable &&
             !IsStaticLike(At(order, next))) {
-          SetFocus(At(order, next));
+          FocusDialogControl(At(order, next));
           return true;
         }
       }
@@ -124,7 +124,9 @@ BOOL IsDialogMessage(HWND dialog, MSG* message) {
     switch (message->wParam) {
       case VK_TAB:
         if ((code & DLGC_WANTTAB) == 0) {
-          if (const HWND next = GetNextDlgTabItem(dialog, focus, user::ShiftHeld())) SetFocus(next);
+          if (const HWND next = GetNextDlgTabItem(dialog, focus, user::ShiftHeld())) {
+            user::FocusDialogControl(next);
+          }
           handled = true;
         }
         break;

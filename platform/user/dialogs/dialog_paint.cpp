@@ -111,6 +111,28 @@ void DrawTextLine(HDC dc, int x, int y, std::string_view text, std::size_t under
   }
 }
 
+int ControlTextWidth(HWND control, HFONT font, std::string_view text) {
+  const HDC dc = GetDC(control);
+  int width = 0;
+  {
+    FontSelection selection(dc, font);
+    width = TextWidth(dc, text);
+  }
+  ReleaseDC(control, dc);
+  return width;
+}
+
+int ControlFontHeight(HWND control, HFONT font) {
+  const HDC dc = GetDC(control);
+  int height = 0;
+  {
+    FontSelection selection(dc, font);
+    height = FontHeight(dc);
+  }
+  ReleaseDC(control, dc);
+  return height;
+}
+
 FontSelection::FontSelection(HDC dc, HFONT font) : m_dc(dc) {
   if (font) m_previous = SelectObject(dc, font);
 }

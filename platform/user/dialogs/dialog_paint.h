@@ -1,11 +1,13 @@
 // Drawing pieces that the dialog controls share, in the Windows 3.1 look:
 // fills in the system colours (their brushes are kept for the run), raised and pressed button
-// faces, the dotted focus rectangle, arrows, and text with its mnemonic underlined.
+// faces, the dotted focus rectangle, arrows, text with its mnemonic underlined, and
+// text measured in a control's font.
 #pragma once
 
 #include <string_view>
 
 #include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
 
 namespace user {
 
@@ -35,6 +37,10 @@ void DrawTextLine(HDC dc, int x, int y, std::string_view text, std::size_t under
 
 int TextWidth(HDC dc, std::string_view text);
 int FontHeight(HDC dc);
+
+// Measured on a DC of the control's window with its font (none: the System font).
+int ControlTextWidth(HWND control, HFONT font, std::string_view text);
+int ControlFontHeight(HWND control, HFONT font);
 
 // Selects the control's font for the life of the object, when it has one.
 class FontSelection {

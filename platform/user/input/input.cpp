@@ -5,12 +5,15 @@
 // has the focus.
 #include "platform/user/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "platform/gdi/screen.h"
 #include "platform/kernel/clock_source.h"
 #include "platform/kernel/machine_context.h"
 #include "platform/user/input/cursor.h"
+#include "platform/user/input/task_switch.h"
 #include "platform/user/window_system.h"
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/close_request.h"
@@ -115,6 +118,18 @@ bool IsDoubleClick(HWND window, UINT downMessage, POINT point, std::uint32_t now
          std::abs(point.y - last.point.y) <= kDoubleClickHeight / 2;
 }
 
+// A double-click on the desktop opens the Task List, as on 3.1.
+void DesktopPress(UINT message, std::uint32_t now) {
+  InputState& state = State();
+  const HWND desktop = GetDesktopWindow();
+  if (message == WM_LBUTTONDOWN && IsDoubleClick(desktop, message, state.cursor, now)) {
+    state.lastClick.valid = false;
+    OpenTaskList();
+  } else {
+    state.lastClick = LastClick{desktop, message, now, state.cursor, true};
+  }
+}
+
 void HandleMouse(const host::InputEvent& event) {
   InputState& state = State();
   state.cursor = POINT{event.x, event.y};
@@ -134,6 +149,7 @@ void HandleMouse(const host::InputEvent& event) {
   Window* window = HitWindow(state.cursor, hit);
   if (window == nullptr) {
     SetCursor(ArrowCursor());  // the desktop's own
+    if (press) DesktopPress(message, kernel::CurrentClock().Milliseconds());
     return;
   }
   Window& top = TopLevelOf(*window);
@@ -201,6 +217,9 @@ void HandleKey(const host::InputEvent& event) {
     lParam |= static_cast<LPARAM>(0xC0000000u);
   }
   state.down[key] = down;
+  if (HandleSwitchKey(key, down)) {
+    return;
+  }
   const bool alt = state.down[VK_MENU];
   if (alt || (key == VK_MENU && !down)) {
     lParam |= 0x20000000;
@@ -307,6 +326,13 @@ BOOL GetCursorPos(POINT* point) {
   }
   *point = user::CursorPoint();
   return TRUE;
+}
+
+void SetCursorPos(int x, int y) {
+  const host::Surface& screen = gdi::Screen();
+  const POINT point{std::clamp(x, 0, screen.Width() - 1), std::clamp(y, 0, screen.Height() - 1)};
+  user::State().cursor = point;
+  if (host::Host* host = user::AttachedHost()) host->MoveCursorTo(point.x, point.y);
 }
 
 BOOL TranslateMessage(const MSG* message) {

@@ -71,6 +71,21 @@ RECT Dragged(const RECT& start, const Edges& edges, bool move, int dx, int dy) {
   return rect;
 }
 
+// Where keyboard Move and Size put the pointer, as 3.1 does: Move in the
+// middle of the caption (of an icon, its middle); Size in the middle of
+// the window until an edge is picked, then on that edge or corner.
+POINT KeyboardPointer(const Window& window, const RECT& rect, const Edges& edges, bool move) {
+  const int middleX = (rect.left + rect.right) / 2;
+  const int middleY = (rect.top + rect.bottom) / 2;
+  if (move) {
+    if (window.Iconic()) return POINT{middleX, middleY};
+    return POINT{middleX, rect.top + FrameThickness(FrameOf(window)) + kCaption / 2};
+  }
+  const int x = edges.left ? rect.left : edges.right ? rect.right - 1 : middleX;
+  const int y = edges.top ? rect.top : edges.bottom ? rect.bottom - 1 : middleY;
+  return POINT{x, y};
+}
+
 void Apply(HWND handle, const RECT& rect) {
   SetWindowPos(handle, HWND(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -91,9 +106,19 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
   }
   const RECT start = window.rect;
   Edges edges = EdgesOf(command, hit);
-  const POINT anchor = CursorPoint();
+  // The drag so far: the pointer's offset from where it was put (by the
+  // keyboard) or pressed (by the mouse). Keys move the pointer along, so a
+  // mouse move after them goes on from where they left it.
+  POINT anchor = byMouse ? CursorPoint() : KeyboardPointer(window, start, edges, move);
   int keyDx = 0;
   int keyDy = 0;
+  const auto putPointer = [&] {
+    SetCursorPos(anchor.x + keyDx, anchor.y + keyDy);
+    const POINT put = CursorPoint();  // kept on the screen, and so is the drag
+    keyDx = put.x - anchor.x;
+    keyDy = put.y - anchor.y;
+  };
+  if (!byMouse) putPointer();
   bool changed = false;
   SetCursor(move ? LoadCursor(HINSTANCE(), IDC_SIZE) : CursorForEdges(edges));
   const bool finished = TrackModally(handle, handle, [&](MSG& message) {
@@ -101,7 +126,9 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
       case WM_MOUSEMOVE:
         if (message.hwnd == handle && (byMouse || edges.Any())) {
           const POINT now = CursorPoint();
-          const RECT rect = Dragged(start, edges, move, now.x - anchor.x, now.y - anchor.y);
+          keyDx = now.x - anchor.x;
+          keyDy = now.y - anchor.y;
+          const RECT rect = Dragged(start, edges, move, keyDx, keyDy);
           changed = changed || rect != start;
           Apply(handle, rect);
         }
@@ -132,10 +159,16 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
               edges.right = edges.right || message.wParam == VK_RIGHT;
               edges.top = edges.top || message.wParam == VK_UP;
               edges.bottom = edges.bottom || message.wParam == VK_DOWN;
+              // The pointer goes to the edge picked; the drag starts there.
+              (horizontal ? keyDx : keyDy) = 0;
+              const POINT edge = KeyboardPointer(*LookUp(handle), start, edges, move);
+              (horizontal ? anchor.x : anchor.y) = horizontal ? edge.x : edge.y;
+              putPointer();
               SetCursor(CursorForEdges(edges));
               return true;
             }
             (horizontal ? keyDx : keyDy) += sign * kKeyStep;
+            if (!byMouse) putPointer();
             const RECT rect = Dragged(start, edges, move, keyDx, keyDy);
             changed = changed || rect != start;
             Apply(handle, rect);

@@ -17,6 +17,7 @@
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/modal_loop.h"
+#include "platform/user/windows/window_class.h"
 
 namespace user {
 namespace {
@@ -362,13 +363,7 @@ bool TrackStep(MenuTracking& tracking, const MSG& message) {
 
 }  // namespace
 
-void RegisterMenuClass() {
-  WNDCLASS menuClass;
-  menuClass.lpfnWndProc = MenuProcedure;
-  menuClass.lpszClassName = kMenuClass;
-  menuClass.style = CS_SAVEBITS;
-  RegisterClass(&menuClass);
-}
+void RegisterMenuClass() { RegisterSystemPopupClass(kMenuClass, MenuProcedure); }
 
 bool PopupMenuIsOpen() { return Current() != nullptr; }
 

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/kernel/machine_context.h"
+#include "platform/user/input/caret.h"
 #include "platform/user/painting/update_region.h"
 #include "platform/user/windows/geometry.h"
 
@@ -108,6 +109,7 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
   if (window == nullptr || paint == nullptr) {
     return HDC();
   }
+  user::CaretPaintBegins(handle);
   gdi::Region region = window->update;
   region.Intersect(user::ClientBounds(*window));
   const bool erase = window->eraseBackground;
@@ -131,6 +133,7 @@ void EndPaint(HWND handle, const PAINTSTRUCT* paint) {
   if (paint == nullptr || !user::Release(paint->hdc)) {
     return;
   }
+  user::CaretPaintEnds(handle);
   if (const user::Window* window = user::LookUp(handle);
       window != nullptr && (window->style & WS_CLIPCHILDREN) == 0) {
     user::RepaintChildFrames(*window);

@@ -3,6 +3,7 @@
 // and the scroll bar kept to the top entry.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/user/tests/dialog_targets.h"
@@ -97,6 +98,38 @@ TEST_F(ListBoxMessages, ScrollBarShowsWhileTheEntriesDoNotFitAndFollowsTheTop) {
   EXPECT_EQ(Send(LB_GETTOPINDEX, 0), 6);
   Send(LB_RESETCONTENT, 0);
   EXPECT_FALSE(IsWindowVisible(bar));
+}
+
+// A font of other rows than the System font's: the list is fitted anew to
+// whole rows of it, and scrolled to the end its last entry fills the last
+// row, with no empty row below it.
+TEST_F(ListBoxMessages, AnotherFontRefitsWholeRowsAndTheEndShowsNoEmptyRow) {
+  LOGFONT small;
+  small.lfHeight = -11;
+  std::strcpy(small.lfFaceName, "Helv");
+  const HFONT font = CreateFontIndirect(&small);
+  const HDC dc = GetDC(m_list);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRIC metrics;
+  GetTextMetrics(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(m_list, dc);
+  const int rowHeight = metrics.tmHeight;
+  ASSERT_NE(rowHeight, 16);
+
+  Send(WM_SETFONT, static_cast<int>(font.value), TRUE);
+  RECT client;
+  GetClientRect(m_list, &client);
+  EXPECT_EQ(client.bottom % rowHeight, 0);
+  EXPECT_GT(client.bottom + rowHeight, 16 * 4);  // as many rows as fit the height asked
+  const int rows = client.bottom / rowHeight;
+  for (const char* city : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) Add(city);
+  Send(WM_VSCROLL, SB_BOTTOM);
+  EXPECT_EQ(Send(LB_GETTOPINDEX, 0), 10 - rows);
+  Send(LB_SETCURSEL, 9);
+  EXPECT_EQ(Send(LB_GETTOPINDEX, 0), 10 - rows);
+  DestroyWindow(m_list);
+  DeleteObject(font);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/user/windows/activation.h"
 
 #include "platform/kernel/machine_context.h"
+#include "platform/user/input/task_switch.h"
 #include "platform/user/painting/painting.h"
 #include "platform/user/windows/text_compare.h"
 #include "platform/user/windows/z_order.h"
@@ -24,7 +25,8 @@ bool CanTakeActivation(const Window& window) {
 }  // namespace
 
 bool IsSystemWindow(const Window& window) {
-  return window.windowClass && EqualsIgnoringCase(window.windowClass->name, "#32768");
+  return window.windowClass && (EqualsIgnoringCase(window.windowClass->name, "#32768") ||
+                                EqualsIgnoringCase(window.windowClass->name, kSwitchBoxClassName));
 }
 
 Window* ActiveWindow() { return LookUp(State().active); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/user/dialogs/task_list.h"
 #include "platform/user/input/cursor.h"
 #include "platform/user/input/move_size.h"
 #include "platform/user/input/popup_menu.h"
@@ -50,6 +51,9 @@ void SystemCommand(Window& window, WPARAM command, LPARAM lParam) {
       break;
     case SC_CLOSE:
       SendMessage(handle, WM_CLOSE, 0, 0);
+      break;
+    case SC_TASKLIST:
+      RunTaskList();
       break;
     case SC_KEYMENU:
       if (LOWORD(static_cast<DWORD>(lParam)) == ' ') {

@@ -1,7 +1,10 @@
 // ShowWindow, SetWindowPos, MoveWindow and the minimised and maximised states.
 #include "platform/user/windows/placement.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/screen.h"
 #include "platform/kernel/machine_context.h"
@@ -213,6 +216,30 @@ void Restore(Window& window, bool activate) {
   ShowInNewState(handle, wasIconic, activate);
 }
 
+namespace {
+
+// ArrangeIconicWindows for the desktop; false when there are no icons.
+bool LineUpIcons() {
+  std::vector<std::pair<int, HWND>> icons;
+  for (const Window* top : Desktop().children) {
+    if (top->Iconic() && top->iconSlot >= 0) {
+      icons.emplace_back(top->iconSlot, top->handle);
+    }
+  }
+  // The icons keep their order along the row and close up its gaps.
+  std::sort(icons.begin(), icons.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  ExposeScope scope;
+  for (std::size_t slot = 0; slot < icons.size(); ++slot) {
+    if (Window* icon = LookUp(icons[slot].second)) {
+      icon->iconSlot = static_cast<int>(slot);
+      PlaceWindow(*icon, IconSlotRect(icon->iconSlot));
+    }
+  }
+  return !icons.empty();
+}
+
+}  // namespace
 }  // namespace user
 
 BOOL ShowWindow(HWND handle, int command) {
@@ -348,4 +375,12 @@ BOOL IsIconic(HWND handle) {
 BOOL IsZoomed(HWND handle) {
   const user::Window* window = user::LookUp(handle);
   return window != nullptr && window->Zoomed() ? TRUE : FALSE;
+}
+
+UINT ArrangeIconicWindows(HWND parent) {
+  // The desktop's icons only: child windows are not minimised here.
+  if (parent != GetDesktopWindow()) {
+    return 0;
+  }
+  return user::LineUpIcons() ? static_cast<UINT>(user::kIconRowHeight) : 0;
 }

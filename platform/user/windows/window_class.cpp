@@ -37,6 +37,14 @@ HBRUSH BackgroundBrush(const WindowClass& windowClass) {
   return windowClass.background;
 }
 
+void RegisterSystemPopupClass(LPCSTR name, WNDPROC procedure) {
+  WNDCLASS popupClass;
+  popupClass.lpfnWndProc = procedure;
+  popupClass.lpszClassName = name;
+  popupClass.style = CS_SAVEBITS;
+  RegisterClass(&popupClass);
+}
+
 }  // namespace user
 
 BOOL RegisterClass(const WNDCLASS* windowClass) {

@@ -31,4 +31,9 @@ std::shared_ptr<const WindowClass> FindWindowClass(LPCSTR name);
 // brush the COLOR_x + 1 convention names. Null for none.
 HBRUSH BackgroundBrush(const WindowClass& windowClass);
 
+// Registers a class of the window system's own popups (the menu, the
+// Alt+Tab box): no cursor or background of their own, the screen beneath
+// saved while they show.
+void RegisterSystemPopupClass(LPCSTR name, WNDPROC procedure);
+
 }  // namespace user

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/kernel/machine_context.h"
+#include "platform/user/input/caret.h"
 #include "platform/user/input/menu.h"
 #include "platform/user/painting/frame.h"
 #include "platform/user/painting/painting.h"
@@ -69,6 +70,7 @@ void Free(Window& window) {
   const HWND handle = window.handle;
   Unlink(window);
   KillWindowTimers(handle);
+  ForgetCaretOf(handle);
   ForgetQueuedMessages(handle);
   ForgetWindowDCs(handle);
   ForgetActivation(window);

@@ -9,6 +9,7 @@
 #include "platform/user/input/cursor.h"
 #include "platform/user/input/input.h"
 #include "platform/user/input/popup_menu.h"
+#include "platform/user/input/task_switch.h"
 #include "platform/user/painting/painting.h"
 #include "platform/user/resources.h"
 #include "platform/user/windows/activation.h"
@@ -44,6 +45,7 @@ void AttachHost(host::Host& host) {
   ResetWindows(RECT{0, 0, screen.Width(), screen.Height()});
   ResetCursor();
   RegisterMenuClass();
+  RegisterSwitchBoxClass();
   RegisterControlClasses();
   PaintDesktop(VisibleDesktop());
 }

@@ -78,7 +78,17 @@ void BringToTop(Window& window) {
 
 void SendToBottom(Window& window) {
   Unlink(window);
-  Siblings(window).push_back(&window);
+  auto& siblings = Siblings(window);
+  // The bottom of its band, with the windows it owns kept above it.
+  std::size_t end = siblings.size();
+  if (IsTopLevel(window) && IsTopmost(window)) {
+    end = 0;
+    while (end < siblings.size() && IsTopmost(*siblings[end])) {
+      ++end;
+    }
+  }
+  InsertAt(window, end);
+  RaiseOwned(window);
 }
 
 void PlaceBelow(Window& window, Window& above) {

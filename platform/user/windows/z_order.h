@@ -13,6 +13,7 @@ bool IsTopmost(const Window& window);
 void InsertNewWindow(Window& window);
 void Unlink(Window& window);
 void BringToTop(Window& window);
+// To the bottom of its band, the windows it owns kept directly above it.
 void SendToBottom(Window& window);
 void PlaceBelow(Window& window, Window& above);
 // Sets or clears the topmost band of a window and the windows it owns.

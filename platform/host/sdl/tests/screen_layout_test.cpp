@@ -114,6 +114,10 @@ TEST(Viewport, MapsWindowPixelsThroughTheScaleAndTheLetterbox) {
   EXPECT_EQ(viewport.WindowToScreen({-50, 300}), (PixelPoint{0, 49}));
 
   EXPECT_EQ(viewport.ScreenToWindow({1, 2, 3, 4}), (PixelRect{12, 9, 16, 13}));
+  // A screen pixel to the middle of its window pixels, which map back to it.
+  EXPECT_EQ(viewport.ScreenToWindow(PixelPoint{1, 2}), (PixelPoint{13, 10}));
+  EXPECT_EQ(viewport.WindowToScreen(viewport.ScreenToWindow(PixelPoint{99, 49})),
+            (PixelPoint{99, 49}));
 }
 
 TEST(Viewport, SmallerWindowKeepsTheTopLeftAndCutsTheRest) {
