@@ -25,6 +25,10 @@ constexpr double kLeftLongitude = 82.5;
 constexpr double kEquatorY = 0.574;
 constexpr double kHeightPerOrdinate = 0.2238;
 
+// The black bar along the map's bottom, with each strip's offset, is no
+// place on earth: it stays unshaded, so its numbers read in polar night too.
+constexpr double kScaleBarFraction = 11.0 / 480.0;
+
 double LatitudeAt(double heightFraction) {
   return std::atan(std::sinh((kEquatorY - heightFraction) / kHeightPerOrdinate));
 }
@@ -93,6 +97,7 @@ std::vector<NightSpan> NightRows(int width, int height, core::SubsolarPoint sun)
   const double tanDeclination = std::tan(sun.latitude * kDegree);
   const double pixelsPerDegree = width / 360.0;
   for (int y = 0; y < height; ++y) {
+    if ((y + 0.5) / height > 1.0 - kScaleBarFraction) break;
     // Day where the sun's hour angle H has cos H > -tan(latitude) tan(declination).
     const double dayEdge = -std::tan(LatitudeAt((y + 0.5) / height)) * tanDeclination;
     NightSpan& row = rows[static_cast<std::size_t>(y)];
