@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <utility>
 
@@ -27,7 +28,11 @@ constexpr double kHeightPerOrdinate = 0.2238;
 
 // The black bar along the map's bottom, with each strip's offset, is no
 // place on earth: it stays unshaded, so its numbers read in polar night too.
-constexpr double kScaleBarFraction = 11.0 / 480.0;
+// Its rows of the 480 of the map, mapped to the client as the map's stretch
+// maps them (a row shows the map row its top falls in).
+constexpr int kMapRows = 480;
+constexpr int kScaleBarTop = 469;
+bool InScaleBar(int y, int height) { return std::int64_t{y} * kMapRows / height >= kScaleBarTop; }
 
 double LatitudeAt(double heightFraction) {
   return std::atan(std::sinh((kEquatorY - heightFraction) / kHeightPerOrdinate));
@@ -97,7 +102,7 @@ std::vector<NightSpan> NightRows(int width, int height, core::SubsolarPoint sun)
   const double tanDeclination = std::tan(sun.latitude * kDegree);
   const double pixelsPerDegree = width / 360.0;
   for (int y = 0; y < height; ++y) {
-    if ((y + 0.5) / height > 1.0 - kScaleBarFraction) break;
+    if (InScaleBar(y, height)) break;
     // Day where the sun's hour angle H has cos H > -tan(latitude) tan(declination).
     const double dayEdge = -std::tan(LatitudeAt((y + 0.5) / height)) * tanDeclination;
     NightSpan& row = rows[static_cast<std::size_t>(y)];

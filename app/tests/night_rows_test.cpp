@@ -13,10 +13,10 @@ TEST(NightRows, TheOffsetsBarStaysUnshadedInPolarNight) {
   for (const int height : {480, 1080, 100}) {
     SCOPED_TRACE(height);
     const std::vector<NightSpan> rows = NightRows(640, height, june);
-    const int barRows = (height * 11 + 479) / 480;
-    const int aboveBar = height - barRows - 1;
-    EXPECT_EQ(rows[static_cast<std::size_t>(aboveBar)], (NightSpan{0, 640}));
-    for (int y = height - barRows + 1; y < height; ++y) {
+    // The first client row the map's stretch fills from the bar's top row.
+    const int barTop = (469 * height + 479) / 480;
+    EXPECT_EQ(rows[static_cast<std::size_t>(barTop - 1)], (NightSpan{0, 640}));
+    for (int y = barTop; y < height; ++y) {
       EXPECT_EQ(rows[static_cast<std::size_t>(y)].length, 0) << "row " << y;
     }
   }
