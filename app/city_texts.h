@@ -1,7 +1,8 @@
 // The city walk's texts for one minute: TickerText as the walk over all 22
 // cities leaves it, and each city's time text for its label. Every zone
-// offset is whole hours, so all of them change together when Greenwich
-// time passes a minute; a tick within the same minute, with the same names
+// offset is whole minutes (whole hours unless RealTime is on) and the tz
+// rules change at whole minutes, so all texts change together when
+// Greenwich time passes a minute; a tick within the same minute, with the same names
 // and separators, reuses the last walk instead of formatting 22 times.
 #pragma once
 

@@ -7,10 +7,13 @@
 
 #include "app/city_labels.h"
 #include "app/main_window_handle.h"
+#include "app/main_window_values.h"
+#include "app/night_shade.h"
 #include "app/program_name.h"
 #include "app/ticker_text.h"
 #include "core/clock_state.h"
 #include "data/cities.h"
+#include "data/city_time.h"
 #include "platform/gdi/gdi.h"
 #include "text/picture_format.h"
 
@@ -54,6 +57,8 @@ void ClockTick(HWND, UINT, UINT, DWORD) {
   if (IsIconic(window)) return;
   char caption[kCaptionSize];
   BuildCaption(caption, timeText);
+  // The map's new night goes under this tick's labels, not over them.
+  if (TheMainWindowValues().nightShade) RefreshNightShade(window);
   UpdateCityDisplay();
   SetWindowText(window, caption);
 }
@@ -89,12 +94,10 @@ void UpdateCityDisplay() {
 }
 
 void UpdateCityItem(const data::CityRecord& city, char (&timeText)[kTimeTextSize]) {
-  core::TimeOfDay time;
-  core::DayNumber date;
-  core::ZoneTimeAndDate(city.UtcOffset(), time, date);
-  text::FormatTime(timeText, kCityTimePicture, time, text::Trim::DropBlanks);
+  const core::ZonedTime zoned = data::CityTimeAndDate(city);
+  text::FormatTime(timeText, kCityTimePicture, zoned.time, text::Trim::DropBlanks);
   char weekday[text::kWeekdayNameSize];
-  text::WeekdayName(weekday, core::WeekdayOfDayNumber(date));
+  text::WeekdayName(weekday, core::WeekdayOfDayNumber(zoned.date));
   AppendToTickerText(city.Name());
   AppendToTickerText(weekday);
   AppendToTickerText(" ");

@@ -1,6 +1,6 @@
 // The main window's process-wide values in one record: TickerText, MapReady,
-// the main window's handle, the one minute's city texts and the rectangles
-// the last tick's labels covered. The main
+// the main window's handle, the one minute's city texts, the rectangles
+// the last tick's labels covered and the night shade's switch and rows. The main
 // window's constructor resets the record first, so every run in a process
 // starts from the same values; the rest of the program reaches them through
 // TickerText, MapReady, MainWindowHandle and CurrentCityTexts.
@@ -8,6 +8,7 @@
 
 #include "app/city_labels.h"
 #include "app/city_texts.h"
+#include "app/night_shade.h"
 #include "app/ticker_text.h"
 #include "platform/user/user.h"
 
@@ -20,6 +21,8 @@ struct MainWindowValues {
   CityTexts cityTexts;
   CityTextsSource cityTextsSource;
   CityLabelRects lastTicksLabels;  // what the last tick's labels covered
+  bool nightShade = false;         // TELRA.INI's NightShade=1
+  NightShadeValues nightShadeState;
 };
 
 // The one record of the process.

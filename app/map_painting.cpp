@@ -1,12 +1,13 @@
 // The main window's paint operation, its size response and the miniature
 // shown while it is minimised.
+#include "app/main_window_values.h"
 #include "app/map_ready.h"
 #include "app/map_window.h"
 #include "app/program_name.h"
 
 namespace app {
 
-void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
+void MapWindow::Paint(HDC dc, PAINTSTRUCT& paint) {
   SetMapReady(false);
   if (MapBitmap) {
     const HDC memory = CreateCompatibleDC(dc);
@@ -18,6 +19,9 @@ void MapWindow::Paint(HDC dc, PAINTSTRUCT&) {
       GetClientRect(HWnd(), &client);
       SelectObject(memory, MapBitmap);
       StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, MapWidth, MapHeight, SRCCOPY);
+      if (TheMainWindowValues().nightShade) {
+        PaintNightShade(dc, client.right, client.bottom, paint.rcPaint);
+      }
     }
     DeleteDC(memory);
     SetMapReady(true);

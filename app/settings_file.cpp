@@ -1,9 +1,11 @@
-// Reading and writing LocalZone through the private profile functions.
+// Reading LocalZone and the switches and writing LocalZone through the
+// private profile functions.
 #include "app/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>
 
+#include "app/main_window_values.h"
 #include "core/clock_state.h"
 #include "platform/kernel/kernel.h"
 
@@ -18,6 +20,11 @@ void ReadSettings() {
   // written back unchanged; only the zone name shown for it is folded.
   core::TheClockState().LocalZone = static_cast<std::int16_t>(GetPrivateProfileInt(
       kSettingsSection, kLocalZoneKey, core::kDefaultLocalZone, kSettingsFile));
+  const auto on = [](const char* key) {
+    return GetPrivateProfileInt(kSettingsSection, key, 0, kSettingsFile) == 1;
+  };
+  core::TheClockState().RealTime = on(kRealTimeKey);
+  TheMainWindowValues().nightShade = on(kNightShadeKey);
 }
 
 void WriteSettings() {

@@ -1,8 +1,10 @@
 // The main window's costs: one clock tick's texts (caption, ticker text,
 // the 22 city times) against glibc making the same texts with localtime_r
-// and strftime; one tick with its nine labels drawn on a 1920 x 1080
-// client; and start-up from the application object to the first paint of
-// the map.
+// and strftime, and with the cities' real clocks from the tz database; one
+// tick with its nine labels drawn on a 1920 x 1080 client; the night
+// shade's rows for a minute, its part of a whole paint, and a minute's tick
+// of the clock's window at that size with and without the shade; and
+// start-up from the application object to the first paint of the map.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -12,10 +14,14 @@
 #include "app/clock_app.h"
 #include "app/clock_tick.h"
 #include "app/main_window_handle.h"
+#include "app/main_window_values.h"
 #include "app/map_ready.h"
+#include "app/night_shade.h"
 #include "app/ticker_text.h"
 #include "core/clock_state.h"
+#include "core/sun_position.h"
 #include "data/cities.h"
+#include "platform/gdi/screen.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
 #include "testing/files/source_tree.h"
@@ -31,9 +37,9 @@ constexpr kernel::LocalDateTime kStart{1993, 3, 5, 14, 7, 9, 0};
 // whose drive lies in a temporary directory, with a headless screen.
 class BenchMachine {
  public:
-  BenchMachine(int width, int height)
+  BenchMachine(int width, int height, kernel::LocalDateTime start = kStart)
       : m_disk({.programDirectory = telra_testing::SourcePath("res")}),
-        m_machine({.start = kStart, .width = width, .height = height}) {
+        m_machine({.start = start, .width = width, .height = height}) {
     res::RegisterProgramResources();
   }
   host::HeadlessHost& Host() { return m_machine.Host(); }
@@ -56,10 +62,11 @@ void PumpUntil(Done done) {
 // What a tick does without drawing, with the clock moving `step` ms per
 // tick: 1000 is the running clock (a new minute every 60th tick), 60000 a
 // new minute at every tick, so every city is formatted again.
-void ClockTickTexts(benchmark::State& state, std::uint32_t step) {
+void ClockTickTexts(benchmark::State& state, std::uint32_t step, bool realTime = false) {
   kernel::ManualClockSource clock(kStart);
   const kernel::ScopedClock installed(clock);
   core::InitialiseClockState();
+  core::TheClockState().RealTime = realTime;
   for (auto _ : state) {
     clock.Advance(step);
     app::ResetTickerText();
@@ -79,6 +86,12 @@ BENCHMARK(BM_ClockTickTexts);
 
 void BM_ClockTickTextsNewMinute(benchmark::State& state) { ClockTickTexts(state, 60000); }
 BENCHMARK(BM_ClockTickTextsNewMinute);
+
+// RealTime=1: every minute each city's offset comes from its tz zone.
+void BM_ClockTickTextsNewMinuteRealTime(benchmark::State& state) {
+  ClockTickTexts(state, 60000, true);
+}
+BENCHMARK(BM_ClockTickTextsNewMinuteRealTime);
 
 // The same texts the glibc way: the local time, then per city its zone's
 // broken-down time (localtime_r of the shifted moment, TZ=UTC) and its
@@ -115,8 +128,8 @@ LRESULT PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-void BM_ClockTickWithLabels1920(benchmark::State& state) {
-  BenchMachine machine(1920, 1100);
+// A window of no behaviour of its own, maximised over the machine's screen.
+HWND MaximisedPlainWindow() {
   WNDCLASS windowClass{};
   windowClass.lpfnWndProc = PlainWindowProc;
   windowClass.lpszClassName = "BenchMap";
@@ -125,10 +138,22 @@ void BM_ClockTickWithLabels1920(benchmark::State& state) {
                                    HMENU(), HINSTANCE(), nullptr);
   ShowWindow(window, SW_SHOWMAXIMIZED);
   telra_testing::Machine::Pump();
+  return window;
+}
+
+// The window's client rectangle, also shown beside the figures.
+RECT ClientShown(benchmark::State& state, HWND window) {
   RECT client;
   GetClientRect(window, &client);
   state.counters["client_width"] = client.right;
   state.counters["client_height"] = client.bottom;
+  return client;
+}
+
+void BM_ClockTickWithLabels1920(benchmark::State& state) {
+  BenchMachine machine(1920, 1100);
+  const HWND window = MaximisedPlainWindow();
+  ClientShown(state, window);
   app::SetMainWindowHandle(window);
   core::InitialiseClockState();
   for (auto _ : state) {
@@ -139,6 +164,68 @@ void BM_ClockTickWithLabels1920(benchmark::State& state) {
   DestroyWindow(window);
 }
 BENCHMARK(BM_ClockTickWithLabels1920)->Unit(benchmark::kMicrosecond);
+
+// The night shade's work once a minute: the rows of a 1920 x 1080 map for
+// the sun of the minute (which moves by a quarter degree each time).
+void BM_NightShadeMinute1920(benchmark::State& state) {
+  core::DayNumber date = core::DateToDayNumber(21, 6, 2026);
+  core::TimeOfDay minute = 0;
+  for (auto _ : state) {
+    minute = (minute + 1) % 1440;
+    if (minute == 0) ++date;
+    benchmark::DoNotOptimize(app::NightRows(1920, 1080, core::SunOverhead(date, minute * 60)));
+  }
+}
+BENCHMARK(BM_NightShadeMinute1920)->Unit(benchmark::kMicrosecond);
+
+// One clock tick a minute on the clock's own window, maximised to a
+// 1920 x 1080 client, without (first argument 0) and with (1) the night
+// shade: with it, each tick moves the shade and repaints what it changed.
+// In March (second argument 0) the night's edge runs nearly north-south;
+// at the June solstice (1) it slants most, so its bands are widest.
+void BM_MinuteTick1920(benchmark::State& state) {
+  const kernel::LocalDateTime june{2026, 6, 21, 14, 7, 9, 0};
+  BenchMachine machine(1920, 1100, state.range(1) == 1 ? june : kStart);
+  auto application = std::make_unique<app::ClockApp>(SW_SHOWMAXIMIZED);
+  application->Initialize();
+  app::TheMainWindowValues().nightShade = state.range(0) == 1;
+  PumpUntil([] { return false; });
+  ClientShown(state, app::MainWindowHandle());
+  for (auto _ : state) {
+    machine.Host().ManualClock().Advance(60'000);
+    app::ClockTick(HWND(), 0, 0, 0);
+    // The host takes what changed when it shows the screen, after the tick.
+    benchmark::DoNotOptimize(gdi::Screen().TakeDirty());
+  }
+  application.reset();
+  app::SetMainWindowHandle(HWND());
+}
+BENCHMARK(BM_MinuteTick1920)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// What the shade adds to a paint of the whole 1920 x 1080 map (start-up,
+// a new size, a window moved off it): the masks made and blitted.
+void BM_NightShadeWholePaint1920(benchmark::State& state) {
+  BenchMachine machine(1920, 1100);
+  const HWND window = MaximisedPlainWindow();
+  const RECT client = ClientShown(state, window);
+  app::ResetMainWindowValues();
+  core::InitialiseClockState();
+  core::UpdateClockState();
+  app::RefreshNightShade(window);  // the first shade, as the first tick makes it
+  const HDC dc = GetDC(window);
+  for (auto _ : state) {
+    app::PaintNightShade(dc, client.right, client.bottom, client);
+    benchmark::DoNotOptimize(gdi::Screen().TakeDirty());
+  }
+  ReleaseDC(window, dc);
+  DestroyWindow(window);
+}
+BENCHMARK(BM_NightShadeWholePaint1920)->Unit(benchmark::kMicrosecond);
 
 void BM_StartUpToFirstMapPaint(benchmark::State& state) {
   BenchMachine machine(640, 480);

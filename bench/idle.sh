@@ -11,12 +11,14 @@
 #   - peak resident memory (VmHWM),
 # and the X server's own CPU over the span, which it spends for all of them.
 #
-#   bench/idle.sh [--seconds N] [--apart] [--ticker-off] [--telra PATH]
+#   bench/idle.sh [--seconds N] [--apart] [--ticker-off] [--switches] [--telra PATH]
 #
 # --apart runs each program alone in its own X server, one after another, so
 # the server's CPU belongs to that one program. --ticker-off switches the
 # clock's ticker off before measuring, as a user does: Alt+Space, then the
-# system menu's Ticker item (T). --telra defaults to build/telra; without
+# system menu's Ticker item (T). --switches runs the clock with TELRA.INI's
+# RealTime=1 and NightShade=1 (the cities' real clocks and the map's night
+# side). --telra defaults to build/telra; without
 # one only the other two are measured. Installs sunclock, x11-apps,
 # x11-utils, xdotool and xvfb when missing (root or sudo).
 set -euo pipefail
@@ -27,14 +29,16 @@ readonly kStartTimeout=30  # seconds for a program to show its window
 seconds=60
 apart=0
 ticker_off=0
+switches=0
 telra="$(dirname "$0")/../build/telra"
 while (($#)); do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --apart) apart=1; shift ;;
     --ticker-off) ticker_off=1; shift ;;
+    --switches) switches=1; shift ;;
     --telra) telra="$2"; shift 2 ;;
-    *) echo "usage: bench/idle.sh [--seconds N] [--apart] [--ticker-off] [--telra PATH]" >&2; exit 2 ;;
+    *) echo "usage: bench/idle.sh [--seconds N] [--apart] [--ticker-off] [--switches] [--telra PATH]" >&2; exit 2 ;;
   esac
 done
 
@@ -185,7 +189,10 @@ run_subject() {
         echo "idle: no clock program at $telra (build it, or give --telra); measuring the others" >&2
         return 0
       fi
-      mkdir -p "$work/root"
+      mkdir -p "$work/root/WINDOWS"
+      if ((switches)); then
+        printf '[TelraClock]\r\nRealTime=1\r\nNightShade=1\r\n' >"$work/root/WINDOWS/TELRA.INI"
+      fi
       launch telra "Kestrane Telra Clock" "$telra" --root "$work/root" --show maximized
       if ((ticker_off)); then switch_ticker_off; fi
       ;;

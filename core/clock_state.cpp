@@ -1,6 +1,8 @@
 // Owner of the process-wide ClockState and of its once-a-second update.
 #include "core/clock_state.h"
 
+#include "platform/kernel/clock_source.h"
+
 namespace core {
 
 ClockState& TheClockState() {
@@ -15,6 +17,7 @@ void InitialiseClockState() {
   state.GmtDate = state.Today;
   state.GmtTime = 0;
   state.LocalZone = kDefaultLocalZone;
+  state.RealTime = false;
 }
 
 void UpdateClockState() {
@@ -23,6 +26,12 @@ void UpdateClockState() {
   // with the new date; the next tick, a second later, puts it right.
   state.Now = CurrentTimeOfDay();
   state.Today = CurrentDayNumber();
+  if (state.RealTime) {
+    const kernel::LocalDateTime utc = kernel::CurrentClock().UtcNow();
+    state.GmtTime = HmsToTimeOfDay(utc.hour, utc.minute, utc.second);
+    state.GmtDate = DateToDayNumber(utc.day, utc.month, utc.year);
+    return;
+  }
   const ZonedTime gmt = ShiftByHours(state.Now, state.Today, state.LocalZone);
   state.GmtTime = gmt.time;
   state.GmtDate = gmt.date;

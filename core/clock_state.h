@@ -24,6 +24,10 @@ struct ClockState {
   DayNumber GmtDate = 0;
   TimeOfDay GmtTime = 0;
   std::int16_t LocalZone = kDefaultLocalZone;
+  // TELRA.INI's RealTime=1: GmtDate and GmtTime are the machine's real UTC
+  // instead of the local time plus LocalZone, and each city shows its own
+  // place's time (data/city_time.h).
+  bool RealTime = false;
 };
 
 // The one instance. LocalZone is written by whoever reads the settings and by
@@ -31,11 +35,12 @@ struct ClockState {
 ClockState& TheClockState();
 
 // The values the main window starts with: Now, then Today, from the clock;
-// GmtDate = Today; GmtTime 0 and LocalZone at its default.
+// GmtDate = Today; GmtTime 0, LocalZone at its default and RealTime off.
 void InitialiseClockState();
 
 // Reads the local time, then the local date, and derives GmtTime and GmtDate
-// through LocalZone, rolling the date when the shift passes midnight.
+// through LocalZone, rolling the date when the shift passes midnight; with
+// RealTime they are read from the clock's UTC instead.
 void UpdateClockState();
 
 // A time and date moved by whole hours; the date rolls by one day when the
@@ -55,6 +60,22 @@ constexpr ZonedTime ShiftByHours(TimeOfDay time, DayNumber date, std::int16_t ho
   return {shifted, shifted > time ? AddToDayNumber(date, -1, 0, 0) : date};
 }
 
+// A time and date moved by minutes, as a place's clocks stand from UTC
+// (tz offsets need not be whole hours); the date rolls by one day at most
+// for offsets within a day.
+constexpr ZonedTime ShiftByMinutes(TimeOfDay time, DayNumber date, int minutes) noexcept {
+  std::int32_t shifted = time + minutes * 60;
+  std::int16_t days = 0;
+  if (shifted >= kSecondsPerDay) {
+    shifted -= kSecondsPerDay;
+    days = 1;
+  } else if (shifted < 0) {
+    shifted += kSecondsPerDay;
+    days = -1;
+  }
+  return {shifted, days == 0 ? date : AddToDayNumber(date, days, 0, 0)};
+}
+
 // The time and date of the zone whose clocks read GmtTime plus offset hours,
 // from the current ClockState; changes nothing.
 void ZoneTimeAndDate(std::int16_t offset, TimeOfDay& time, DayNumber& date);
@@ -62,5 +83,8 @@ void ZoneTimeAndDate(std::int16_t offset, TimeOfDay& time, DayNumber& date);
 static_assert(ShiftByHours(HmsToTimeOfDay(12, 0, 0), 100, 12).time == 0);
 static_assert(ShiftByHours(HmsToTimeOfDay(12, 0, 0), 100, 12).date == 101);
 static_assert(ShiftByHours(HmsToTimeOfDay(10, 59, 59), 100, -11).date == 99);
+static_assert(ShiftByMinutes(HmsToTimeOfDay(23, 0, 0), 100, 90).time == HmsToTimeOfDay(0, 30, 0));
+static_assert(ShiftByMinutes(HmsToTimeOfDay(23, 0, 0), 100, 90).date == 101);
+static_assert(ShiftByMinutes(HmsToTimeOfDay(0, 15, 0), 100, -30).date == 99);
 
 }  // namespace core

@@ -1,11 +1,13 @@
 // LocalZone through TELRA.INI: read as stored, also out of range, defaulted,
 // added to the local time as read, and written back right-aligned in three
-// characters.
+// characters; the RealTime and NightShade switches read as on only for 1
+// and left standing by the write.
 #include "app/settings_file.h"
 
 #include <fstream>
 #include <sstream>
 
+#include "app/main_window_values.h"
 #include "app/tests/app_fixture.h"
 #include "core/clock_state.h"
 #include "platform/kernel/clock_source.h"
@@ -108,6 +110,33 @@ TEST_F(SettingsFileTest, WritingCreatesTheFileAndKeepsOtherSections) {
   core::TheClockState().LocalZone = -7;
   WriteSettings();
   EXPECT_EQ(Stored(), "; mine\r\n[Other]\r\nKey=1\r\n[TelraClock]\r\nLocalZone= -7\r\n");
+}
+
+TEST_F(SettingsFileTest, SwitchesAreOnForOneAloneAndNeverWritten) {
+  struct Case {
+    const char* lines;
+    bool realTime;
+    bool nightShade;
+  };
+  const Case cases[] = {
+      {"", false, false},
+      {"RealTime=1\r\n", true, false},
+      {"NightShade=1\r\n", false, true},
+      {"RealTime=1\r\nNightShade=1\r\n", true, true},
+      {"RealTime=0\r\nNightShade=0\r\n", false, false},
+      {"RealTime=2\r\nNightShade=yes\r\n", false, false},
+      {"RealTime= 1\r\nNightShade=1 ; on\r\n", true, true},
+  };
+  for (const Case& c : cases) {
+    const std::string file = std::string("[TelraClock]\r\nLocalZone= -5\r\n") + c.lines;
+    Store(file);
+    ReadSettings();
+    EXPECT_EQ(core::TheClockState().RealTime, c.realTime) << c.lines;
+    EXPECT_EQ(TheMainWindowValues().nightShade, c.nightShade) << c.lines;
+    EXPECT_EQ(core::TheClockState().LocalZone, -5) << "kept with the switches on";
+    WriteSettings();
+    EXPECT_EQ(Stored(), file) << "the write leaves the switches standing";
+  }
 }
 
 }  // namespace

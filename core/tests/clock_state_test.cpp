@@ -1,6 +1,7 @@
 // Greenwich and zone time from a manual clock: the roll-overs at midnight
 // for the zones that matter, then every LocalZone and zone offset checked
-// against plain seconds arithmetic over two days that cross a year end.
+// against plain seconds arithmetic over two days that cross a year end;
+// with RealTime, Greenwich time is the clock's UTC whatever LocalZone says.
 #include "core/clock_state.h"
 
 #include <cstdint>
@@ -84,6 +85,20 @@ TEST_F(ClockStateTest, LocalZoneChangeTakesEffectAtTheNextUpdate) {
   UpdateClockState();
   EXPECT_EQ(TheClockState().GmtDate, TheClockState().Today);
   EXPECT_EQ(TheClockState().GmtTime, Hms(20, 0, 0));
+}
+
+TEST_F(ClockStateTest, RealTimeReadsTheClocksUtcAndKeepsTheLocalTime) {
+  m_clock.SetUtcOffsetMinutes(-7 * 60);  // the local clock is seven hours behind
+  TheClockState().RealTime = true;
+  // LocalZone says 8 (Pacific standard time); the clock's UTC wins.
+  const ClockState& state = UpdateAt({2026, 6, 30, 20, 15, 30}, 8);
+  EXPECT_EQ(state.Now, Hms(20, 15, 30));
+  EXPECT_EQ(state.Today, DateToDayNumber(30, 6, 2026));
+  EXPECT_EQ(state.GmtTime, Hms(3, 15, 30));
+  EXPECT_EQ(state.GmtDate, DateToDayNumber(1, 7, 2026));
+  TheClockState().RealTime = false;
+  UpdateClockState();
+  EXPECT_EQ(state.GmtTime, Hms(4, 15, 30)) << "off again: local time plus LocalZone";
 }
 
 TEST_F(ClockStateTest, ZoneTimeAndDateFromTheWorkedExample) {

@@ -3,7 +3,7 @@
 # dpkg, as a user's machine would get it, and removes it again. Its
 # dependencies are checked against this machine instead, since the root has
 # none: runtime packages only, never a -dev one, covering every shared
-# library the executable needs, and the font. Installed, every file is where
+# library the executable needs, the font and the tz database. Installed, every file is where
 # the desktop and the program look for it, `telra --version` names the
 # package's version, and a headless script finds the map and the help file.
 # Removed, nothing of it is left.
@@ -12,6 +12,7 @@
 set -euo pipefail
 shopt -s nullglob
 readonly kSystemFontPackage="fonts-dejavu-core"
+readonly kZoneDatabasePackage="tzdata"
 
 for tool in dpkg dpkg-deb dpkg-query readelf od; do
   command -v "$tool" >/dev/null ||
@@ -41,6 +42,7 @@ for name in "${names[@]}"; do
     fail "depends on $name, which is no package installed here"
 done
 printf '%s\n' "${names[@]}" | grep -qx "$kSystemFontPackage" || fail "no dependency on $kSystemFontPackage"
+printf '%s\n' "${names[@]}" | grep -qx "$kZoneDatabasePackage" || fail "no dependency on $kZoneDatabasePackage"
 
 # A clean root: dpkg's own records and nothing else.
 root="$work/root"

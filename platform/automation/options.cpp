@@ -65,6 +65,19 @@ std::optional<kernel::LocalDateTime> ParseTime(const std::string& text) {
   return time;
 }
 
+// "+HH:MM" or "-HH:MM", as far as the world's zones go: -12:00 to +14:00.
+std::optional<int> ParseUtcOffset(const std::string& text) {
+  if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') {
+    return std::nullopt;
+  }
+  const auto hours = Number(text.substr(1, 2), 0, 14);
+  const auto minutes = Number(text.substr(4, 2), 0, 59);
+  if (!hours || !minutes) return std::nullopt;
+  const int offset = (text[0] == '-' ? -1 : 1) * (*hours * 60 + *minutes);
+  if (offset < -12 * 60 || offset > 14 * 60) return std::nullopt;
+  return offset;
+}
+
 }  // namespace
 
 std::variant<HostOptions, OptionError> ParseOptions(const std::vector<std::string>& arguments) {
@@ -90,7 +103,7 @@ std::variant<HostOptions, OptionError> ParseOptions(const std::vector<std::strin
       options.version = true;
     } else if (option == "--script" || option == "--screen" || option == "--scale" ||
                option == "--windows-version" || option == "--root" || option == "--time" ||
-               option == "--show") {
+               option == "--utc-offset" || option == "--show") {
       const auto given = value();
       if (!given) {
         return bad(option + " needs a value");
@@ -118,6 +131,12 @@ std::variant<HostOptions, OptionError> ParseOptions(const std::vector<std::strin
         if (!options.time) {
           return bad("--time wants \"YYYY-MM-DD HH:MM:SS\", not \"" + *given + "\"");
         }
+      } else if (option == "--utc-offset") {
+        options.utcOffsetMinutes = ParseUtcOffset(*given);
+        if (!options.utcOffsetMinutes) {
+          return bad("--utc-offset wants +HH:MM or -HH:MM, -12:00 to +14:00, not \"" + *given +
+                     "\"");
+        }
       } else if (*given == "normal" || *given == "minimized" || *given == "maximized") {
         options.show = *given == "normal"      ? ShowMode::Normal
                        : *given == "minimized" ? ShowMode::Minimized
@@ -131,6 +150,9 @@ std::variant<HostOptions, OptionError> ParseOptions(const std::vector<std::strin
   }
   if (options.time && !options.headless) {
     return OptionError{"telra: --time needs --headless"};
+  }
+  if (options.utcOffsetMinutes && !options.headless) {
+    return OptionError{"telra: --utc-offset needs --headless (the window has the host's zone)"};
   }
   if (options.scale && options.headless) {
     return OptionError{"telra: --scale is for the SDL window, not --headless"};
@@ -151,6 +173,7 @@ std::string OptionsHelp() {
          "  --root DIR                the emulated machine's root; DIR/WINDOWS is the Windows "
          "directory\n"
          "  --time \"YYYY-MM-DD HH:MM:SS\"  headless only: local date and time at start\n"
+         "  --utc-offset +HH:MM       headless only: the local time's offset from UTC (+00:00)\n"
          "  --show MODE               normal, minimized or maximized\n"
          "  --help, --version         print and exit\n";
 }

@@ -27,6 +27,9 @@ struct HostOptions {
   bool windows30 = false;  // --windows-version 3.0; 3.1 otherwise
   std::optional<std::string> root;
   std::optional<kernel::LocalDateTime> time;
+  // Headless only: minutes the machine's local time is ahead of UTC
+  // (--utc-offset); the real window's clock has the host's own zone.
+  std::optional<int> utcOffsetMinutes;
   ShowMode show = ShowMode::Normal;
   bool help = false;
   bool version = false;

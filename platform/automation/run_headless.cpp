@@ -36,6 +36,7 @@ int RunHeadless(const HostOptions& options, const std::function<int()>& program)
   if (!commands) return 2;
   host::HeadlessHost host(options.time.value_or(LocalTimeNow()), options.screenWidth.value_or(640),
                           options.screenHeight.value_or(480));
+  host.ManualClock().SetUtcOffsetMinutes(options.utcOffsetMinutes.value_or(0));
   const DrawnTextRecording recording;
   ScriptRunner runner(
       host, std::move(*commands), std::cout, [] { EndProcess(0); }, FailScript);

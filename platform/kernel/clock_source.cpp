@@ -55,26 +55,31 @@ std::int64_t MonotonicNanoseconds() {
 
 ClockSource* g_installed = nullptr;  // not owned
 
+// The host's real time, broken down by localtime_r or gmtime_r.
+LocalDateTime RealTimeNow(tm* (*breakDown)(const time_t*, tm*)) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm parts{};
+  breakDown(&now.tv_sec, &parts);
+  LocalDateTime result;
+  result.year = static_cast<std::int16_t>(parts.tm_year + 1900);
+  result.month = static_cast<std::uint8_t>(parts.tm_mon + 1);
+  result.day = static_cast<std::uint8_t>(parts.tm_mday);
+  result.hour = static_cast<std::uint8_t>(parts.tm_hour);
+  result.minute = static_cast<std::uint8_t>(parts.tm_min);
+  // A leap second (60) is shown as the last second of its minute.
+  result.second = static_cast<std::uint8_t>(parts.tm_sec > 59 ? 59 : parts.tm_sec);
+  result.hundredths = static_cast<std::uint8_t>(now.tv_nsec / 10'000'000);
+  return result;
+}
+
 }  // namespace
 
 SystemClockSource::SystemClockSource() : m_startNanoseconds(MonotonicNanoseconds()) {}
 
-LocalDateTime SystemClockSource::LocalNow() const {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  LocalDateTime result;
-  result.year = static_cast<std::int16_t>(local.tm_year + 1900);
-  result.month = static_cast<std::uint8_t>(local.tm_mon + 1);
-  result.day = static_cast<std::uint8_t>(local.tm_mday);
-  result.hour = static_cast<std::uint8_t>(local.tm_hour);
-  result.minute = static_cast<std::uint8_t>(local.tm_min);
-  // A leap second (60) is shown as the last second of its minute.
-  result.second = static_cast<std::uint8_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
-  result.hundredths = static_cast<std::uint8_t>(now.tv_nsec / 10'000'000);
-  return result;
-}
+LocalDateTime SystemClockSource::LocalNow() const { return RealTimeNow(localtime_r); }
+
+LocalDateTime SystemClockSource::UtcNow() const { return RealTimeNow(gmtime_r); }
 
 std::uint32_t SystemClockSource::Milliseconds() const {
   // Truncation to 32 bits is the wrap after about 49.7 days.
@@ -86,10 +91,18 @@ ManualClockSource::ManualClockSource(LocalDateTime start, std::uint32_t startMil
 
 LocalDateTime ManualClockSource::LocalNow() const { return LocalDateTimeOf(m_localMilliseconds); }
 
+LocalDateTime ManualClockSource::UtcNow() const {
+  return LocalDateTimeOf(m_localMilliseconds - m_utcOffsetMilliseconds);
+}
+
 std::uint32_t ManualClockSource::Milliseconds() const { return m_counter; }
 
 void ManualClockSource::SetLocalTime(LocalDateTime now) {
   m_localMilliseconds = MillisecondsSinceFirstDay(now);
+}
+
+void ManualClockSource::SetUtcOffsetMinutes(int minutes) {
+  m_utcOffsetMilliseconds = std::int64_t{minutes} * 60'000;
 }
 
 void ManualClockSource::Advance(std::uint32_t milliseconds) {

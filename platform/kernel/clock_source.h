@@ -1,6 +1,6 @@
 // The emulated machine's one clock: the local calendar date and time with
-// hundredths, and the millisecond counter behind GetCurrentTime and the
-// timers. The host installs the source it runs on (the real clock, or a
+// hundredths, the same moment in UTC, and the millisecond counter behind
+// GetCurrentTime and the timers. The host installs the source it runs on (the real clock, or a
 // virtual one that moves only when told); tests install a settable one.
 #pragma once
 
@@ -23,6 +23,10 @@ class ClockSource {
  public:
   virtual ~ClockSource() = default;
   virtual LocalDateTime LocalNow() const = 0;
+  // The same moment as LocalNow, in UTC (a LocalDateTime read as UTC). No
+  // Windows 3.x interface gives it; the clock's optional real city times
+  // read it.
+  virtual LocalDateTime UtcNow() const = 0;
   // Milliseconds since the machine started; wraps after about 49.7 days.
   virtual std::uint32_t Milliseconds() const = 0;
 };
@@ -32,6 +36,7 @@ class SystemClockSource final : public ClockSource {
  public:
   SystemClockSource();
   LocalDateTime LocalNow() const override;
+  LocalDateTime UtcNow() const override;
   std::uint32_t Milliseconds() const override;
 
  private:
@@ -39,18 +44,23 @@ class SystemClockSource final : public ClockSource {
 };
 
 // A clock that moves only when told: headless runs and tests. The local time
-// advances with the counter, across midnight, month and year ends.
+// advances with the counter, across midnight, month and year ends; UTC is
+// the local time less a fixed offset (0 unless set).
 class ManualClockSource final : public ClockSource {
  public:
   explicit ManualClockSource(LocalDateTime start = {}, std::uint32_t startMilliseconds = 0);
   LocalDateTime LocalNow() const override;
+  LocalDateTime UtcNow() const override;
   std::uint32_t Milliseconds() const override;
 
   void SetLocalTime(LocalDateTime now);
+  // Minutes the local time is ahead of UTC (negative west of Greenwich).
+  void SetUtcOffsetMinutes(int minutes);
   void Advance(std::uint32_t milliseconds);
 
  private:
   std::int64_t m_localMilliseconds;  // since 1 January 1600 00:00:00.00
+  std::int64_t m_utcOffsetMilliseconds = 0;
   std::uint32_t m_counter;
 };
 

@@ -1,12 +1,15 @@
 // Scenarios of the clock's main window: the real telra executable run
 // headless with scripts written here, each run on a machine root of its
 // own, and for the map file's failures with the executable linked into a
-// program directory that holds the fixture in place of the map.
+// program directory that holds the fixture in place of the map; and the
+// switches of TELRA.INI: each city's real clock, and the night side of the
+// map judged pixel by pixel against a model of the sun of the test's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tests/sun_model.h"
 #include "testing/files/files.h"
 #include "testing/files/source_tree.h"
 #include "testing/files/temp_directory.h"
@@ -647,3 +651,199 @@ TEST_F(AppScenario, WinIniColorsSetTheCaptionAndDesktopAndMalformedValuesKeepThe
     EXPECT_EQ(run.prints[1], std::vector<std::string>{c.desktop}) << c.label;
   }
 }
+
+namespace {
+
+// TELRA.INI with LocalZone and the two switches.
+std::string Settings(int localZone, bool realTime, bool nightShade) {
+  return "[TelraClock]\r\nLocalZone=" + std::to_string(localZone) +
+         "\r\nRealTime=" + (realTime ? "1" : "0") + "\r\nNightShade=" + (nightShade ? "1" : "0") +
+         "\r\n";
+}
+
+// The last full ticker text drawn, still quoted.
+std::string LastTicker(const std::vector<std::string>& texts) {
+  std::string last;
+  for (const std::string& line : TickerLines(texts)) {
+    if (line.size() > last.size() || StartsWith(line, "\" Beijing")) last = line;
+  }
+  return last;
+}
+
+// Double-clicks on three strips (GMT+9, GMT-5 and GMT-1 on a client area
+// 640 wide) and on a City List entry; their reports, one print each.
+constexpr const char* kReportsScript =
+    "dblclick @main 91 300\nprint controls @active\nkey Enter\nwait 600\n"
+    "dblclick @main 351 300\nprint controls @active\nkey Enter\nwait 600\n"
+    "dblclick @main 455 300\nprint controls @active\nkey Enter\nwait 600\n"
+    "menu 160\nclick @main 455 460\nwait 600\nclick @\"City List\" 20 5\nprint controls @active\n"
+    "key Enter\n";
+
+TEST_F(AppScenario, RealTimeShowsEachCitysOwnClockAndKeepsTheStripsFixed) {
+  struct Case {
+    const char* label;
+    const char* options;  // local time and its offset from UTC: 12:00 UTC in both
+    int localZone;        // the same Greenwich time through LocalZone
+    const char* caption;  // the local time
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {"July, the local clock two hours ahead",
+       " --time \"2026-07-01 14:00:00\" --utc-offset +02:00",
+       -2,
+       "\"Kestrane Telra Clock - Wednesday, 7/1/26  2:00:01PM\"",
+       {"London,  Wednesday 1:00PM", "Paris,  Wednesday 2:00PM", "New York,  Wednesday 8:00AM",
+        "Los Angeles,  Wednesday 5:00AM", "Tokyo,  Wednesday 9:00PM",
+        "Brisbane,  Wednesday 10:00PM", "Greenwich,  Wednesday 12:00PM"}},
+      {"January, the local clock at UTC",
+       " --time \"2026-01-15 12:00:00\"",
+       0,
+       "\"Kestrane Telra Clock - Thursday, 1/15/26 12:00:01PM\"",
+       {"London,  Thursday 12:00PM", "Paris,  Thursday 1:00PM", "New York,  Thursday 7:00AM",
+        "Brisbane,  Thursday 10:00PM", "Rio de Janeiro, Thursday 9:00AM",
+        "Greenwich,  Thursday 12:00PM"}},
+  };
+  const std::string script =
+      "wait 1100\nprint windows\nwait 100\nprint text\n" + std::string(kReportsScript);
+  for (const Case& c : cases) {
+    std::vector<RunResult> runs;
+    for (const bool realTime : {true, false}) {
+      std::error_code error;
+      fs::remove_all(Root(), error);
+      fs::create_directories(Root() / "WINDOWS");
+      WriteFile(SettingsFile(), Settings(c.localZone, realTime, realTime));
+      runs.push_back(Run(script, std::string(kClient640) + c.options));
+      ASSERT_EQ(runs.back().exitCode, 0) << c.label << ReadFile(m_dir / "stderr");
+      ASSERT_EQ(runs.back().prints.size(), 6u) << c.label << runs.back().output;
+    }
+    const RunResult& on = runs[0];
+    const RunResult& off = runs[1];
+    EXPECT_TRUE(HasWindow(on.prints[0], c.caption)) << c.label << on.output;
+    const std::string ticker = LastTicker(on.prints[1]);
+    for (const std::string& item : c.items) {
+      EXPECT_NE(ticker.find(item + "............  "), std::string::npos)
+          << c.label << ": " << item << " in " << ticker;
+    }
+    // London's label, the fifth in walk order, shows its own clock too.
+    const std::vector<DrawnText> labels = Labels(on.prints[1]);
+    ASSERT_EQ(labels.size(), std::size(kLabels)) << c.label;
+    EXPECT_EQ(labels[4].text, Quoted(c.items[0].substr(c.items[0].rfind(' ') + 1))) << c.label;
+    // The strips and the City List report fixed offsets, as without the
+    // switch at the same Greenwich time.
+    for (std::size_t report = 2; report < 6; ++report) {
+      EXPECT_EQ(on.prints[report], off.prints[report]) << c.label << " report " << report - 2;
+    }
+    EXPECT_NE(LastTicker(off.prints[1]), ticker) << c.label << ": the switch changes the cities";
+  }
+}
+
+// The sun's height in degrees at the centre of pixel (x, y) of a map
+// 640 x 480 drawn from 82.5 degrees east, equator at 57.4 % of the height,
+// by the tests' own model of the sun and of the projection.
+double SunHeightAt(const sun_model::Subsolar& sun, int x, int y) {
+  const double longitude = 82.5 + (x + 0.5) * 360 / 640;
+  const double latitude =
+      std::atan(std::sinh((0.574 - (y + 0.5) / 480) / 0.2238)) * 180 / std::acos(-1.0);
+  return sun_model::SunHeight(sun, latitude, longitude);
+}
+
+TEST_F(AppScenario, NightShadeDarkensEveryOtherPixelWhereTheSunIsDown) {
+  struct Case {
+    const char* time;  // UTC: LocalZone 0
+    unsigned month;
+    unsigned day;
+    double utcHours;
+  };
+  // The equinoxes and solstices of 2026, at four hours of the day.
+  const Case cases[] = {
+      {"2026-03-20 12:00:00", 3, 20, 12},    {"2026-06-21 06:00:00", 6, 21, 6},
+      {"2026-09-23 18:00:00", 9, 23, 18},    {"2026-12-21 00:00:00", 12, 21, 0},
+      {"2026-12-21 15:30:00", 12, 21, 15.5},
+  };
+  const MapPicture map;
+  ASSERT_EQ(map.Width(), 640);
+  ASSERT_EQ(map.Height(), 480);
+  // Points on a checkerboard square of the dither ((x + y) even), clear of
+  // the ticker line and of the labels.
+  std::vector<std::pair<int, int>> points;
+  for (int y = 30; y < 470; y += 22) {
+    for (int x = 6 + y % 2; x < 630; x += 18) {
+      const bool underLabel = std::ranges::any_of(kLabels, [&](const LabelCase& label) {
+        const int left = static_cast<int>(640 * label.labelX);
+        const int top = static_cast<int>(480 * label.labelY);
+        return x >= left - 2 && x < left + 80 && y >= top - 2 && y < top + 20;
+      });
+      if (!underLabel) points.emplace_back(x, y);
+    }
+  }
+  for (const Case& c : cases) {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    fs::create_directories(Root() / "WINDOWS");
+    WriteFile(SettingsFile(), Settings(0, false, true));
+    std::string script = "wait 1100\n";
+    for (const auto& [x, y] : points) {
+      script += "print pixel " + std::to_string(x) + " " + std::to_string(20 + y) + "\n";
+      script += "print pixel " + std::to_string(x + 1) + " " + std::to_string(20 + y) + "\n";
+    }
+    const RunResult run = Run(script, std::string(kClient640) + " --time \"" + c.time + "\"");
+    ASSERT_EQ(run.prints.size(), 2 * points.size()) << c.time << ReadFile(m_dir / "stderr");
+    const sun_model::Subsolar sun = sun_model::SunAt(2026, c.month, c.day, c.utcHours);
+    int nights = 0;
+    int days = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const auto [x, y] = points[i];
+      const double height = SunHeightAt(sun, x, y);
+      if (std::abs(height) < 3) continue;  // near the edge: either is right
+      const bool night = height < 0;
+      (night ? nights : days)++;
+      EXPECT_EQ(run.prints[2 * i][0], night ? "#000000" : map.Pixel(x, y))
+          << c.time << " at " << x << "," << y << ", sun " << height << " degrees high";
+      EXPECT_EQ(run.prints[2 * i + 1][0], map.Pixel(x + 1, y))
+          << c.time << " at " << x + 1 << "," << y << ": the dither's other square";
+    }
+    EXPECT_GT(nights, 100) << c.time;
+    EXPECT_GT(days, 100) << c.time;
+  }
+}
+
+// Ten minutes of the running clock move the night by a few pixels; what
+// the minutes' repaints leave on the screen is what a clock started then
+// shows, row by row across the edges of the night (rows clear of labels);
+// so is what a window minimised for those minutes shows when restored,
+// before its next tick.
+TEST_F(AppScenario, NightShadeMovesWithTheMinutesAsAFreshStartDraws) {
+  std::string rows;
+  for (const int y : {60, 100, 280, 380, 420, 460}) {
+    for (int x = 0; x < 640; ++x) {
+      rows += "print pixel " + std::to_string(x) + " " + std::to_string(20 + y) + "\n";
+    }
+  }
+  const auto run = [&](const char* time, const std::string& script) {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    fs::create_directories(Root() / "WINDOWS");
+    WriteFile(SettingsFile(), Settings(0, false, true));
+    return Run(script + rows, std::string(kClient640) + " --time \"" + time + "\"");
+  };
+  const auto differing = [](const RunResult& a, const RunResult& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.prints.size() && i < b.prints.size(); ++i) {
+      if (a.prints[i] != b.prints[i]) ++count;
+    }
+    return count;
+  };
+  const RunResult fresh = run("2026-06-21 06:00:00", "wait 1100\n");
+  ASSERT_EQ(fresh.prints.size(), 6u * 640) << ReadFile(m_dir / "stderr");
+  const RunResult moved = run("2026-06-21 05:50:00", "wait 601100\n");
+  ASSERT_EQ(moved.prints.size(), fresh.prints.size());
+  EXPECT_EQ(differing(moved, fresh), 0);
+  const RunResult restored =
+      run("2026-06-21 05:50:00", "wait 1100\nmenu 61472\nwait 599500\nmenu 61728\n");
+  ASSERT_EQ(restored.prints.size(), fresh.prints.size()) << restored.output;
+  EXPECT_EQ(differing(restored, fresh), 0);
+  // And the night did move in those ten minutes.
+  EXPECT_GT(differing(moved, run("2026-06-21 05:50:00", "wait 1100\n")), 10);
+}
+
+}  // namespace

@@ -12,9 +12,10 @@ namespace automation {
 namespace {
 
 TEST(HostOptions, ValuesAreParsedAndChecked) {
-  const auto parsed = ParseOptions({"--headless", "--script", "run.txt", "--screen", "800x600",
-                                    "--windows-version", "3.0", "--root", "/tmp/r", "--time",
-                                    "2024-02-29 23:59:58", "--show", "minimized"});
+  const auto parsed =
+      ParseOptions({"--headless", "--script", "run.txt", "--screen", "800x600", "--windows-version",
+                    "3.0", "--root", "/tmp/r", "--time", "2024-02-29 23:59:58", "--utc-offset",
+                    "-05:30", "--show", "minimized"});
   ASSERT_TRUE(std::holds_alternative<HostOptions>(parsed));
   const HostOptions& options = std::get<HostOptions>(parsed);
   EXPECT_TRUE(options.headless);
@@ -26,6 +27,7 @@ TEST(HostOptions, ValuesAreParsedAndChecked) {
   ASSERT_TRUE(options.time);
   EXPECT_EQ(options.time->day, 29);
   EXPECT_EQ(options.time->second, 58);
+  EXPECT_EQ(options.utcOffsetMinutes, -(5 * 60 + 30));
   EXPECT_EQ(options.show, ShowMode::Minimized);
   EXPECT_EQ(ShowCommandOf(options.show), 2);
 }
@@ -41,6 +43,12 @@ TEST(HostOptions, BadOptionsAreRefused) {
       {"--headless", "--time", "2023-02-29 10:00:00"},
       {"--headless", "--time", "2024-01-01 24:00:00"},
       {"--time", "2024-01-01 10:00:00"},
+      {"--utc-offset", "+01:00"},
+      {"--headless", "--utc-offset", "01:00"},
+      {"--headless", "--utc-offset", "+1:00"},
+      {"--headless", "--utc-offset", "+01:60"},
+      {"--headless", "--utc-offset", "+14:01"},
+      {"--headless", "--utc-offset", "-12:30"},
       {"--show", "hidden"},
       {"--headless", "--scale", "2"},
   };

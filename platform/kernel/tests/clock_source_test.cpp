@@ -1,6 +1,7 @@
 // The manual clock moves its calendar and its counter together, across the
 // ends of days, months and years and the counter's 32-bit wrap; the system
-// clock gives a sane local time; CurrentClock follows what is installed.
+// clock gives a sane local time; the manual one gives UTC beside it by its
+// offset; CurrentClock follows what is installed.
 #include "platform/kernel/clock_source.h"
 
 #include <cstdint>
@@ -64,6 +65,30 @@ TEST(ManualClockSourceTest, SetLocalTimeKeepsTheCounterAndCarriesOutOfRangeField
   EXPECT_EQ(clock.Milliseconds(), 1234u);
   clock.SetLocalTime({1600, 1, 1, 0, 0, 0, 0});
   EXPECT_EQ(clock.LocalNow(), (LocalDateTime{1600, 1, 1, 0, 0, 0, 0}));
+}
+
+TEST(ManualClockSourceTest, UtcIsTheLocalTimeLessTheOffsetAcrossDayEnds) {
+  struct Case {
+    LocalDateTime local;
+    int offsetMinutes;
+    LocalDateTime utc;
+  };
+  const Case cases[] = {
+      {{2026, 7, 1, 12, 0, 0, 0}, 0, {2026, 7, 1, 12, 0, 0, 0}},
+      {{2026, 7, 1, 1, 30, 0, 0}, 120, {2026, 6, 30, 23, 30, 0, 0}},
+      {{2026, 12, 31, 20, 0, 0, 0}, -5 * 60, {2027, 1, 1, 1, 0, 0, 0}},
+      {{2026, 1, 15, 0, 15, 0, 0}, 5 * 60 + 30, {2026, 1, 14, 18, 45, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    ManualClockSource clock(c.local);
+    clock.SetUtcOffsetMinutes(c.offsetMinutes);
+    EXPECT_EQ(clock.UtcNow(), c.utc) << c.offsetMinutes;
+    clock.Advance(kDay);
+    EXPECT_EQ(clock.UtcNow().hour, c.utc.hour) << "a day on, at the same hour";
+    EXPECT_NE(clock.UtcNow().day, c.utc.day);
+    clock.SetLocalTime(c.local);
+    EXPECT_EQ(clock.UtcNow(), c.utc) << "setting the local time keeps the offset";
+  }
 }
 
 TEST(SystemClockSourceTest, LocalTimeIsInRangeAndTheCounterDoesNotGoBack) {
