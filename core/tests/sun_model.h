@@ -20,9 +20,10 @@ inline Subsolar SunAt(int year, unsigned month, unsigned day, double utcHours) {
   using namespace std::chrono;
   const double degree = std::acos(-1.0) / 180;
   const double daysFromJ2000 =
-      static_cast<double>((sys_days{std::chrono::year{year} / month / day} -
-                           sys_days{std::chrono::year{2000} / January / 1})
-                              .count()) +
+      static_cast<double>(
+          (sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} -
+           sys_days{std::chrono::year{2000} / January / 1})
+              .count()) +
       (utcHours - 12) / 24;
   const double t = daysFromJ2000 / 36525;
   const double meanLongitude = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360.0);

@@ -244,7 +244,7 @@ TEST_F(SystemCommandsTest, TheRealChooserDrawsTheNextStepInTheChoiceAndReopensOn
     EXPECT_EQ(ChooserSelection(commdlg::kFaceListId), "System");
     EXPECT_EQ(ChooserSelection(commdlg::kColorListId), "Blue");
     AltKey('F');
-    for (const WORD letter : {'D', 'E', 'J'}) Key(letter);
+    for (const WORD letter : {WORD{'D'}, WORD{'E'}, WORD{'J'}}) Key(letter);
     AltKey('S');
     Key('7');
     Key('2');
