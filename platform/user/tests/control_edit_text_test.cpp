@@ -13,11 +13,25 @@ namespace {
 using Motion = EditText::Motion;
 
 // Text with "[" at the anchor and "|" at the caret ("|" alone when they meet).
+// Built by appending pieces: GCC 12 warns falsely (-Wrestrict) on a
+// string's insert once inlined in an optimised build.
 std::string Picture(const EditText& edit) {
-  std::string picture = edit.Text();
-  if (!edit.HasSelection()) return picture.insert(edit.Caret(), "|");
-  picture.insert(edit.SelectionEnd(), edit.Caret() > edit.Anchor() ? "|" : "[");
-  picture.insert(edit.SelectionStart(), edit.Caret() > edit.Anchor() ? "[" : "|");
+  const std::string& text = edit.Text();
+  std::string picture;
+  std::size_t from = 0;
+  const auto mark = [&](std::size_t at, char sign) {
+    picture.append(text, from, at - from);
+    picture.push_back(sign);
+    from = at;
+  };
+  if (!edit.HasSelection()) {
+    mark(edit.Caret(), '|');
+  } else {
+    const bool forward = edit.Caret() > edit.Anchor();
+    mark(edit.SelectionStart(), forward ? '[' : '|');
+    mark(edit.SelectionEnd(), forward ? '|' : '[');
+  }
+  picture.append(text, from);
   return picture;
 }
 
