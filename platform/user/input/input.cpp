@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/gdi/screen.h"
@@ -45,6 +46,10 @@ struct InputState {
   // of it is not delivered twice.
   bool hostSendsCharacters = false;
   int madeCharacter = -1;
+  // A key a menu took as its item's mnemonic: the host's character for the
+  // same press, which may come after the menu has closed, belongs to the
+  // menu and is not typed into whatever has the focus next.
+  WORD keyTakenByMenu = 0;
 };
 
 InputState& State() { return kernel::MachineState<InputState>(); }
@@ -217,6 +222,9 @@ void HandleKey(const host::InputEvent& event) {
     lParam |= static_cast<LPARAM>(0xC0000000u);
   }
   state.down[key] = down;
+  if (down) {
+    state.keyTakenByMenu = 0;
+  }
   if (HandleSwitchKey(key, down)) {
     return;
   }
@@ -243,9 +251,11 @@ void HandleKey(const host::InputEvent& event) {
 // it is a WM_SYSCHAR, which TranslateMessage makes from the key itself.
 void HandleCharacter(std::uint8_t character) {
   InputState& state = State();
-  const bool made = state.madeCharacter == character;
+  const bool made = state.madeCharacter == character ||
+                    (state.keyTakenByMenu != 0 && std::toupper(character) == state.keyTakenByMenu);
   state.hostSendsCharacters = true;
   state.madeCharacter = -1;
+  state.keyTakenByMenu = 0;
   const HWND focus = GetFocus();
   if (made || !focus || state.down[VK_MENU]) {
     return;
@@ -307,6 +317,8 @@ bool KeyIsDown(WORD virtualKey) { return State().down[virtualKey & 0xFF]; }
 bool HostSendsCharacters() { return State().hostSendsCharacters; }
 
 void RememberMadeCharacter(int character) { State().madeCharacter = character; }
+
+void ForgetCharacterOfMenuKey(WORD key) { State().keyTakenByMenu = key; }
 
 }  // namespace user
 

@@ -21,5 +21,8 @@ bool KeyIsDown(WORD virtualKey);
 // itself, and the character it made from a key until the host's copy comes.
 bool HostSendsCharacters();
 void RememberMadeCharacter(int character);
+// A menu chose an item by this key (a letter's virtual key): the host's
+// character of the same press is dropped.
+void ForgetCharacterOfMenuKey(WORD key);
 
 }  // namespace user

@@ -321,6 +321,7 @@ void KeyPressed(MenuTracking& tracking, const Menu& menu, WPARAM key) {
       break;
     default:
       if (const int item = MnemonicItem(menu, key); item >= 0) {
+        ForgetCharacterOfMenuKey(static_cast<WORD>(key));
         Select(tracking, item);
         Choose(tracking, item);
       }

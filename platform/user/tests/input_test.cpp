@@ -225,6 +225,40 @@ TEST_F(Input, CharactersTheHostSendsWinOverTheGuessedOnes) {
   EXPECT_EQ(typed, (std::vector<WPARAM>{'a', 'y'}));
 }
 
+// A menu item chosen by its letter takes the host's character of that
+// press too, though it comes after the menu has closed: it is not typed
+// into the window that has the focus next.
+TEST_F(Input, TheCharacterOfAMenuMnemonicIsNotTypedAfterTheMenu) {
+  const HWND window = Make("Plain", 10);
+  m_machine.Pump();
+  Log().clear();
+  const auto character = [&](std::uint8_t c) {
+    host::InputEvent event;
+    event.kind = InputKind::Character;
+    event.character = c;
+    m_machine.Host().Push(event);
+  };
+  m_machine.Key(InputKind::KeyDown, VK_MENU);
+  m_machine.Key(InputKind::KeyDown, VK_SPACE);
+  character(' ');
+  m_machine.Key(InputKind::KeyUp, VK_SPACE);
+  m_machine.Key(InputKind::KeyUp, VK_MENU);
+  // Mi&nimize, then a letter typed afterwards.
+  m_machine.Key(InputKind::KeyDown, 'N');
+  character('n');
+  m_machine.Key(InputKind::KeyUp, 'N');
+  m_machine.Key(InputKind::KeyDown, 'Q');
+  character('q');
+  m_machine.Key(InputKind::KeyUp, 'Q');
+  m_machine.Pump();
+  EXPECT_TRUE(IsIconic(window));
+  std::vector<WPARAM> typed;
+  for (const Received& r : Log()) {
+    if (r.window == window && r.message == WM_CHAR) typed.push_back(r.wParam);
+  }
+  EXPECT_EQ(typed, (std::vector<WPARAM>{'q'}));
+}
+
 TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
   const HWND window = Make("Plain", 10);
   RegisterAccelerators("TestKeys",
