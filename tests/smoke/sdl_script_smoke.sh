@@ -17,12 +17,9 @@ if (($# != 1)); then
   exit 2
 fi
 program="$(realpath "$1")"
-for tool in Xvfb xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "sdl_script_smoke: $tool is missing (scripts/install-deps.sh installs it); skipped" >&2
-    exit 77
-  fi
-done
+# shellcheck source=tests/smoke/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+require_tools sdl_script_smoke Xvfb xwininfo
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -44,8 +41,6 @@ fail() {
   exit 1
 }
 
-# shellcheck source=tests/smoke/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb 1024x768x24 "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 
 cat >"$work/script" <<'SCRIPT'

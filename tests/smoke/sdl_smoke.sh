@@ -46,12 +46,9 @@ fi
 program="$(realpath "$1")"
 shift
 
-for tool in Xvfb xwininfo xprop xwd convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "sdl_smoke: $tool is missing (scripts/install-deps.sh installs it); skipped" >&2
-    exit 77
-  fi
-done
+# shellcheck source=tests/smoke/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
+require_tools sdl_smoke Xvfb xwininfo xprop xwd convert
 
 fail() {
   echo "sdl_smoke: FAIL: $*" >&2
@@ -65,8 +62,6 @@ fail() {
 work="$(mktemp -d)"
 xvfb_pid=""
 program_pid=""
-# shellcheck source=tests/smoke/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 cleanup() { end_smoke_run "$work" "$keep" "$program_pid"; }
 trap cleanup EXIT
 

@@ -32,20 +32,15 @@ fi
 program="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-for tool in Xvfb openbox xdotool wmctrl xwininfo xprop xclock convert import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "seamless_smoke: $tool is missing (scripts/install-deps.sh installs it); skipped" >&2
-    exit 77
-  fi
-done
+# shellcheck source=tests/smoke/xvfb.sh
+source "$here/xvfb.sh"
+require_tools seamless_smoke Xvfb openbox xdotool wmctrl xwininfo xprop xclock convert import
 
 work="$(mktemp -d)"
 xvfb_pid=""
 wm_pid=""
 program_pid=""
 clock_pid=""
-# shellcheck source=tests/smoke/xvfb.sh
-source "$here/xvfb.sh"
 cleanup() { end_smoke_run "$work" "$keep" "$program_pid" "$clock_pid" "$wm_pid"; }
 trap cleanup EXIT
 

@@ -1,7 +1,20 @@
 # shellcheck shell=bash
-# Sourced by the smoke tests and the benchmarks, not run: a private Xvfb
-# on a display it picks itself.
+# Sourced by the smoke tests and the benchmarks, not run: their check for
+# the tools they need, and a private Xvfb on a display it picks itself.
 #
+# require_tools NAME TOOL...: ends the test NAME as skipped (77) when one of
+# the tools is not installed.
+require_tools() {
+  local name="$1" tool
+  shift
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "$name: $tool is missing (scripts/install-deps.sh installs it); skipped" >&2
+      exit 77
+    fi
+  done
+}
+
 # start_xvfb SCREEN DIR: starts Xvfb with one screen of SCREEN (WxHxDEPTH),
 # its messages in DIR/xvfb.err; sets xvfb_pid and exports DISPLAY, and keeps
 # SDL on that server. Returns 1 when it does not come up.

@@ -28,6 +28,20 @@ class Input : public ::testing::Test {
   std::vector<UINT> Buttons(HWND window) {
     return MessagesOf(window, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK});
   }
+  // A character as a host with a keyboard layout of its own sends it.
+  void HostCharacter(std::uint8_t c) {
+    host::InputEvent event;
+    event.kind = InputKind::Character;
+    event.character = c;
+    m_machine.Host().Push(event);
+  }
+  static std::vector<WPARAM> Typed(HWND window) {
+    std::vector<WPARAM> typed;
+    for (const Received& r : Log()) {
+      if (r.window == window && r.message == WM_CHAR) typed.push_back(r.wParam);
+    }
+    return typed;
+  }
   telra_testing::Machine m_machine{{.startMilliseconds = 1000}};
 };
 
@@ -202,27 +216,17 @@ TEST_F(Input, CharactersTheHostSendsWinOverTheGuessedOnes) {
   const HWND window = Make("Plain", 10);
   m_machine.Pump();
   Log().clear();
-  const auto character = [&](std::uint8_t c) {
-    host::InputEvent event;
-    event.kind = InputKind::Character;
-    event.character = c;
-    m_machine.Host().Push(event);
-  };
   // The first key: made by TranslateMessage and sent by the host, delivered once.
   m_machine.Key(InputKind::KeyDown, 'A');
   m_machine.Pump();
-  character('a');
+  HostCharacter('a');
   m_machine.Key(InputKind::KeyUp, 'A');
   // From then on the host's layout decides: its key Z types a y.
   m_machine.Key(InputKind::KeyDown, 'Z');
-  character('y');
+  HostCharacter('y');
   m_machine.Key(InputKind::KeyUp, 'Z');
   m_machine.Pump();
-  std::vector<WPARAM> typed;
-  for (const Received& r : Log()) {
-    if (r.window == window && r.message == WM_CHAR) typed.push_back(r.wParam);
-  }
-  EXPECT_EQ(typed, (std::vector<WPARAM>{'a', 'y'}));
+  EXPECT_EQ(Typed(window), (std::vector<WPARAM>{'a', 'y'}));
 }
 
 // A menu item chosen by its letter takes the host's character of that
@@ -232,31 +236,21 @@ TEST_F(Input, TheCharacterOfAMenuMnemonicIsNotTypedAfterTheMenu) {
   const HWND window = Make("Plain", 10);
   m_machine.Pump();
   Log().clear();
-  const auto character = [&](std::uint8_t c) {
-    host::InputEvent event;
-    event.kind = InputKind::Character;
-    event.character = c;
-    m_machine.Host().Push(event);
-  };
   m_machine.Key(InputKind::KeyDown, VK_MENU);
   m_machine.Key(InputKind::KeyDown, VK_SPACE);
-  character(' ');
+  HostCharacter(' ');
   m_machine.Key(InputKind::KeyUp, VK_SPACE);
   m_machine.Key(InputKind::KeyUp, VK_MENU);
   // Mi&nimize, then a letter typed afterwards.
   m_machine.Key(InputKind::KeyDown, 'N');
-  character('n');
+  HostCharacter('n');
   m_machine.Key(InputKind::KeyUp, 'N');
   m_machine.Key(InputKind::KeyDown, 'Q');
-  character('q');
+  HostCharacter('q');
   m_machine.Key(InputKind::KeyUp, 'Q');
   m_machine.Pump();
   EXPECT_TRUE(IsIconic(window));
-  std::vector<WPARAM> typed;
-  for (const Received& r : Log()) {
-    if (r.window == window && r.message == WM_CHAR) typed.push_back(r.wParam);
-  }
-  EXPECT_EQ(typed, (std::vector<WPARAM>{'q'}));
+  EXPECT_EQ(Typed(window), (std::vector<WPARAM>{'q'}));
 }
 
 TEST_F(Input, AcceleratorsBecomeCommandsOrSystemCommands) {
