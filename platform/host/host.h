@@ -3,7 +3,8 @@
 // window, and, for a host that shows each top-level window natively, the
 // list of those windows and the native side's changes to them as input.
 // Implementations: the SDL devices (seamless and one-window) and the
-// headless host of the tests and automation scripts.
+// headless host of the tests and automation scripts. Nothing here throws:
+// a host reports what it cannot do by its return values.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +75,13 @@ class Host {
     static_cast<void>(y);
   }
 
+  // A new top-level window, before its program hears of it: the host makes
+  // what it needs to show it. False when that cannot be had, and the
+  // window's creation fails (CreateWindow returns 0).
+  virtual bool OpenWindow(const TopLevelWindow& window) {
+    static_cast<void>(window);
+    return true;
+  }
   // The top-level windows, topmost first, each time one of them changed,
   // before the host is asked to wait. A host of one screen ignores it.
   virtual void ShowWindows(const std::vector<TopLevelWindow>& windows) {

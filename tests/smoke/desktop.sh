@@ -46,7 +46,8 @@ system_menu_keys() {
 # start_desktop MANAGER SCREEN MONITORS DIR: Xvfb with one screen of SCREEN
 # (WxHxDEPTH) split into MONITORS (1 or 2) side by side, MANAGER and its
 # taskbar running, their messages in DIR. Exports DISPLAY, HOME and the
-# session bus; sets desktop_pids (for end_smoke_run). Returns 1 with the
+# session bus; sets desktop_pids (for end_smoke_run) and manager_pid.
+# Returns 1 with the
 # reason on standard error when something did not come up.
 start_desktop() {
   local manager="$1" screen="$2" monitors="$3" dir="$4" _
@@ -85,7 +86,8 @@ start_desktop() {
   done
   [ -S "$XDG_RUNTIME_DIR/bus" ] || { echo "no session bus: $(cat "$dir/dbus.err")" >&2; return 1; }
   "$manager" >"$dir/$manager.err" 2>&1 &
-  desktop_pids+=($!)
+  manager_pid=$!
+  desktop_pids+=("$manager_pid")
   for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05

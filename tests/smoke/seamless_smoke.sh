@@ -234,6 +234,20 @@ xdotool key Return
 await eval '[ "$(program_windows | wc -l)" -eq "$before" ]' || fail "the About box left a window behind"
 step "a dialog opened and closed leaves no window behind"
 
+# The Task List's native window destroyed from outside, again and again
+# (whether the program is still busy with it when it goes is a matter of
+# timing): each time it is the list's Cancel, and the program goes on.
+readonly kTaskListTries=20
+for try in $(seq "$kTaskListTries"); do
+  system_menu w
+  await eval 'tasks="$(window_titled "Task List")"' || fail "try $try: Switch To... showed no Task List"
+  xdotool windowclose "$tasks" 2>/dev/null || true
+  await eval '! window_titled "Task List" >/dev/null' || fail "try $try: the Task List stayed"
+  await eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' ||
+    fail "try $try: the main window did not get the activation back from the closed Task List"
+done
+step "a Task List destroyed from outside $kTaskListTries times is each time its Cancel"
+
 system_menu n
 await eval '[ "$(wm_state "$main")" = Iconic ]' || fail "Minimize did not make the window iconic"
 wmctrl -i -a "$main"
@@ -314,6 +328,21 @@ status=0
 grep -q "scales that fit: 1" "$work/scale.err" ||
   fail "--scale 2 was refused without naming the scales that fit: $(cat "$work/scale.err")"
 step "--scale 2 is refused, naming scale 1"
+
+# A window manager that maps nothing (stopped here): the program waits for
+# no map, and a signal still ends it with its settings written.
+kill -STOP "$manager_pid"
+rm -rf "$work/root"
+mkdir -p "$work/root"
+"$program" --root "$work/root" --scale 1 2>>"$work/program.err" &
+program_pid=$!
+await eval 'xdotool search --pid "$program_pid" --name "^$kTitle" >/dev/null 2>&1' ||
+  fail "the program made no main window while the manager was stopped"
+sleep 1
+kill -TERM "$program_pid"
+expect_clean_end "SIGTERM while the manager maps nothing"
+kill -CONT "$manager_pid"
+step "with a manager that maps nothing, SIGTERM ends it with 0 and TELRA.INI written"
 
 start_program
 kill "$xvfb_pid"

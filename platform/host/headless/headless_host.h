@@ -52,7 +52,11 @@ class HeadlessHost final : public Host, public ScriptTarget {
   // As a host of native windows would hear them: the last list of top-level
   // windows the window system gave. The headless screen shows them all on
   // its one screen either way; tests read the list.
+  bool OpenWindow(const TopLevelWindow&) override { return !m_refusingWindows; }
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override { m_windows = windows; }
+  // From now on (or no longer) the host cannot make a new top-level
+  // window, as a real one whose window system refuses.
+  void RefuseNewWindows(bool refuse) { m_refusingWindows = refuse; }
   const std::vector<TopLevelWindow>& Windows() const { return m_windows; }
   // The whole screen unless a test gives a work area, as a desktop with
   // panels would.
@@ -71,6 +75,7 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::vector<PixelPoint> m_cursorMoves;
   std::vector<TopLevelWindow> m_windows;
   std::optional<PixelRect> m_workArea;
+  bool m_refusingWindows = false;
   int m_iconWidth = 0;
   int m_iconHeight = 0;
 };

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 
 #include "platform/host/sdl/scaled_copy.h"
 #include "platform/host/sdl/x11_failures.h"
+#include "platform/host/sdl/x11_map_waits.h"
 #include "platform/kernel/text_encoding.h"
 
 #ifdef TELRA_HAVE_X11
@@ -83,25 +85,6 @@ std::vector<long> RootCardinals(::Display* display, const char* name, long count
   return values;
 }
 
-Bool IsDestroyOf(::Display*, ::XEvent* event, XPointer window) {
-  return event->type == DestroyNotify &&
-                 event->xdestroywindow.window == *reinterpret_cast<const unsigned long*>(window)
-             ? True
-             : False;
-}
-
-// SDL hides a window before destroying it and waits for the server to say
-// it was unmapped, which a window destroyed by someone else never is: the
-// notice is put in the queue for it to find.
-void PretendUnmapped(::Display* display, unsigned long window) {
-  ::XEvent unmapped{};
-  unmapped.xunmap.type = UnmapNotify;
-  unmapped.xunmap.display = display;
-  unmapped.xunmap.event = window;
-  unmapped.xunmap.window = window;
-  XPutBackEvent(display, &unmapped);
-}
-
 std::optional<MouseButton> ButtonOf(unsigned int xButton) {
   switch (xButton) {
     case Button1:
@@ -118,7 +101,7 @@ std::optional<MouseButton> ButtonOf(unsigned int xButton) {
 }  // namespace
 
 void SeamlessHost::WindowDeleter::operator()(SDL_Window* window) const {
-  SDL_DestroyWindow(window);
+  DestroyWithoutWaiting(window);
 }
 
 SeamlessHost::SeamlessHost(std::optional<int> scale)
@@ -185,12 +168,7 @@ SeamlessHost::~SeamlessHost() {
   XDestroyWindow(XDisplayOf(m_display), m_menuPointer);
 }
 
-void SeamlessHost::Forget(Native& native) {
-  if (native.destroyed) {
-    PretendUnmapped(XDisplayOf(m_display), native.xWindow);
-  }
-  native.window.reset();
-}
+void SeamlessHost::Forget(Native& native) { native.window.reset(); }
 
 void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
   m_icon = IconSurface(width, height, pixels);
@@ -265,7 +243,11 @@ void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>& windows) {
   FocusActive();
 }
 
-SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
+bool SeamlessHost::OpenWindow(const TopLevelWindow& window) {
+  return m_natives.contains(window.id) || Create(window) != nullptr;
+}
+
+SeamlessHost::Native* SeamlessHost::Create(const TopLevelWindow& window) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (window.kind == WindowKind::PopupMenu) {
     flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
@@ -278,7 +260,8 @@ SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
       SDL_CreateWindow(kernel::AnsiToUtf8(window.caption).c_str(), place.left, place.top,
                        place.right - place.left, place.bottom - place.top, flags);
   if (created == nullptr) {
-    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    std::cerr << "telra: cannot open a window: " << SDL_GetError() << "\n";
+    return nullptr;
   }
   Native& native = m_natives[window.id];
   native.window.reset(created);
@@ -293,7 +276,7 @@ SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
   if (m_icon && window.kind == WindowKind::Normal) {
     SDL_SetWindowIcon(created, m_icon.get());
   }
-  return native;
+  return &native;
 }
 
 void SeamlessHost::Place(Native& native, PixelRect place) {
@@ -324,17 +307,26 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     return;
   }
   const bool isNew = found == m_natives.end();
-  Native& native = isNew ? Create(window) : found->second;
-  if (native.destroyed) {
+  Native* made = isNew ? Create(window) : &found->second;
+  if (made == nullptr) {
+    return;
+  }
+  Native& native = *made;
+  SDL_Window* sdl = native.window.get();
+  if (!window.visible) {
+    // A native window destroyed from outside is let go once the window is
+    // hidden (its close request is not wanted then), so that showing the
+    // window again makes a new one.
+    if (native.destroyed || (native.mapped && !HideWithoutWaiting(sdl))) {
+      Forget(native);
+      m_natives.erase(window.id);
+      return;
+    }
+    native.mapped = false;
     native.shown = window;
     return;
   }
-  SDL_Window* sdl = native.window.get();
-  if (!window.visible) {
-    if (native.mapped) {
-      SDL_HideWindow(sdl);
-      native.mapped = false;
-    }
+  if (native.destroyed) {
     native.shown = window;
     return;
   }
@@ -351,7 +343,11 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     if (!window.active) {
       MapWithoutFocus(XDisplayOf(m_display), native.xWindow);
     }
-    SDL_ShowWindow(sdl);
+    // Gone from outside: its destruction's notice, in the queue by now,
+    // becomes the window's close request.
+    if (!ShowWithoutWaiting(sdl)) {
+      return;
+    }
     native.mapped = true;
     native.putWhole = true;
     native.iconic = false;
@@ -360,7 +356,9 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     if (window.iconic) {
       SDL_MinimizeWindow(sdl);
     } else {
-      SDL_RestoreWindow(sdl);
+      if (!RestoreWithoutWaiting(sdl)) {
+        return;
+      }
       native.putWhole = true;
     }
     native.iconic = window.iconic;
@@ -548,18 +546,14 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
         m_image->Flush();
       }
       break;
-    case UnmapNotify: {
+    case UnmapNotify:
       // A window destroyed from outside is first unmapped, which SDL takes
       // for a minimise: known destroyed now, it is not.
-      ::XEvent destroyed;
-      unsigned long window = event.xunmap.window;
-      if (XCheckIfEvent(XDisplayOf(m_display), &destroyed, IsDestroyOf,
-                        reinterpret_cast<XPointer>(&window))) {
-        XPutBackEvent(XDisplayOf(m_display), &destroyed);
-        Destroyed(window, out);
+      if (Native* native = ByXWindow(event.xunmap.window);
+          native != nullptr && !native->destroyed && IsGone(native->window.get())) {
+        Destroyed(event.xunmap.window, out);
       }
       break;
-    }
     case DestroyNotify:
       Destroyed(event.xdestroywindow.window, out);
       break;
@@ -660,6 +654,10 @@ void SeamlessHost::WindowEvent(const SDL_Event& event, std::deque<InputEvent>& o
                     out);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
+      // The unmap of a window the host hid is no minimise.
+      if (!native->mapped) {
+        break;
+      }
       native->iconic = true;
       if (!native->shown.iconic) {
         report.kind = InputKind::WindowMinimized;
@@ -742,6 +740,7 @@ SeamlessHost::SeamlessHost(std::optional<int>) : m_screen(1, 1) {
 
 SeamlessHost::~SeamlessHost() = default;
 void SeamlessHost::SetIcon(int, int, const std::uint32_t*) {}
+bool SeamlessHost::OpenWindow(const TopLevelWindow&) { return false; }
 void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>&) {}
 PixelRect SeamlessHost::WorkArea() { return {}; }
 void SeamlessHost::MoveCursorTo(int, int) {}

@@ -48,6 +48,8 @@ class SeamlessHost final : public SdlDevice {
   // Each native window is named by its own window's caption.
   void SetTitle(const std::string&) override {}
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
+  // Each top-level window's native window is made, hidden, with the window.
+  bool OpenWindow(const TopLevelWindow& window) override;
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override;
   PixelRect WorkArea() override;
   void MoveCursorTo(int x, int y) override;
@@ -76,7 +78,8 @@ class SeamlessHost final : public SdlDevice {
   void Settled(std::deque<InputEvent>& out) override;
 
   void Apply(const TopLevelWindow& window);
-  Native& Create(const TopLevelWindow& window);
+  // None, told on standard error, when SDL cannot make the window.
+  Native* Create(const TopLevelWindow& window);
   void Place(Native& native, PixelRect place);
   // Raises the native windows whose order differs from the emulated one.
   void Restack(bool all);

@@ -103,6 +103,39 @@ TEST_F(NativeWindowsTest, TheHostHearsOfEachTopLevelWindowTopmostFirst) {
   EXPECT_TRUE(m_machine.Host().Windows()[0].active);
 }
 
+LRESULT RefusedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Events().push_back("message " + std::to_string(message));
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A top-level window the host cannot make fails as a window without memory
+// fails on Windows: its creation returns 0 (a box's and a dialog's too),
+// its procedure hears nothing, no window is left, nothing is thrown; a
+// child of a window that exists needs nothing of the host.
+TEST_F(NativeWindowsTest, AWindowTheHostCannotMakeIsNotCreated) {
+  WNDCLASS windowClass;
+  windowClass.lpfnWndProc = RefusedProc;
+  windowClass.lpszClassName = "Refused";
+  RegisterClass(&windowClass);
+  m_machine.Host().RefuseNewWindows(true);
+  Events().clear();
+  EXPECT_FALSE(CreateWindow("Refused", "Refused", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                            100, HWND(), HMENU(), HINSTANCE(), nullptr));
+  EXPECT_FALSE(CreateWindow("Refused", "Owned", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, m_main,
+                            HMENU(), HINSTANCE(), nullptr));
+  EXPECT_TRUE(Events().empty()) << Events().front();
+  EXPECT_EQ(MessageBox(m_main, "Zone", "Box", MB_OK), 0);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "CONTROLTEST", m_main, nullptr), -1);
+  const HWND child = CreateWindow("Refused", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, m_main,
+                                  HMENU(1), HINSTANCE(), nullptr);
+  EXPECT_TRUE(IsWindow(child));
+  EXPECT_TRUE(IsWindowEnabled(m_main));
+  Settle();
+  ASSERT_EQ(m_machine.Host().Windows().size(), 1u);
+  EXPECT_EQ(m_machine.Host().Windows()[0].id, m_main.value);
+  EXPECT_TRUE(m_machine.Host().Windows()[0].active);
+}
+
 TEST_F(NativeWindowsTest, TheSystemMenuIsAPopupMenuAboveItsWindow) {
   m_machine.AltKeyPress(VK_SPACE);
   m_machine.Then([this] {

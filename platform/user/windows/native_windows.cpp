@@ -103,6 +103,11 @@ void Activate(Window& window) {
 
 }  // namespace
 
+bool OpenNativeWindow(const Window& window) {
+  host::Host* host = AttachedHost();
+  return host == nullptr || host->OpenWindow(Describe(window));
+}
+
 void ReportWindowsToHost() {
   host::Host* host = AttachedHost();
   if (host == nullptr || AllUnchanged()) {

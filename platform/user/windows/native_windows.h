@@ -11,6 +11,11 @@
 
 namespace user {
 
+struct Window;
+
+// Asks the attached host for what it needs to show a new top-level window;
+// false when the host cannot have it.
+bool OpenNativeWindow(const Window& window);
 // Tells the attached host about the top-level windows when they differ
 // from what it was told last.
 void ReportWindowsToHost();
