@@ -87,6 +87,11 @@ class Host {
   virtual void ShowWindows(const std::vector<TopLevelWindow>& windows) {
     static_cast<void>(windows);
   }
+  // The window system captures the mouse (a menu, a move or size loop, a
+  // drag) or lets it go: while held, every pointer event comes to it,
+  // wherever the pointer is. A host whose one window gets them all anyway
+  // ignores it.
+  virtual void HoldPointer(bool held) { static_cast<void>(held); }
   // The part of the screen a maximised window fills: all of it, unless the
   // host's desktop keeps some for its panels.
   virtual PixelRect WorkArea() { return {0, 0, Screen().Width(), Screen().Height()}; }

@@ -140,6 +140,14 @@ system_menu() {
   xdotool key "$1"
   await eval '! popup_menu >/dev/null' || fail "the popup menu stayed after choosing $1"
 }
+# The pixels of the active caption's colour in a window's top rows.
+caption_navy() {
+  local x y w _
+  read -r x y w _ < <(geometry_of "$1")
+  import -window root "$work/caption.png"
+  convert "$work/caption.png" -crop "${w}x20+$x+$y" +repage -fill black +opaque "#000080" \
+    -fill white -opaque "#000080" -format '%[fx:round(mean*w*h)]' info:
+}
 popup_menu() {
   local id
   for id in $(program_windows); do
@@ -166,6 +174,23 @@ xdotool mousemove 60 25 sleep 0.3 mousedown 1 sleep 0.2 mousemove 80 40 sleep 0.
 await eval '[ "$(geometry_of "$main")" = "100 80 100 100" ]' ||
   fail "a caption drag by 80,60 left the window at $(geometry_of "$main")"
 step "a caption drag moved it by the drag"
+
+# The bottom-right corner dragged outward, as far as the pointer goes (the
+# window grows under it), then back. The loop holds the pointer throughout:
+# the window follows the drag, and once the button is up a move over the
+# window sizes nothing.
+xdotool mousemove 198 178 sleep 0.3 mousedown 1 sleep 0.2 mousemove 208 185 sleep 0.1 \
+  mousemove 228 200 sleep 0.1 mousemove 258 218 sleep 0.3 mouseup 1
+await eval '[ "$(geometry_of "$main")" = "100 80 160 140" ]' ||
+  fail "a drag of the corner by 60,40 left the window at $(geometry_of "$main"), not 100,80 160x140"
+xdotool mousemove 180 160 sleep 0.2 mousemove 150 130 sleep 0.5
+[ "$(geometry_of "$main")" = "100 80 160 140" ] ||
+  fail "a move over the window after the drag sized it to $(geometry_of "$main")"
+xdotool mousemove 258 218 sleep 0.3 mousedown 1 sleep 0.2 mousemove 240 205 sleep 0.1 \
+  mousemove 220 190 sleep 0.1 mousemove 198 178 sleep 0.3 mouseup 1
+await eval '[ "$(geometry_of "$main")" = "100 80 100 100" ]' ||
+  fail "a drag of the corner back by -60,-40 left the window at $(geometry_of "$main")"
+step "a corner dragged out and back sizes it with the drag, and only while the button is held"
 
 click_control_box
 await eval 'popup="$(popup_menu)"' || fail "the control-menu box opened no popup menu"
@@ -212,13 +237,32 @@ kill "$clock_pid"
 clock_pid=""
 step "an outside click and the focus going to another program end the menu"
 
+# A click on another program's window ends an open menu and lets the
+# focus go there: what is typed next reaches that program.
+start_key_window telra-typing 700 400 "$work/typing.log" || fail "no window to type into"
+typing_pid="$key_window_pid"
+click_control_box
+await popup_menu >/dev/null || fail "the control-menu box opened no popup menu"
+xdotool mousemove 800 500 sleep 0.2 click 1
+await eval '! popup_menu >/dev/null' || fail "a click on another program left the menu open"
+await eval '[ "$(xdotool getwindowfocus)" = "$key_window" ]' ||
+  fail "a click on another program that ended the menu left the focus with $(xdotool getwindowfocus)"
+: >"$work/typing.log"
+xdotool type --delay 50 abc
+await eval '[ "$(typed_text "$work/typing.log")" = abc ]' ||
+  fail "typing after the menu ended gave the other program \"$(typed_text "$work/typing.log")\", not abc"
+kill "$typing_pid"
+step "a click on another program ends the menu, and the focus and the typing go there"
+
 before="$(program_windows | wc -l)"
 system_menu a
 await eval '[ "$(program_windows | wc -l)" -gt "$before" ]' || fail "About showed no window"
 about="$(window_titled About)" || fail "the new window is not titled About"
 await eval '[ "$(xdotool getwindowfocus)" = "$about" ]' || fail "the About box did not get the focus"
 # A click on the main window, which waits for the box: the window manager
-# raises it, the program puts the box back on top and keeps the focus there.
+# raises it, the program puts the box back on top and leaves the focus
+# where the manager put it (on the window or on its box, as the manager
+# has it); the box gets the keys either way.
 read -r x y _ _ < <(geometry_of "$main")
 xdotool mousemove $((x + 50)) $((y + 60)) sleep 0.2 click 1
 sleep 1
@@ -229,10 +273,40 @@ main_place="$(place_of "$main")"
 about_place="$(place_of "$about")"
 [ -n "$main_place" ] && [ -n "$about_place" ] && ((about_place > main_place)) ||
   fail "the About box ($about) is not above the main window ($main) after a click on it (stacking, bottom first: $stacking)"
-[ "$(xdotool getwindowfocus)" = "$about" ] || fail "a click on the waiting main window took the focus"
+focused="$(xdotool getwindowfocus)"
+[ "$focused" = "$main" ] || [ "$focused" = "$about" ] ||
+  fail "a click on the waiting main window left the focus with $focused"
 xdotool key Return
 await eval '[ "$(program_windows | wc -l)" -eq "$before" ]' || fail "the About box left a window behind"
 step "a dialog opened and closed leaves no window behind"
+
+# The focus leaving for another program deactivates the program as
+# Windows deactivates one (its captions grey); the manager giving one of
+# its windows the focus, or a click on one, activates it again.
+start_key_window telra-other 700 400 "$work/other.log" || fail "no other program's window"
+other_pid="$key_window_pid"
+other="$key_window"
+xdotool mousemove 150 88 sleep 0.2 click 1
+await eval '(($(caption_navy "$main") > 0))' || fail "a click on the caption left it inactive"
+xdotool windowactivate "$other"
+await eval '(($(caption_navy "$main") == 0))' ||
+  fail "the main window's caption stayed active while another program had the focus"
+wmctrl -i -a "$main"
+await eval '(($(caption_navy "$main") > 0))' ||
+  fail "the manager's focus on the main window did not activate it again"
+system_menu i
+await eval 'list="$(window_titled "City List")"' || fail "the City List showed no window"
+await eval '(($(caption_navy "$list") > 0))' || fail "the City List did not show active"
+xdotool windowactivate "$other"
+await eval '(($(caption_navy "$list") == 0 && $(caption_navy "$main") == 0))' ||
+  fail "a caption stayed active while another program had the focus"
+xdotool mousemove 60 8 sleep 0.2 click 1
+await eval '(($(caption_navy "$list") > 0 && $(caption_navy "$main") == 0))' ||
+  fail "a click on the City List's caption did not activate it alone"
+kill "$other_pid"
+wmctrl -i -c "$list"
+await eval '! window_titled "City List" >/dev/null' || fail "the window manager's close left the City List"
+step "the program is deactivated while another has the focus, and activated again by a click or the manager"
 
 # The Task List's native window destroyed from outside, again and again
 # (whether the program is still busy with it when it goes is a matter of
@@ -294,6 +368,52 @@ start_program
 kill -HUP "$program_pid"
 expect_clean_end "SIGHUP"
 step "SIGHUP ends it with 0 and TELRA.INI written"
+
+# A zone's report from a double-click on the map and a city's report from
+# the City List, each closed with Enter: the activation settles at once,
+# the City List takes clicks again, and the focus then given to another
+# program stays there with what is typed. A fresh start, as a user meets it.
+start_program
+report() {
+  local title="$1"
+  await eval 'box="$(window_titled "$title")"' || fail "$2 showed no \"$title\" box"
+  await eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]' ||
+    fail "the \"$title\" box did not get the focus"
+  xdotool key Return
+  await eval '! window_titled "$title" >/dev/null' || fail "Enter left the \"$title\" box open"
+}
+# Clear of the City List, as a user would have it.
+wmctrl -i -r "$main" -e 0,300,300,-1,-1
+await eval '[ "$(geometry_of "$main")" = "300 300 100 100" ]' || fail "the manager did not move the clock"
+system_menu i
+await eval 'list="$(window_titled "City List")"' || fail "the City List showed no window"
+xdotool mousemove 349 384 sleep 0.2 click --repeat 2 --delay 80 1
+report "The Time is" "a double-click on the map"
+xdotool mousemove 349 384 sleep 0.6 click 1
+sleep 0.5
+xdotool mousemove 31 26 sleep 0.2 click 1
+report "Jerusalem" "a click on a city of the City List"
+timeout 2 xprop -root -spy _NET_ACTIVE_WINDOW >"$work/active.log" 2>/dev/null || true
+changes="$(wc -l <"$work/active.log")"
+((changes <= 2)) || fail "the active window changed $changes times in the 2 s after the city's report closed"
+xdotool mousemove 31 41 sleep 0.6 click 1
+report "Johannesburg" "a click on the next city (is the City List enabled?)"
+start_key_window telra-other 700 400 "$work/other.log" || fail "no other program's window"
+other_pid="$key_window_pid"
+other="$key_window"
+xdotool windowactivate "$other"
+sleep 1
+[ "$(xdotool getwindowfocus)" = "$other" ] || fail "the program took the focus back from another program"
+: >"$work/other.log"
+xdotool type --delay 50 xyz
+await eval '[ "$(typed_text "$work/other.log")" = xyz ]' ||
+  fail "another program was given \"$(typed_text "$work/other.log")\" of xyz typed"
+wmctrl -i -c "$list"
+await eval '! window_titled "City List" >/dev/null' || fail "the window manager's close left the City List"
+kill "$other_pid"
+kill "$program_pid"
+expect_clean_end "SIGTERM after the reports"
+step "two reports closed: the activation settles, the City List is enabled, another program keeps the focus"
 
 # The pointer moved onto the main window's corner with no button held: the
 # window system hears the move, so its pointer is the corner's sizing arrow.

@@ -58,6 +58,9 @@ class HeadlessHost final : public Host, public ScriptTarget {
   // window, as a real one whose window system refuses.
   void RefuseNewWindows(bool refuse) { m_refusingWindows = refuse; }
   const std::vector<TopLevelWindow>& Windows() const { return m_windows; }
+  void HoldPointer(bool held) override { m_pointerHeld = held; }
+  // Whether the window system holds the pointer now, as it last said.
+  bool PointerHeld() const { return m_pointerHeld; }
   // The whole screen unless a test gives a work area, as a desktop with
   // panels would.
   PixelRect WorkArea() override { return m_workArea.value_or(Host::WorkArea()); }
@@ -76,6 +79,7 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::vector<TopLevelWindow> m_windows;
   std::optional<PixelRect> m_workArea;
   bool m_refusingWindows = false;
+  bool m_pointerHeld = false;
   int m_iconWidth = 0;
   int m_iconHeight = 0;
 };

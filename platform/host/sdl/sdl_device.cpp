@@ -7,7 +7,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -20,15 +19,6 @@ constexpr const char* kReportFirstFrameVariable = "TELRA_REPORT_FIRST_FRAME";
 // moment after the window system reports it), so a wake-up pumps it when it
 // has not been for this long, even if nothing arrived.
 constexpr std::uint32_t kLongestWithoutPump = 1000;
-
-// SDL's drivers that draw into memory only (its offscreen one, and its
-// dummy one with or without input from evdev); the headless host is the
-// way to run without a display.
-bool ShowsNothing(const char* driver) {
-  return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 ||
-                               std::strcmp(driver, "dummy") == 0 ||
-                               std::strcmp(driver, "evdev") == 0);
-}
 
 // A logout hangs up the session: taken as the SIGTERM that SDL turns into
 // its quit event, the machine's close request.
@@ -53,11 +43,7 @@ struct SdlDevice::Session {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
-    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      SDL_Quit();
-      throw NoDisplay();
-    }
+
     std::signal(SIGHUP, HangUpAsTerminate);
   }
   ~Session() {

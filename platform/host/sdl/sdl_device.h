@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "platform/host/host.h"
 #include "platform/host/script_target.h"
@@ -22,13 +21,6 @@ union SDL_Event;
 struct SDL_Window;
 
 namespace host {
-
-// Thrown where SDL found no display and fell back to a video driver that
-// shows nothing (its offscreen or dummy one): the run would go on unseen.
-class NoDisplay : public std::runtime_error {
- public:
-  NoDisplay() : std::runtime_error("no display: set DISPLAY, or run with --headless") {}
-};
 
 class SdlDevice : public Host, public ScriptTarget {
  public:
@@ -45,8 +37,7 @@ class SdlDevice : public Host, public ScriptTarget {
   void SetFeeder(std::function<bool()> feeder) override { m_feeder = std::move(feeder); }
 
  protected:
-  // Starts SDL's video. Throws NoDisplay, or std::runtime_error when SDL
-  // has no video at all to offer.
+  // Starts SDL's video. Throws std::runtime_error when SDL has none to offer.
   SdlDevice();
 
   // Waits on the connection behind `window` from now on.

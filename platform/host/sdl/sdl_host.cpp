@@ -104,9 +104,7 @@ ScreenLayout InitialLayout(const SdlHostOptions& options) {
 
 }  // namespace
 
-void SdlHost::WindowDeleter::operator()(SDL_Window* window) const {
-  DestroyWithoutWaiting(window);
-}
+void SdlHost::WindowDeleter::operator()(SDL_Window* window) const { DestroyWithoutWaiting(window); }
 
 SdlHost::SdlHost(SdlHostOptions options)
     : m_layout(InitialLayout(options)),

@@ -141,12 +141,7 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
   m_screen = m_layout.scale == 1
                  ? Surface(m_layout.screen.width, m_layout.screen.height, m_image->Pixels())
                  : Surface(m_layout.screen.width, m_layout.screen.height);
-  // Where the pointer's events go while a menu holds it: never seen, input only.
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
-  m_menuPointer = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
-                                CopyFromParent, CWOverrideRedirect, &attributes);
-  XMapWindow(display, m_menuPointer);
+  m_pointerHold = std::make_unique<X11PointerHold>(m_display, m_layout.scale);
   WaitOn(m_anchor.get());
   ScaleCursors(m_layout.scale);
   HoldUpOnX11(m_anchor.get());
@@ -159,13 +154,10 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
 }
 
 SeamlessHost::~SeamlessHost() {
-  if (m_pointerHeld) {
-    XUngrabPointer(XDisplayOf(m_display), CurrentTime);
-  }
+  m_pointerHold.reset();
   for (auto& [id, native] : m_natives) {
     Forget(native);
   }
-  XDestroyWindow(XDisplayOf(m_display), m_menuPointer);
 }
 
 void SeamlessHost::Forget(Native& native) { native.window.reset(); }
@@ -238,8 +230,11 @@ void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>& windows) {
       ++it;
     }
   }
-  Restack(false);
-  HoldPointerForMenus();
+  Restack(0);
+  UpdatePointerHold();
+  const auto active = std::find_if(windows.begin(), windows.end(),
+                                   [](const TopLevelWindow& window) { return window.active; });
+  m_focusWanted = m_focus.Shown(active != windows.end() ? active->id : 0);
   FocusActive();
 }
 
@@ -363,15 +358,10 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     }
     native.iconic = window.iconic;
   }
-  // Only a change of the active window moves the focus: the user may have
-  // gone to another program meanwhile.
-  if (window.active && (!native.shown.active || isNew)) {
-    m_focusWanted = window.id;
-  }
   native.shown = window;
 }
 
-void SeamlessHost::Restack(bool all) {
+void SeamlessHost::Restack(std::uint32_t raiseFrom) {
   ::Display* display = XDisplayOf(m_display);
   std::vector<std::uint32_t> order;  // bottom first
   for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
@@ -386,8 +376,9 @@ void SeamlessHost::Restack(bool all) {
   // window new to the stack was mapped on top of the last.
   std::size_t newcomers = 0;
   std::size_t highestKept = 0;
-  bool raising = all;
+  bool raising = false;
   for (const std::uint32_t id : order) {
+    raising = raising || id == raiseFrom;
     const auto was = std::find(m_stack.begin(), m_stack.end(), id);
     const std::size_t position = was != m_stack.end()
                                      ? static_cast<std::size_t>(was - m_stack.begin()) + 1
@@ -411,23 +402,48 @@ void SeamlessHost::Restack(bool all) {
   XFlush(display);
 }
 
-void SeamlessHost::HoldPointerForMenus() {
-  ::Display* display = XDisplayOf(m_display);
-  const bool menuShown = std::any_of(m_natives.begin(), m_natives.end(), [](const auto& entry) {
+bool SeamlessHost::MenuShown() const {
+  return std::any_of(m_natives.begin(), m_natives.end(), [](const auto& entry) {
     const Native& native = entry.second;
     return native.mapped && !native.destroyed && native.shown.kind == WindowKind::PopupMenu;
   });
-  if (menuShown && !m_pointerHeld) {
-    // Every pointer event comes to a window of our own that SDL does not
-    // know (its root position is all that counts), so SDL's handling of
-    // crossings into its windows, which lets go of any grab, stays out of it.
-    m_pointerHeld =
-        XGrabPointer(display, m_menuPointer, False,
-                     ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                     GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
-  } else if (!menuShown && m_pointerHeld) {
-    XUngrabPointer(display, CurrentTime);
-    m_pointerHeld = false;
+}
+
+void SeamlessHost::UpdatePointerHold() { m_pointerHold->Hold(m_captured || MenuShown()); }
+
+void SeamlessHost::HoldPointer(bool held) {
+  m_captured = held;
+  UpdatePointerHold();
+}
+
+void SeamlessHost::ShowCursorShape(const std::string& name) {
+  SdlDevice::ShowCursorShape(name);
+  m_pointerHold->Show(name);
+}
+
+bool SeamlessHost::OverOurWindows(int rootX, int rootY) const {
+  return std::any_of(m_natives.begin(), m_natives.end(), [&](const auto& entry) {
+    const Native& native = entry.second;
+    return native.mapped && !native.iconic && !native.destroyed && rootX >= native.placed.left &&
+           rootX < native.placed.right && rootY >= native.placed.top &&
+           rootY < native.placed.bottom;
+  });
+}
+
+void SeamlessHost::HeldButton(const void* raw, std::deque<InputEvent>& out) {
+  const auto& event = static_cast<const ::XEvent*>(raw)->xbutton;
+  const std::optional<MouseButton> button = ButtonOf(event.button);
+  const bool handOn = event.type == ButtonPress && button && MenuShown() &&
+                      !OverOurWindows(event.x_root, event.y_root);
+  m_pointerHold->ButtonRead(handOn);
+  if (!button) {
+    return;  // the wheel
+  }
+  Mouse(event.type == ButtonPress ? InputKind::ButtonDown : InputKind::ButtonUp, event.x_root,
+        event.y_root, *button, out);
+  // The release goes to the window the press was handed to.
+  if (handOn) {
+    Mouse(InputKind::ButtonUp, event.x_root, event.y_root, *button, out);
   }
 }
 
@@ -462,13 +478,14 @@ void SeamlessHost::Put(Native& native, PixelRect rect) {
 
 void SeamlessHost::Present() {
   if (m_resync) {
-    Restack(true);
-    for (const TopLevelWindow& window : m_windows) {
-      if (window.active) {
-        m_focusWanted = window.id;
-      }
+    // When the window system kept another window active than the one the
+    // manager focused, that window and what lies above it are raised again;
+    // raising the focused one too would be asking the manager for it.
+    const auto active = std::find_if(m_windows.begin(), m_windows.end(),
+                                     [](const TopLevelWindow& window) { return window.active; });
+    if (active != m_windows.end() && active->id != m_focus.Focused()) {
+      Restack(active->id);
     }
-    FocusActive();
     m_resync = false;
   }
   const std::vector<PixelRect> dirty = m_screen.TakeDirty();
@@ -531,7 +548,9 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
       break;
     case ButtonPress:
     case ButtonRelease:
-      if (const auto button = ButtonOf(event.xbutton.button)) {
+      if (event.xbutton.window == m_pointerHold->EventWindow()) {
+        HeldButton(&event, out);
+      } else if (const auto button = ButtonOf(event.xbutton.button)) {
         Mouse(event.type == ButtonPress ? InputKind::ButtonDown : InputKind::ButtonUp,
               event.xbutton.x_root, event.xbutton.y_root, *button, out);
       }
@@ -560,33 +579,31 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
     case EnterNotify:
     case LeaveNotify:
       // SDL lets go of every pointer grab whenever it settles a focus
-      // change; an open menu takes the pointer back.
-      if (event.xcrossing.mode == NotifyUngrab && m_pointerHeld) {
-        m_pointerHeld = false;
-        HoldPointerForMenus();
+      // change; a hold takes the pointer back.
+      if (event.xcrossing.mode == NotifyUngrab) {
+        m_pointerHold->Retake();
       }
       break;
     case FocusIn:
       if (event.xfocus.mode == NotifyGrab || event.xfocus.mode == NotifyUngrab) {
         break;
       }
-      if (Native* native = ByXWindow(event.xfocus.window)) {
-        m_focusLeaving = false;
-        if (!native->shown.active && native->shown.kind == WindowKind::Normal) {
-          InputEvent activated;
-          activated.kind = InputKind::WindowActivated;
-          activated.window = native->shown.id;
-          out.push_back(activated);
-          // If the window system keeps another window active (this one
-          // waits for its dialog), the native side is put back in its order.
-          m_resync = true;
-        }
+      if (Native* native = ByXWindow(event.xfocus.window);
+          native != nullptr && native->shown.kind == WindowKind::Normal &&
+          m_focus.FocusCame(native->shown.id)) {
+        InputEvent activated;
+        activated.kind = InputKind::WindowActivated;
+        activated.window = native->shown.id;
+        out.push_back(activated);
+        // If the window system keeps another window active (this one
+        // waits for its dialog), the native side is put back in its order.
+        m_resync = true;
       }
       break;
     case FocusOut:
       if (event.xfocus.mode != NotifyGrab && event.xfocus.mode != NotifyUngrab &&
           event.xfocus.detail != NotifyInferior && ByXWindow(event.xfocus.window) != nullptr) {
-        m_focusLeaving = true;
+        m_focus.FocusWent();
       }
       break;
     default:
@@ -720,12 +737,17 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
 }
 
 void SeamlessHost::Settled(std::deque<InputEvent>& out) {
-  if (m_focusLeaving) {
-    m_focusLeaving = false;
+  if (m_focus.Settle()) {
     InputEvent left;
     left.kind = InputKind::Deactivated;
     out.push_back(left);
   }
+}
+
+std::optional<InputEvent> SeamlessHost::WaitForInput(std::optional<std::uint32_t> deadline) {
+  std::optional<InputEvent> event = SdlDevice::WaitForInput(deadline);
+  m_focus.Handed(event);
+  return event;
 }
 
 #else
@@ -744,9 +766,14 @@ bool SeamlessHost::OpenWindow(const TopLevelWindow&) { return false; }
 void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>&) {}
 PixelRect SeamlessHost::WorkArea() { return {}; }
 void SeamlessHost::MoveCursorTo(int, int) {}
+void SeamlessHost::ShowCursorShape(const std::string&) {}
+void SeamlessHost::HoldPointer(bool) {}
 void SeamlessHost::Present() {}
 void SeamlessHost::Translate(const SDL_Event&, std::deque<InputEvent>&) {}
 void SeamlessHost::Settled(std::deque<InputEvent>&) {}
+std::optional<InputEvent> SeamlessHost::WaitForInput(std::optional<std::uint32_t>) {
+  return std::nullopt;
+}
 
 #endif
 

@@ -22,11 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/sdl/focus_policy.h"
 #include "platform/host/sdl/icon_surface.h"
 #include "platform/host/sdl/input_translator.h"
 #include "platform/host/sdl/screen_layout.h"
 #include "platform/host/sdl/sdl_device.h"
 #include "platform/host/sdl/x11_framebuffer.h"
+#include "platform/host/sdl/x11_pointer_hold.h"
 
 namespace host {
 
@@ -45,6 +47,7 @@ class SeamlessHost final : public SdlDevice {
   ~SeamlessHost() override;
 
   Surface& Screen() override { return m_screen; }
+  std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
   // Each native window is named by its own window's caption.
   void SetTitle(const std::string&) override {}
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
@@ -53,6 +56,8 @@ class SeamlessHost final : public SdlDevice {
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override;
   PixelRect WorkArea() override;
   void MoveCursorTo(int x, int y) override;
+  void ShowCursorShape(const std::string& name) override;
+  void HoldPointer(bool held) override;
 
  private:
   struct WindowDeleter {
@@ -81,10 +86,17 @@ class SeamlessHost final : public SdlDevice {
   // None, told on standard error, when SDL cannot make the window.
   Native* Create(const TopLevelWindow& window);
   void Place(Native& native, PixelRect place);
-  // Raises the native windows whose order differs from the emulated one.
-  void Restack(bool all);
-  void HoldPointerForMenus();
-  // Raises and focuses the window the emulated side activated.
+  // Raises the native windows whose order differs from the emulated one,
+  // and the window `raiseFrom` (0: none) with every window above it.
+  void Restack(std::uint32_t raiseFrom);
+  bool MenuShown() const;
+  // Holds the pointer while a menu shows or the window system captures it.
+  void UpdatePointerHold();
+  // A press or release the held pointer brought; a press outside every
+  // window of ours that ends a menu goes on to the window it landed on.
+  void HeldButton(const void* event, std::deque<InputEvent>& out);
+  bool OverOurWindows(int rootX, int rootY) const;
+  // Raises and focuses the window the emulated side activated by itself.
   void FocusActive();
   void X11Event(const void* event, std::deque<InputEvent>& out);
   void WindowEvent(const SDL_Event& event, std::deque<InputEvent>& out);
@@ -112,12 +124,14 @@ class SeamlessHost final : public SdlDevice {
   std::vector<TopLevelWindow> m_windows;      // topmost first
   std::vector<std::uint32_t> m_stack;         // bottom first, as last restacked
   SurfaceHandle m_icon;
-  unsigned long m_menuPointer = 0;  // the X window an open menu's pointer grab reports to
-  bool m_pointerHeld = false;
-  bool m_focusLeaving = false;  // a window of ours lost the focus, none has it yet
+  std::unique_ptr<X11PointerHold> m_pointerHold;
+  bool m_captured = false;  // the window system holds the mouse
+  FocusPolicy m_focus;
+  // The native side's order went its own way (the manager raised a window
+  // that waits for its dialog): the active window and what lies above it
+  // are raised again before the next frame.
   bool m_resync = false;
-  std::optional<std::uint32_t> m_focusWanted;  // the window the emulated side just activated // the
-                                               // native side's order or focus went its own way
+  std::optional<std::uint32_t> m_focusWanted;  // the window the manager is asked to focus
 };
 
 }  // namespace host

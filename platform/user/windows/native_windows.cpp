@@ -10,6 +10,7 @@
 #include "platform/user/window_system.h"
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/close_request.h"
+#include "platform/user/windows/program_activation.h"
 #include "platform/user/windows/text_compare.h"
 #include "platform/user/windows/window.h"
 
@@ -63,6 +64,17 @@ bool AllUnchanged() {
   return true;
 }
 
+// The host holds the pointer for as long as a window has the capture.
+void ReportCaptureToHost(host::Host& host) {
+  struct CaptureToldTag;
+  bool& told = kernel::MachineState<bool, CaptureToldTag>();
+  const bool held = GetCapture() != HWND();
+  if (held != told) {
+    told = held;
+    host.HoldPointer(held);
+  }
+}
+
 host::TopLevelWindow Describe(const Window& window) {
   host::TopLevelWindow native;
   native.id = window.handle.value;
@@ -110,7 +122,11 @@ bool OpenNativeWindow(const Window& window) {
 
 void ReportWindowsToHost() {
   host::Host* host = AttachedHost();
-  if (host == nullptr || AllUnchanged()) {
+  if (host == nullptr) {
+    return;
+  }
+  ReportCaptureToHost(*host);
+  if (AllUnchanged()) {
     return;
   }
   std::vector<host::TopLevelWindow>& windows = LastReported();
@@ -131,6 +147,7 @@ void HandleNativeWindowEvent(const host::InputEvent& event) {
     if (const HWND capture = GetCapture()) {
       PostMessage(capture, WM_CANCELMODE, 0, 0);
     }
+    DeactivateProgram();
     return;
   }
   Window* window = TopLevelWindowOf(event.window);

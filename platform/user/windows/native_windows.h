@@ -17,7 +17,7 @@ struct Window;
 // false when the host cannot have it.
 bool OpenNativeWindow(const Window& window);
 // Tells the attached host about the top-level windows when they differ
-// from what it was told last.
+// from what it was told last, and whether the mouse is captured.
 void ReportWindowsToHost();
 void HandleNativeWindowEvent(const host::InputEvent& event);
 // The screen rectangle a maximised window fills (its frame lies outside).
