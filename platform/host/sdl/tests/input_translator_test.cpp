@@ -87,10 +87,14 @@ class InputTranslatorTest : public ::testing::Test {
         return "activated " + std::to_string(event.window);
       case InputKind::WindowMinimized:
         return "minimized " + std::to_string(event.window);
+      case InputKind::WindowMaximized:
+        return "maximized " + std::to_string(event.window);
       case InputKind::WindowRestored:
         return "restored " + std::to_string(event.window);
       case InputKind::Deactivated:
         return "deactivated";
+      case InputKind::MonitorsChanged:
+        return "monitors changed";
     }
     return "?";
   }
