@@ -92,9 +92,10 @@ class Host {
   // The part of the screen a maximised window fills: all of it, unless the
   // host's desktop keeps some for its panels.
   virtual PixelRect WorkArea() { return {0, 0, Screen().Width(), Screen().Height()}; }
-  // The monitors the screen covers, the primary one among them: one
-  // monitor as large as the screen, unless the host's desktop has several.
-  // The work area of one of them is WorkArea() cut to it.
+  // The monitors the screen covers, the primary one flagged (if none is,
+  // the first counts as primary): one monitor as large as the screen,
+  // unless the host's desktop has several. The work area of one of them
+  // is WorkArea() cut to it.
   virtual std::vector<Monitor> Monitors() {
     return {Monitor{{0, 0, Screen().Width(), Screen().Height()}, true}};
   }
