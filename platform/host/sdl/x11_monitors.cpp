@@ -38,10 +38,20 @@ X11Monitors::X11Monitors(void* display) : m_display(display) {
     return;
   }
   m_hasMonitors = major > 1 || (major == 1 && minor >= 5);
-  // SDL follows the outputs on the same root window for its displays: its
-  // notices stay selected beside ours.
-  XRRSelectInput(x, DefaultRootWindow(x),
+  // The notices of a screen go to every window that asks for them. Asked
+  // on a window of our own, since SDL asks on the root window for its
+  // displays and a client's request for a window replaces the one before.
+  XSetWindowAttributes attributes{};
+  m_listener = XCreateWindow(x, DefaultRootWindow(x), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                             0, &attributes);
+  XRRSelectInput(x, m_listener,
                  RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+}
+
+X11Monitors::~X11Monitors() {
+  if (m_listener != 0) {
+    XDestroyWindow(XDisplayOf(m_display), m_listener);
+  }
 }
 
 std::vector<Monitor> X11Monitors::Read() const {

@@ -14,6 +14,9 @@ class X11Monitors {
  public:
   // `display` is the Xlib display, not owned. Asks RandR for its notices.
   explicit X11Monitors(void* display);
+  ~X11Monitors();
+  X11Monitors(const X11Monitors&) = delete;
+  X11Monitors& operator=(const X11Monitors&) = delete;
 
   // In display pixels; none when neither RandR nor SDL knows any.
   std::vector<Monitor> Read() const;
@@ -22,8 +25,9 @@ class X11Monitors {
 
  private:
   void* m_display;
-  int m_eventBase = -1;        // RandR's first event number; -1: no RandR
-  bool m_hasMonitors = false;  // RandR 1.5 or later
+  unsigned long m_listener = 0;  // the window that hears RandR's notices
+  int m_eventBase = -1;          // RandR's first event number; -1: no RandR
+  bool m_hasMonitors = false;    // RandR 1.5 or later
 };
 
 }  // namespace host

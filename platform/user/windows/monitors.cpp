@@ -41,10 +41,17 @@ RECT PlaceOf(const Window& window) {
   return window.Iconic() && window.normalRectValid ? window.normalRect : ShownPart(window);
 }
 
-bool OnSomeMonitor(const RECT& rect, const std::vector<MonitorArea>& monitors) {
-  return std::any_of(monitors.begin(), monitors.end(), [&](const MonitorArea& monitor) {
-    return !RectEmpty(IntersectRects(rect, monitor.monitor));
-  });
+// Half of it or more lies on the monitors. Less than that is seen as left
+// behind on a monitor that went: the window manager may have pulled the
+// edge of such a window onto what remains before the window system hears
+// of the change.
+bool MostlyOnMonitors(const RECT& rect, const std::vector<MonitorArea>& monitors) {
+  const RECT spot = RectEmpty(rect) ? RECT{rect.left, rect.top, rect.left + 1, rect.top + 1} : rect;
+  long long shown = 0;
+  for (const MonitorArea& monitor : monitors) {
+    shown += AreaOf(IntersectRects(spot, monitor.monitor));
+  }
+  return 2 * shown >= AreaOf(spot);
 }
 
 // The same size, moved as little as it takes to lie inside `area`.
@@ -132,10 +139,10 @@ void MoveWindowsOntoMonitors() {
   const MonitorArea primary = PrimaryMonitor();
   for (const HWND handle : WindowsInZOrder()) {
     Window* window = LookUp(handle);
-    if (window == nullptr || !IsTopLevel(*window) || OnSomeMonitor(PlaceOf(*window), monitors)) {
+    if (window == nullptr || !IsTopLevel(*window) || MostlyOnMonitors(PlaceOf(*window), monitors)) {
       continue;
     }
-    if (window->normalRectValid && !OnSomeMonitor(window->normalRect, monitors)) {
+    if (window->normalRectValid && !MostlyOnMonitors(window->normalRect, monitors)) {
       window->normalRect = MovedInto(window->normalRect, primary.work);
     }
     if (window->Zoomed()) {

@@ -1,7 +1,7 @@
 // The monitors of the host's desktop as the window system sees them. One
 // emulated screen covers them all; a window is maximised onto, or centred
 // on, the one monitor that holds it, within that monitor's part of the work
-// area. A window left off every monitor (one was unplugged) is moved back
+// area. A window left off the monitors (one was unplugged) is moved back
 // onto the primary one, as later Windows does.
 #pragma once
 
@@ -38,8 +38,9 @@ MonitorArea MonitorOfWindow(const Window& window);
 MonitorArea MonitorForOwned(HWND owner);
 // `width` x `height` centred in `area`, kept inside it as far as it fits.
 RECT CentredIn(const RECT& area, int width, int height);
-// Moves each top-level window that no monitor shows any of onto the
-// primary monitor; a maximised one fills the primary monitor's work area.
+// Moves each top-level window that the monitors show less than half of
+// (one was unplugged) onto the primary monitor; a maximised one fills the
+// primary monitor's work area.
 void MoveWindowsOntoMonitors();
 
 }  // namespace user
