@@ -12,6 +12,7 @@
 #include "platform/host/sdl/monitor_layout.h"
 #include "platform/host/sdl/scaled_copy.h"
 #include "platform/host/sdl/x11_failures.h"
+#include "platform/host/sdl/x11_properties.h"
 #include "platform/kernel/text_encoding.h"
 
 #ifdef TELRA_HAVE_X11
@@ -66,22 +67,9 @@ std::vector<long> RootCardinals(::Display* display, const char* name, long count
   if (property == None) {
     return {};
   }
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long remaining = 0;
-  unsigned char* value = nullptr;
-  std::vector<long> values;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, count, False,
-                         XA_CARDINAL, &type, &format, &items, &remaining, &value) == Success &&
-      value != nullptr && format == 32) {
-    const auto* longs = reinterpret_cast<const long*>(value);
-    values.assign(longs, longs + items);
-  }
-  if (value != nullptr) {
-    XFree(value);
-  }
-  return values;
+  const std::vector<unsigned long> values =
+      WindowProperty32(display, DefaultRootWindow(display), property, XA_CARDINAL, count);
+  return std::vector<long>(values.begin(), values.end());
 }
 
 // Where the window is on the root window now, in display pixels. SDL's own

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/host/sdl/x11_properties.h"
+
 namespace host {
 namespace {
 
@@ -29,22 +31,8 @@ constexpr long kStateAdd = 1;
 constexpr long kFromApplication = 1;
 
 std::vector<Atom> StateOf(::Display* display, Window window, Atom state) {
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long remaining = 0;
-  unsigned char* value = nullptr;
-  std::vector<Atom> atoms;
-  if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &items,
-                         &remaining, &value) == Success &&
-      value != nullptr && format == 32) {
-    const auto* list = reinterpret_cast<const Atom*>(value);
-    atoms.assign(list, list + items);
-  }
-  if (value != nullptr) {
-    XFree(value);
-  }
-  return atoms;
+  const std::vector<unsigned long> atoms = WindowProperty32(display, window, state, XA_ATOM, 64);
+  return std::vector<Atom>(atoms.begin(), atoms.end());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/user/tests/dialog_targets.h"
+#include "platform/user/tests/settle.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "testing/machine.h"
@@ -78,15 +79,7 @@ class MonitorsTest : public ::testing::Test {
   }
 
   // Runs the program's loop until the host has heard of what the steps did.
-  void Settle() {
-    m_machine.Wait(1);
-    m_machine.Then([] { PostQuitMessage(0); });
-    MSG message;
-    while (GetMessage(&message, HWND(), 0, 0)) {
-      TranslateMessage(&message);
-      DispatchMessage(&message);
-    }
-  }
+  void Settle() { testing::Settle(m_machine); }
 
   void SendNative(host::InputKind kind, HWND window, const RECT& rect = {}) {
     host::InputEvent event;
