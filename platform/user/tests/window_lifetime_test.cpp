@@ -88,6 +88,19 @@ TEST_F(WindowLifetime, DestroyTakesChildrenAndOwnedWindowsInWindowsOrder) {
   EXPECT_FALSE(MainWindow());
 }
 
+TEST_F(WindowLifetime, ShutDownDestroysAnOwnedWindowSentToTheBottomOnce) {
+  const HWND owner = Overlapped("Owner");
+  const HWND owned = Overlapped("Owned", owner);
+  SetWindowPos(owned, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), owner) << "still above its owner";
+  Log().clear();
+  Shutdown();
+  EXPECT_EQ(MessagesOf(owned, {WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+  EXPECT_EQ(MessagesOf(owner, {WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+}
+
 TEST_F(WindowLifetime, StaleZeroAndWrongHandlesAreRefused) {
   const HWND window = Overlapped("Gone");
   SetTimer(window, 1, 100, nullptr);
