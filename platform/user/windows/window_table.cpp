@@ -71,6 +71,14 @@ std::vector<HWND> WindowsInZOrder() {
   return order;
 }
 
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> tops;
+  for (const Window* top : Desktop().children) {
+    tops.push_back(top->handle);
+  }
+  return tops;
+}
+
 void ResetWindows(RECT screen) {
   WindowTable& windows = Table();
   windows = WindowTable{};
