@@ -81,7 +81,7 @@ std::vector<HWND> TopLevelWindows() {
 
 void ResetWindows(RECT screen) {
   WindowTable& windows = Table();
-  windows = WindowTable{};
+  windows.table.Clear();
   auto desktop = std::make_unique<Window>();
   desktop->style = WS_VISIBLE | WS_CLIPCHILDREN;
   desktop->rect = screen;
