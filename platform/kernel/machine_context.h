@@ -1,9 +1,10 @@
-// The machine context: the run-time state of the emulated machine's window
-// system and graphics in one place, so one Reset() brings the machine back
-// to how it boots. Each part keeps its state type private to its own file
-// and asks the context for it; the context owns it and creates it on first
-// use. The kernel's own tables (files, memory, modules) are not in it: they
-// belong to the kernel's machine, set up once by StartMachine.
+// The machine context: the run-time state of the emulated machine (the
+// window system's and graphics' state, the kernel's open files, memory
+// blocks and loaded modules) in one place, so one Reset() brings the
+// machine back to how it boots. Each part keeps its state type private to
+// its own file and asks the context for it; the context owns it and creates
+// it on first use. The machine's layout is not in it: the kernel's Machine,
+// set up once by StartMachine.
 #pragma once
 
 #include <cstddef>
