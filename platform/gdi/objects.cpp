@@ -16,7 +16,9 @@ HGDIOBJ ObjectTable::Add(GdiObject object) {
   if (m_entries.size() > kLastHandle - kFirstHandle) {
     return HGDIOBJ();
   }
-  const auto following = [](DWORD number) { return number >= kLastHandle ? kFirstHandle : number + 1; };
+  const auto following = [](DWORD number) {
+    return number >= kLastHandle ? kFirstHandle : number + 1;
+  };
   while (m_entries.contains(m_next)) {
     m_next = following(m_next);
   }

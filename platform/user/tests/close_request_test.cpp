@@ -176,9 +176,9 @@ LRESULT OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                          std::to_string(MessageBox(window, "Zone", "Box", wParam)));
       return 0;
     case kOpenDialog:
-      Events().push_back(std::string(caption) + " dialog " +
-                         std::to_string(DialogBox(HINSTANCE(), "CONTROLTEST", window,
-                                                  AskingDialogProc)));
+      Events().push_back(
+          std::string(caption) + " dialog " +
+          std::to_string(DialogBox(HINSTANCE(), "CONTROLTEST", window, AskingDialogProc)));
       return 0;
     case WM_CLOSE:
       Events().push_back(std::string("close ") + caption);
@@ -222,9 +222,9 @@ TEST_F(CloseRequestTest, AWindowsCloseEndsTheBoxesAndDialogsItOwnsFirst) {
     Events().clear();
     std::map<std::string, HWND> windows;
     windows["Main"] = testing::MakeOwnerWindow("CloseOwnedMain", OwnerProc, "Main", kPlace);
-    windows["Popup"] = CreateWindow("CloseOwnedMain", "Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE,
-                                    350, 10, 100, 80, windows["Main"], HMENU(), HINSTANCE(),
-                                    nullptr);
+    windows["Popup"] =
+        CreateWindow("CloseOwnedMain", "Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 350, 10, 100,
+                     80, windows["Main"], HMENU(), HINSTANCE(), nullptr);
     windows["Other"] = CreateWindow("CloseOwnedMain", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                     350, 200, 100, 80, HWND(), HMENU(), HINSTANCE(), nullptr);
     PostMessage(windows[c.opener], c.kind, MB_OK, 0);

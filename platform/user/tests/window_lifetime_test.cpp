@@ -112,8 +112,8 @@ TEST_F(WindowLifetime, ShutDownSurvivesADestructionThatDestroysAnotherWindow) {
   takesAlong.lpszClassName = "TakesAlong";
   ASSERT_TRUE(RegisterClass(&takesAlong));
   const HWND below = Overlapped("Below");
-  const HWND above = CreateWindow("TakesAlong", "Above", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                  50, 50, HWND(), HMENU(), HINSTANCE(), nullptr);
+  const HWND above = CreateWindow("TakesAlong", "Above", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50,
+                                  50, HWND(), HMENU(), HINSTANCE(), nullptr);
   SetWindowLong(above, GWL_USERDATA, static_cast<LONG>(below.value));
   ASSERT_EQ(GetWindow(above, GW_HWNDNEXT), below);
   Log().clear();

@@ -73,7 +73,8 @@ class ZOrder : public ::testing::Test {
       const HWND owner = GetWindow(order[i], GW_OWNER);
       if (!owner) continue;
       bool ownerBelow = false;
-      for (std::size_t j = i + 1; j < order.size(); ++j) ownerBelow = ownerBelow || order[j] == owner;
+      for (std::size_t j = i + 1; j < order.size(); ++j)
+        ownerBelow = ownerBelow || order[j] == owner;
       EXPECT_TRUE(ownerBelow) << label << ": an owned window below its owner";
     }
   }
@@ -104,9 +105,7 @@ TEST_F(ZOrder, OwnedWindowsStayAboveTheirOwnersAndTheTopmostBandOnTop) {
        "T* C B E A D"},
       {"the last of a chain placed below the bottom window", {{"C", "D"}}, "T* E C B A D"},
       {"an owner placed below another takes what it owns", {{"A", "D"}}, "T* D E C B A"},
-      {"a stranger may come between an owned window and its owner",
-       {{"D", "C"}},
-       "T* E C D B A"},
+      {"a stranger may come between an owned window and its owner", {{"D", "C"}}, "T* E C D B A"},
       {"an owner placed below a window it owns stays where it is", {{"A", "C"}}, "T* E C B A D"},
       {"an owner brought to the top takes what it owns",
        {{"D", "HWND_TOP"}, {"A", "HWND_TOP"}},
@@ -117,7 +116,8 @@ TEST_F(ZOrder, OwnedWindowsStayAboveTheirOwnersAndTheTopmostBandOnTop) {
       {"a window placed below a topmost one stays below the band",
        {{"D", "HWND_TOPMOST"}, {"A", "D"}},
        "D* T* E C B A"},
-      {"a topmost window placed below another window stays in the band", {{"T", "A"}},
+      {"a topmost window placed below another window stays in the band",
+       {{"T", "A"}},
        "T* E C B A D"},
       {"a topmost owner makes what it owns topmost", {{"A", "HWND_TOPMOST"}}, "E* C* B* A* T* D"},
       {"a topmost owned window leaves its owner below the band",
