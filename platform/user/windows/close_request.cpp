@@ -37,20 +37,11 @@ void DeliverClose(HWND window) {
 void EndLoopsFrom(std::size_t depth, HWND closeAfter) {
   CloseState& state = State();
   state.endFrom = std::min(state.endFrom.value_or(depth), depth);
-  state.closes.push_back(closeAfter);
-  // The innermost loop may be waiting for input: wake it, so it sees the close.
-  PostMessage(state.loops.back(), WM_NULL, 0, 0);
-}
-
-bool IsOwnedBy(HWND window, HWND owner) {
-  const Window* found = LookUp(window);
-  for (const Window* above = found != nullptr ? found->owner : nullptr; above != nullptr;
-       above = above->owner) {
-    if (above->handle == owner) {
-      return true;
-    }
+  if (std::find(state.closes.begin(), state.closes.end(), closeAfter) == state.closes.end()) {
+    state.closes.push_back(closeAfter);
   }
-  return false;
+  // The innermost loop may be waiting for input: wake it, so it sees the close.
+  PostMessage(HWND(), WM_NULL, 0, 0);
 }
 
 }  // namespace
@@ -67,9 +58,12 @@ void RequestClose() {
 }
 
 bool CloseAfterOwnedLoops(HWND window) {
+  const Window* owner = LookUp(window);
   const std::vector<HWND>& loops = State().loops;
-  const auto owned = std::find_if(loops.begin(), loops.end(),
-                                  [window](HWND loop) { return IsOwnedBy(loop, window); });
+  const auto owned = std::find_if(loops.begin(), loops.end(), [owner](HWND loop) {
+    const Window* running = LookUp(loop);
+    return owner != nullptr && running != nullptr && IsOwnedBy(*running, *owner);
+  });
   if (owned == loops.end()) {
     return false;
   }

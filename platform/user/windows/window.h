@@ -57,6 +57,8 @@ Window& Desktop();
 bool IsDesktop(const Window& window);
 bool IsTopLevel(const Window& window);
 Window& TopLevelOf(Window& window);
+// True when `owner` owns `window`, itself or through a window it owns.
+bool IsOwnedBy(const Window& window, const Window& owner);
 
 HWND AddWindow(std::unique_ptr<Window> window);
 void RemoveWindow(HWND handle);

@@ -50,6 +50,15 @@ Window& TopLevelOf(Window& window) {
   return *top;
 }
 
+bool IsOwnedBy(const Window& window, const Window& owner) {
+  for (const Window* above = window.owner; above != nullptr; above = above->owner) {
+    if (above == &owner) {
+      return true;
+    }
+  }
+  return false;
+}
+
 HWND AddWindow(std::unique_ptr<Window> window) {
   Window* raw = window.get();
   const HWND handle = Table().table.Add(std::move(window));

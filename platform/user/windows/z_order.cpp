@@ -11,15 +11,6 @@ namespace {
 
 std::vector<Window*>& Siblings(Window& window) { return window.parent->children; }
 
-bool IsOwnedBy(const Window& window, const Window& owner) {
-  for (const Window* above = window.owner; above != nullptr; above = above->owner) {
-    if (above == &owner) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The window and the windows it owns (and theirs) in its band, in z-order
 // with the window last: they lie above it and move with it. Owned windows
 // of a higher band stay there, above it anyway.
