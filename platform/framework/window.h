@@ -183,7 +183,7 @@ class Window {
   HWND m_hwnd;
   std::optional<int> m_dialogItemId;
   std::vector<std::unique_ptr<Window>> m_children;
-  Window* m_holder = nullptr;  // the object whose children these are; not owned
+  Window* m_holder = nullptr;  // the object that holds this one as a child, if any; not owned
   // Set by whoever owns the object; frees it. Empty for an object nobody
   // owns: closing it only destroys its system window.
   std::function<void()> m_release;
