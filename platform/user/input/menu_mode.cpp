@@ -79,8 +79,7 @@ void RunMenuMode(Window& window) {
   if (!SystemMenuOf(window) || PopupMenuIsOpen()) return;
   MenuModeState mode{window.handle, std::nullopt};
   SelectSystemMenuBox(window, true);
-  TrackModally(mode.window, mode.window,
-               [&mode](MSG& message) { return Step(mode, message); });
+  TrackModally(mode.window, mode.window, [&mode](MSG& message) { return Step(mode, message); });
   Window* still = LookUp(mode.window);
   if (still == nullptr) return;
   SelectSystemMenuBox(*still, false);
