@@ -256,6 +256,51 @@ TEST_F(DibTest, RunLengthEncodedDibsDecodeTheirEscapes) {
   DeleteObject(bitmap);
 }
 
+TEST_F(DibTest, RunsAndDeltasPastTheRowsEndAreDroppedHoweverLong) {
+  // Far more than 2^31 pixels of runs or of delta steps on one row, with no
+  // end of line: the column stops at the row's end, the rest is dropped,
+  // and the next row decodes as usual.
+  const std::vector<RGBQUAD> colors = Palette(16);
+  const auto c = [&](int index) { return ColorOf(colors[static_cast<std::size_t>(index)]); };
+  struct Case {
+    const char* name;
+    DWORD compression;
+    std::vector<std::uint8_t> repeated;  // after a run of 2 of colour 3
+    std::vector<COLORREF> bottomRow;
+  };
+  const Case cases[] = {
+      {"RLE8 runs", BI_RLE8, {255, 5}, {c(3), c(3), c(5), c(5)}},
+      {"RLE4 runs", BI_RLE4, {255, 0x56}, {c(0), c(3), c(5), c(6)}},
+      {"RLE8 deltas", BI_RLE8, {0, 2, 255, 0}, {c(3), c(3), c(0), c(0)}},
+  };
+  const std::size_t kSteps = (std::size_t{1} << 31) / 255 + 4096;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const bool fourBit = test.compression == BI_RLE4;
+    Dib dib = MakeHeader(4, 2, fourBit ? 4 : 8, colors);
+    dib.Header().biClrUsed = 16;
+    dib.Header().biCompression = test.compression;
+    // Colour 3 (RLE4: colours 0 and 3) and colour 7 as a run's byte.
+    const std::uint8_t three = fourBit ? 0x03 : 3;
+    const std::uint8_t seven = fourBit ? 0x77 : 7;
+    std::vector<std::uint8_t> bytes = {2, three};
+    bytes.reserve(bytes.size() + kSteps * test.repeated.size() + 6);
+    for (std::size_t i = 0; i < kSteps; ++i) {
+      bytes.insert(bytes.end(), test.repeated.begin(), test.repeated.end());
+    }
+    // End of line, a run of 4 of colour 7 on the top row, end of bitmap.
+    bytes.insert(bytes.end(), {0, 0, 4, seven, 0, 1});
+    dib.bits.resize(bytes.size());
+    std::memcpy(dib.bits.data(), bytes.data(), bytes.size());
+    const HBITMAP bitmap = Create(dib);
+    ASSERT_TRUE(bitmap);
+    std::vector<COLORREF> expected(4, c(7));
+    expected.insert(expected.end(), test.bottomRow.begin(), test.bottomRow.end());
+    EXPECT_EQ(Read(bitmap, 4, 2), expected);
+    DeleteObject(bitmap);
+  }
+}
+
 TEST_F(DibTest, BitmapsCompatibleWithAFreshMemoryDCAreMonochrome) {
   HDC memory = CreateCompatibleDC(m_display);
   const Dib dib = MakeDib(3, 1, 8, Palette(256), {0, 128, 255});
