@@ -303,13 +303,34 @@ TEST_F(DibTest, RunsAndDeltasPastTheRowsEndAreDroppedHoweverLong) {
 
 TEST_F(DibTest, BitmapsCompatibleWithAFreshMemoryDCAreMonochrome) {
   HDC memory = CreateCompatibleDC(m_display);
-  const Dib dib = MakeDib(3, 1, 8, Palette(256), {0, 128, 255});
+  // Each colour becomes the nearer of black and white by its brightness
+  // (red 30 %, green 59 %, blue 11 %), the two greys either side of half.
+  const COLORREF black = RGB(0, 0, 0);
+  const COLORREF white = RGB(255, 255, 255);
+  struct Conversion {
+    RGBQUAD color;  // blue, green, red
+    COLORREF mono;
+  };
+  const Conversion conversions[] = {
+      {{0, 0, 0, 0}, black},       {{255, 255, 255, 0}, white}, {{0, 255, 0, 0}, white},
+      {{0, 0, 255, 0}, black},     {{255, 0, 0, 0}, black},     {{255, 0, 255, 0}, black},
+      {{0, 255, 255, 0}, white},   {{255, 255, 0, 0}, white},   {{127, 127, 127, 0}, black},
+      {{128, 128, 128, 0}, white},
+  };
+  std::vector<RGBQUAD> colors;
+  std::vector<std::uint32_t> indexes;
+  std::vector<COLORREF> expected;
+  for (const Conversion& conversion : conversions) {
+    indexes.push_back(static_cast<std::uint32_t>(colors.size()));
+    colors.push_back(conversion.color);
+    expected.push_back(conversion.mono);
+  }
+  const int width = static_cast<int>(colors.size());
+  Dib dib = MakeDib(width, 1, 8, colors, indexes);
+  dib.Header().biClrUsed = static_cast<DWORD>(colors.size());
   const HBITMAP mono = Create(dib, memory);
   ASSERT_TRUE(mono);
-  // Palette entries 0 and 128 are dark and light greens; 255 is light.
-  for (const COLORREF pixel : Read(mono, 3, 1)) {
-    EXPECT_TRUE(pixel == RGB(0, 0, 0) || pixel == RGB(255, 255, 255)) << std::hex << pixel;
-  }
+  EXPECT_EQ(Read(mono, width, 1), expected);
   const HBITMAP compatible = CreateCompatibleBitmap(memory, 4, 4);
   const HBITMAP color = CreateCompatibleBitmap(m_display, 4, 4);
   HDC probe = CreateCompatibleDC(m_display);
