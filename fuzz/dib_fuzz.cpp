@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> info(data + kPrefixBytes, data + kPrefixBytes + infoLength);
   const std::vector<std::uint8_t> bits(data + kPrefixBytes + infoLength, data + size);
 
-  BITMAPINFOHEADER header;
+  // A header cut short reads as zeros past its end, so a finding
+  // reproduces from its bytes alone.
+  BITMAPINFOHEADER header{};
   if (!info.empty()) {
     std::memcpy(&header, info.data(), std::min(info.size(), sizeof header));
   }
