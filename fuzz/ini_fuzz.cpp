@@ -19,8 +19,8 @@ constexpr std::size_t kValueLength = 40;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz::SetDefaultMaxLength(argc, argv,
                             2 * fuzz::ProviderStringBytes(kNameLength) +
-                                fuzz::ProviderStringBytes(kValueLength) +
-                                kernel::kMaxProfileBytes + 1);
+                                fuzz::ProviderStringBytes(kValueLength) + kernel::kMaxProfileBytes +
+                                1);
   return 0;
 }
 

@@ -265,7 +265,7 @@ TEST_F(DibTest, RunsAndDeltasPastTheRowsEndAreDroppedHoweverLong) {
   struct Case {
     const char* name;
     DWORD compression;
-    std::vector<std::uint8_t> repeated;  // after a run of 2 of colour 3
+    std::vector<std::uint8_t> repeated;  // after the row's first two pixels
     std::vector<COLORREF> bottomRow;
   };
   const Case cases[] = {
@@ -273,22 +273,21 @@ TEST_F(DibTest, RunsAndDeltasPastTheRowsEndAreDroppedHoweverLong) {
       {"RLE4 runs", BI_RLE4, {255, 0x56}, {c(0), c(3), c(5), c(6)}},
       {"RLE8 deltas", BI_RLE8, {0, 2, 255, 0}, {c(3), c(3), c(0), c(0)}},
   };
-  const std::size_t kSteps = (std::size_t{1} << 31) / 255 + 4096;
+  const std::size_t steps = (std::size_t{1} << 31) / 255 + 4096;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     const bool fourBit = test.compression == BI_RLE4;
     Dib dib = MakeHeader(4, 2, fourBit ? 4 : 8, colors);
     dib.Header().biClrUsed = 16;
     dib.Header().biCompression = test.compression;
-    // Colour 3 (RLE4: colours 0 and 3) and colour 7 as a run's byte.
-    const std::uint8_t three = fourBit ? 0x03 : 3;
-    const std::uint8_t seven = fourBit ? 0x77 : 7;
-    std::vector<std::uint8_t> bytes = {2, three};
-    bytes.reserve(bytes.size() + kSteps * test.repeated.size() + 6);
-    for (std::size_t i = 0; i < kSteps; ++i) {
+    // A run of 2 from the byte 3: colour 3 twice (RLE4: its nibbles 0, 3).
+    std::vector<std::uint8_t> bytes = {2, 3};
+    bytes.reserve(bytes.size() + steps * test.repeated.size() + 6);
+    for (std::size_t i = 0; i < steps; ++i) {
       bytes.insert(bytes.end(), test.repeated.begin(), test.repeated.end());
     }
     // End of line, a run of 4 of colour 7 on the top row, end of bitmap.
+    const std::uint8_t seven = fourBit ? 0x77 : 7;
     bytes.insert(bytes.end(), {0, 0, 4, seven, 0, 1});
     dib.bits.resize(bytes.size());
     std::memcpy(dib.bits.data(), bytes.data(), bytes.size());
