@@ -23,14 +23,20 @@ std::string WordText(const Word& word) {
   return text;
 }
 
-// Splits a block into words at blanks; a word may change style inside
-// (a link followed by a comma). Links are numbered as they are met. An
-// example keeps its runs of blanks: all but the first go with the next word.
-std::vector<Word> WordsOf(const HelpBlock& block, TopicLayout& layout) {
-  std::vector<Word> words;
+// Splits a block into words at blanks and hands each to `place` as it
+// ends; a word may change style inside (a link followed by a comma). Links
+// are numbered as they are met. An example keeps its runs of blanks: all
+// but the first go with the next word.
+template <class Place>
+void ForEachWord(const HelpBlock& block, TopicLayout& layout, Place&& place) {
   const bool keepBlanks = block.kind == BlockKind::Example;
-  bool inWord = false;
   bool afterBlank = false;
+  Word word;
+  const auto endWord = [&] {
+    if (word.empty()) return;
+    place(word);
+    word.clear();
+  };
   for (const HelpSpan& span : block.spans) {
     int link = -1;
     if (span.IsLink()) {
@@ -41,17 +47,14 @@ std::vector<Word> WordsOf(const HelpBlock& block, TopicLayout& layout) {
       const bool extraBlank = keepBlanks && afterBlank && c == ' ';
       afterBlank = c == ' ';
       if (c == ' ' && !extraBlank) {
-        inWord = false;
+        endWord();
         continue;
       }
-      if (!inWord) words.emplace_back();
-      inWord = true;
-      Word& word = words.back();
       if (word.empty() || word.back().link != link) word.push_back(Piece{{}, link});
       word.back().text.push_back(c);
     }
   }
-  return words;
+  endWord();
 }
 
 // Hands out a word's characters from the front, with their styles, so that
@@ -99,7 +102,7 @@ class LineFiller {
     }
     m_cursor = m_lineLeft;
     m_lineFirstRun = m_layout.runs.size();
-    for (const Word& word : WordsOf(block, m_layout)) Place(word);
+    ForEachWord(block, m_layout, [this](const Word& word) { Place(word); });
     m_y += m_metrics.lineHeight + (runOn ? 0 : m_metrics.paragraphGap);
   }
 
