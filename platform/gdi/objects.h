@@ -50,7 +50,6 @@ class ObjectTable {
     const auto it = m_entries.find(handle.value);
     return it == m_entries.end() ? nullptr : std::get_if<T>(&it->second.object);
   }
-  bool Exists(HGDIOBJ handle) const { return m_entries.contains(handle.value); }
 
   // Stock objects and objects selected into a DC are not deleted.
   bool Delete(HGDIOBJ handle);

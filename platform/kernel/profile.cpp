@@ -12,12 +12,6 @@
 
 namespace {
 
-// Windows 3.x ignored whatever passed 64 KB. A profile beyond a megabyte
-// is no profile at all, so it is refused whole: reads give the defaults and
-// writes fail, leaving it as it is. The bound also caps the memory a file
-// of nothing but line breaks costs once split into lines (under 100 MB).
-constexpr std::size_t kMaxProfileBytes = std::size_t{1024} * 1024;
-
 constexpr LPCSTR kWinIni = "WIN.INI";
 
 // A bare file name lives in the Windows directory.
@@ -37,7 +31,7 @@ struct LoadedProfile {
 };
 
 LoadedProfile LoadProfile(const std::filesystem::path& path) {
-  const kernel::HostFileRead read = kernel::ReadHostFile(path, kMaxProfileBytes);
+  const kernel::HostFileRead read = kernel::ReadHostFile(path, kernel::kMaxProfileBytes);
   LoadedProfile loaded;
   loaded.usable = read.status != kernel::HostFileRead::Status::Refused;
   if (read.status == kernel::HostFileRead::Status::Read)
