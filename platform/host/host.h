@@ -33,6 +33,7 @@ enum class InputKind {
   WindowMinimized,
   WindowRestored,
   Deactivated,  // the program lost the focus to another program
+  SessionEnd,   // the user's session ends (a signal, a logout): no one is left to answer
 };
 
 struct InputEvent {

@@ -27,17 +27,15 @@ void CloseMainWindow() {
 }  // namespace
 
 void RequestClose() {
-  const HWND main = MainWindow();
-  if (!main) {
-    return;
-  }
   if (State().modalLoops == 0) {
     CloseMainWindow();
     return;
   }
   State().pending = true;
-  // The innermost loop may be waiting for input: wake it, so it sees the request.
-  PostMessage(main, WM_NULL, 0, 0);
+  // The innermost loop may be waiting for input: wake it, so it sees the
+  // request. With the main window gone (a box the program shows as it
+  // ends) the wake is a message of no window, and the box still ends.
+  PostMessage(MainWindow(), WM_NULL, 0, 0);
 }
 
 bool CloseIsPending() { return State().pending; }
