@@ -62,8 +62,7 @@ constexpr int kMaxLinkHops = 40;
 // The file a write of `path` replaces: the end of its chain of symbolic
 // links, which may not exist yet (a dangling link's file is made where it
 // points). Empty, with the reason, when the chain loops or cannot be read.
-std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path,
-                                                 std::string& problem) {
+std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path, std::string& problem) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat info {};
     // Nothing there (or nothing that can be looked at): the write itself

@@ -132,10 +132,9 @@ TEST(UnwritableWindowsDirectory, AFileWhereTheDirectoryShouldBe) {
   const faults::TelraRun run = faults::RunTelra(TELRA_EXECUTABLE, root, kChangeZoneAndClose);
   ExpectRanAndClosed(run);
   EXPECT_EQ(telra_testing::ReadFile(root / "WINDOWS"), "not a directory\r\n");
-  EXPECT_EQ(Told(run.output),
-            (std::vector<std::string>{
-                RootLine(root / "WINDOWS" / "SYSTEM", "Not a directory"),
-                WriteLine(root / "WINDOWS" / "TELRA.INI", "Not a directory")}));
+  EXPECT_EQ(Told(run.output), (std::vector<std::string>{
+                                  RootLine(root / "WINDOWS" / "SYSTEM", "Not a directory"),
+                                  WriteLine(root / "WINDOWS" / "TELRA.INI", "Not a directory")}));
   EXPECT_TRUE(ShowedTheBox(run)) << run.output;
 }
 
@@ -172,8 +171,9 @@ TEST_F(MountedWindowsDirectory, ReadOnly) {
   const faults::TelraRun run = faults::RunTelra(TELRA_EXECUTABLE, m_root, kChangeZoneAndClose);
   ExpectRanAndClosed(run);
   ExpectOnlyTheOldSettings(m_windows);
-  EXPECT_EQ(Told(run.output), (std::vector<std::string>{WriteLine(
-                                  m_windows / "TELRA.INI", "Read-only file system")}));
+  EXPECT_EQ(
+      Told(run.output),
+      (std::vector<std::string>{WriteLine(m_windows / "TELRA.INI", "Read-only file system")}));
   EXPECT_TRUE(ShowedTheBox(run)) << run.output;
 }
 
@@ -188,8 +188,9 @@ TEST_F(MountedWindowsDirectory, Full) {
   const faults::TelraRun run = faults::RunTelra(TELRA_EXECUTABLE, m_root, kChangeZoneAndClose);
   ExpectRanAndClosed(run);
   ExpectOnlyTheOldSettings(m_windows);
-  EXPECT_EQ(Told(run.output), (std::vector<std::string>{WriteLine(
-                                  m_windows / "TELRA.INI", "No space left on device")}));
+  EXPECT_EQ(
+      Told(run.output),
+      (std::vector<std::string>{WriteLine(m_windows / "TELRA.INI", "No space left on device")}));
   EXPECT_TRUE(ShowedTheBox(run)) << run.output;
 }
 
@@ -278,27 +279,25 @@ const SettingsRootCase kSettingsRoots[] = {
     // file in place of the big one (the box says the settings were not
     // saved).
     {"over_a_megabyte",
-     [](SettingsRoot& at) { fs::resize_file(at.Settings(), std::size_t{1024} * 1024 + 1); },
-     false, "", "larger than 1048576 bytes", "larger than 1048576 bytes", true,
+     [](SettingsRoot& at) { fs::resize_file(at.Settings(), std::size_t{1024} * 1024 + 1); }, false,
+     "", "larger than 1048576 bytes", "larger than 1048576 bytes", true,
      [](const SettingsRoot& at) {
        EXPECT_EQ(fs::file_size(at.Settings()), std::size_t{1024} * 1024 + 1);
        EXPECT_EQ(telra_testing::ReadFile(at.Settings()).substr(0, 29), kOldSettings);
      }},
-    {"unreadable",
-     [](SettingsRoot& at) { fs::permissions(at.Settings(), fs::perms::none); },
-     true, "", "Permission denied", "Permission denied", true,
+    {"unreadable", [](SettingsRoot& at) { fs::permissions(at.Settings(), fs::perms::none); }, true,
+     "", "Permission denied", "Permission denied", true,
      [](const SettingsRoot& at) {
        EXPECT_EQ(fs::status(at.Settings()).permissions(), fs::perms::none);
        fs::permissions(at.Settings(), fs::perms(0644));
        ExpectTheOldSettings(at);
      }},
     {"a_read_only_folder",
-     [](SettingsRoot& at) { fs::permissions(at.Settings().parent_path(), fs::perms(0555)); },
-     true, "", "", "Permission denied", true, ExpectTheOldSettings},
+     [](SettingsRoot& at) { fs::permissions(at.Settings().parent_path(), fs::perms(0555)); }, true,
+     "", "", "Permission denied", true, ExpectTheOldSettings},
     // Read-only stays read-only for root too, as on Windows.
-    {"a_read_only_file",
-     [](SettingsRoot& at) { fs::permissions(at.Settings(), fs::perms(0444)); }, false, "", "",
-     "the file is read-only", true,
+    {"a_read_only_file", [](SettingsRoot& at) { fs::permissions(at.Settings(), fs::perms(0444)); },
+     false, "", "", "the file is read-only", true,
      [](const SettingsRoot& at) {
        EXPECT_EQ(fs::status(at.Settings()).permissions(), fs::perms(0444));
        ExpectTheOldSettings(at);
@@ -321,9 +320,9 @@ const SettingsRootCase kSettingsRoots[] = {
      }},
     {"home_unwritable", [](SettingsRoot& at) { UnderUnwritable(at, "HOME"); }, true,
      "Permission denied", "", "No such file or directory", true, ExpectNothingMadeUnderTheHome},
-    {"xdg_config_home_unwritable",
-     [](SettingsRoot& at) { UnderUnwritable(at, "XDG_CONFIG_HOME"); }, true, "Permission denied",
-     "", "No such file or directory", true, ExpectNothingMadeUnderTheHome},
+    {"xdg_config_home_unwritable", [](SettingsRoot& at) { UnderUnwritable(at, "XDG_CONFIG_HOME"); },
+     true, "Permission denied", "", "No such file or directory", true,
+     ExpectNothingMadeUnderTheHome},
 };
 
 // Gives the owner back every permission under `directory`, so the test's
@@ -366,7 +365,8 @@ TEST_P(SettingsRootTest, EndsNormallyKeepsWhatWasThereAndTellsTheUser) {
       faults::RunTelra(TELRA_EXECUTABLE, ChangeZoneAndEnd(c.end), at.options);
   ExpectRanAndClosed(run);
   std::vector<std::string> told;
-  if (*c.rootProblem) told.push_back(RootLine(at.Settings().parent_path() / "SYSTEM", c.rootProblem));
+  if (*c.rootProblem)
+    told.push_back(RootLine(at.Settings().parent_path() / "SYSTEM", c.rootProblem));
   if (*c.readProblem) told.push_back(ReadLine(at.Settings(), c.readProblem));
   if (*c.writeProblem) told.push_back(WriteLine(at.Settings(), c.writeProblem));
   EXPECT_EQ(Told(run.output), told) << run.output;

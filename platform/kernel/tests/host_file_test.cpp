@@ -101,8 +101,8 @@ const ReplaceCase kReplaceCases[] = {
      },
      false, "the file is read-only", "dotfiles/TELRA.INI", kOld, true},
     {"a directory",
-     [](const fs::path& home, const fs::path&) { fs::create_directory(home / "TELRA.INI"); },
-     false, "Is a directory", nullptr, "", false},
+     [](const fs::path& home, const fs::path&) { fs::create_directory(home / "TELRA.INI"); }, false,
+     "Is a directory", nullptr, "", false},
     {"a FIFO",
      [](const fs::path& home, const fs::path&) {
        EXPECT_EQ(::mkfifo((home / "TELRA.INI").c_str(), 0600), 0);

@@ -84,8 +84,8 @@ TEST(Machine, DefaultRootIsXdgConfigHomeThenHomeThenThePasswordDatabasesHome) {
   for (const Case& c : cases) {
     const ScopedVariable xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
     const ScopedVariable home("HOME", c.home);
-    EXPECT_EQ(DefaultMachineRoot(), c.root) << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)")
-                                            << " " << (c.home ? c.home : "(unset)");
+    EXPECT_EQ(DefaultMachineRoot(), c.root)
+        << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
 }
 

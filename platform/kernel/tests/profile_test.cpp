@@ -233,8 +233,8 @@ const ToldCase kToldCases[] = {
 
 std::string Line(const char* verb, const std::string& file, const char* problem) {
   if (*problem == '\0') return "";
-  const char* after = std::string(verb) == "read" ? " (its settings are not used)\n"
-                                                  : " (it is left as it was)\n";
+  const char* after =
+      std::string(verb) == "read" ? " (its settings are not used)\n" : " (it is left as it was)\n";
   return std::string("telra: cannot ") + verb + " " + file + ": " + problem + after;
 }
 

@@ -67,7 +67,7 @@ LRESULT MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       Events().push_back(GetSystemMetrics(SM_SHUTTINGDOWN) != 0 ? "close, session ending"
-                                                                 : "close");
+                                                                : "close");
       EXPECT_TRUE(IsWindowEnabled(window));
       EXPECT_FALSE(MenuIsOpen());
       EXPECT_EQ(ShownTopLevelWindows(), 1);
