@@ -59,20 +59,18 @@ start() {
   fail "$name: the window did not show within ${kTimeout}s"
 }
 
-# expect_end NAME WHAT: the program ends within the timeout with 0.
-expect_end() {
-  await_exit "$program_pid" "$kTimeout"
-  [ -n "$exit_status" ] || fail "$1: the program did not end within ${kTimeout}s of $2"
+# sigterm NAME: SIGTERM ends the program within the timeout with 0.
+sigterm() {
+  kill -TERM "$program_pid"
+  await_clean_exit "$program_pid" "$kTimeout" || fail "$1: after SIGTERM $exit_problem"
   program_pid=""
-  ((exit_status == 0)) || fail "$1: exit code $exit_status after $2"
 }
 
 start nohup nohup
 kill -HUP "$program_pid"
 sleep "$kHangUpGrace"
 kill -0 "$program_pid" 2>/dev/null || fail "nohup: a hang-up ended the program"
-kill -TERM "$program_pid"
-expect_end nohup SIGTERM
+sigterm nohup
 [ -s "$work/nohup/WINDOWS/TELRA.INI" ] || fail "nohup: TELRA.INI was not written"
 step "under nohup a hang-up leaves it running; SIGTERM ends it with TELRA.INI written"
 
@@ -80,8 +78,7 @@ mkdir -p "$work/readonly/WINDOWS"
 printf '%s' "$kOldSettings" >"$work/readonly/WINDOWS/TELRA.INI"
 chmod 0444 "$work/readonly/WINDOWS/TELRA.INI"
 start readonly
-kill -TERM "$program_pid"
-expect_end readonly SIGTERM
+sigterm readonly
 printf '%s' "$kOldSettings" >"$work/old.ini"
 cmp -s "$work/old.ini" "$work/readonly/WINDOWS/TELRA.INI" ||
   fail "readonly: the read-only TELRA.INI changed"
