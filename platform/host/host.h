@@ -33,6 +33,7 @@ enum class InputKind {
   WindowMinimized,
   WindowRestored,
   Deactivated,  // the program lost the focus to another program
+  KeysTaken,    // another client (the window manager's own binding) took the keyboard
   SessionEnd,   // the user's session ends (a signal, a logout): no one is left to answer
 };
 
