@@ -74,7 +74,7 @@ bool PrepareRoot(const Machine& machine) {
 
 // The home directory the password database gives this user, or empty.
 fs::path PasswordDatabaseHome() {
-  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
   passwd entry{};
   passwd* found = nullptr;

@@ -18,8 +18,9 @@ namespace {
 // Windows 3.x ignored whatever passed 64 KB. A profile beyond a megabyte
 // is no profile at all, so it is refused whole: reads give the defaults and
 // writes fail, leaving it as it is (rewriting it from its first megabyte
-// would lose the rest), and the user is told both times. The bound also caps the memory a file
-// of nothing but line breaks costs once split into lines (under 100 MB).
+// would lose the rest), and the user is told both times. The bound also
+// caps the memory a file of nothing but line breaks costs once split into
+// lines (under 100 MB).
 constexpr std::size_t kMaxProfileBytes = std::size_t{1024} * 1024;
 
 constexpr LPCSTR kWinIni = "WIN.INI";
