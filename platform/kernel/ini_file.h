@@ -18,9 +18,10 @@ namespace kernel {
 
 // Windows 3.x ignored whatever passed 64 KB. A profile beyond a megabyte
 // is no profile at all, so the profile functions refuse it whole: reads
-// give the defaults and writes fail, leaving it as it is. The bound also
-// caps the memory a file of nothing but line breaks costs once split into
-// lines (under 100 MB).
+// give the defaults and writes fail, leaving it as it is (rewriting it from
+// its first megabyte would lose the rest), and the user is told both times.
+// The bound also caps the memory a file of nothing but line breaks costs
+// once split into lines (under 100 MB).
 inline constexpr std::size_t kMaxProfileBytes = std::size_t{1024} * 1024;
 
 class IniFile {

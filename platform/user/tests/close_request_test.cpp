@@ -1,8 +1,10 @@
 // The host's close request while modal loops run: message boxes answer as
 // Escape would, dialogs are cancelled, menus close and a move is undone,
 // and then the main window gets its Close, enabled and alone on the screen.
+// The session's end closes the same way, and GetSystemMetrics says so.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -65,7 +67,8 @@ LRESULT MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
                                                               AskingDialogProc)));
       return 0;
     case WM_CLOSE:
-      Events().push_back("close");
+      Events().push_back(GetSystemMetrics(SM_SHUTTINGDOWN) != 0 ? "close, session ending"
+                                                                : "close");
       EXPECT_TRUE(IsWindowEnabled(window));
       EXPECT_FALSE(MenuIsOpen());
       EXPECT_EQ(ShownTopLevelWindows(), 1);
@@ -243,6 +246,33 @@ TEST_F(CloseRequestTest, AWindowsCloseEndsTheBoxesAndDialogsItOwnsFirst) {
     EXPECT_EQ(Events(), c.events) << c.what;
     EXPECT_FALSE(IsWindow(main)) << c.what;
     DestroyWindow(windows["Other"]);
+  }
+}
+
+TEST_F(CloseRequestTest, TheSessionsEndClosesAsARequestDoesAndIsTold) {
+  PostMessage(MakeMain(), kOpenBox, MB_OKCANCEL, 0);
+  m_machine.Then([] { EXPECT_EQ(GetSystemMetrics(SM_SHUTTINGDOWN), 0); });
+  m_machine.Then([this] { m_machine.EndSession(); });
+  RunProgram();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"box 2", "close, session ending"}));
+  EXPECT_NE(GetSystemMetrics(SM_SHUTTINGDOWN), 0);
+}
+
+// A box the program shows as it ends, when its main window has gone:
+// either request still ends it, with its Escape answer.
+TEST_F(CloseRequestTest, ABoxWithNoMainWindowLeftEndsOnEitherRequest) {
+  const std::function<void(telra_testing::Machine&)> requests[] = {
+      [](telra_testing::Machine& machine) { machine.RequestClose(); },
+      [](telra_testing::Machine& machine) { machine.EndSession(); },
+  };
+  for (const auto& request : requests) {
+    const HWND main = MakeMain();
+    DestroyWindow(main);
+    RunProgram();
+    m_machine.Then([] { EXPECT_EQ(ShownTopLevelWindows(), 1) << "the box"; });
+    m_machine.Then([this, &request] { request(m_machine); });
+    EXPECT_EQ(MessageBox(HWND(), "Cannot save", "Box", MB_OK), IDOK);
+    EXPECT_TRUE(m_machine.Finished());
   }
 }
 

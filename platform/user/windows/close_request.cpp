@@ -47,13 +47,12 @@ void EndLoopsFrom(std::size_t depth, HWND closeAfter) {
 }  // namespace
 
 void RequestClose() {
-  if (!MainWindow()) {
-    return;
-  }
   if (State().loops.empty()) {
     DeliverClose(HWND());
     return;
   }
+  // With the main window gone (a box the program shows as it ends) the
+  // loops still end: the wake-up is a message of no window.
   EndLoopsFrom(0, HWND());
 }
 
