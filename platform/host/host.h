@@ -35,6 +35,8 @@ enum class InputKind {
   WindowMaximized,  // by the window manager
   WindowRestored,   // from the taskbar's icon, or the window manager's restore of a maximised one
   Deactivated,      // the program lost the focus to another program
+  KeysTaken,        // another client (the window manager's own binding) took the keyboard
+  SessionEnd,       // the user's session ends (a signal, a logout): no one is left to answer
   MonitorsChanged,  // a monitor came, went or changed: Monitors() has the new ones
 };
 

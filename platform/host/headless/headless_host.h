@@ -32,10 +32,8 @@ class HeadlessHost final : public Host, public ScriptTarget {
   // host with neither stops the process rather than hang.
   std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
   void SetTitle(const std::string& title) override { m_title = title; }
-  void SetIcon(int width, int height, const std::uint32_t*) override {
-    m_iconWidth = width;
-    m_iconHeight = height;
-  }
+  // The headless screen has no window manager to show an icon.
+  void SetIcon(int, int, const std::uint32_t*) override {}
 
   void ShowCursorShape(const std::string& name) override { m_cursorShapes.push_back(name); }
   void MoveCursorTo(int x, int y) override { m_cursorMoves.push_back(PixelPoint{x, y}); }
@@ -66,7 +64,6 @@ class HeadlessHost final : public Host, public ScriptTarget {
     return m_monitors.empty() ? Host::Monitors() : m_monitors;
   }
   void SetMonitors(std::vector<Monitor> monitors) { m_monitors = std::move(monitors); }
-  int IconWidth() const { return m_iconWidth; }
 
  private:
   kernel::ManualClockSource m_clock;
@@ -80,8 +77,6 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::vector<TopLevelWindow> m_windows;
   std::optional<PixelRect> m_workArea;
   std::vector<Monitor> m_monitors;
-  int m_iconWidth = 0;
-  int m_iconHeight = 0;
 };
 
 }  // namespace host

@@ -655,8 +655,16 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
       }
       break;
     case FocusOut:
-      if (event.xfocus.mode != NotifyGrab && event.xfocus.mode != NotifyUngrab &&
-          event.xfocus.detail != NotifyInferior && ByXWindow(event.xfocus.window) != nullptr) {
+      if (ByXWindow(event.xfocus.window) == nullptr) {
+        break;
+      }
+      if (event.xfocus.mode == NotifyGrab) {
+        // A key binding of the manager's (Alt+Space, Alt+Tab) grabbed the
+        // keyboard: the keys held here were not pressed alone.
+        InputEvent taken;
+        taken.kind = InputKind::KeysTaken;
+        out.push_back(taken);
+      } else if (event.xfocus.mode != NotifyUngrab && event.xfocus.detail != NotifyInferior) {
         m_focusLeaving = true;
       }
       break;
@@ -757,9 +765,10 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
       WindowEvent(event, out);
       break;
     case SDL_QUIT: {
-      InputEvent close;
-      close.kind = InputKind::CloseRequest;
-      out.push_back(close);
+      // SIGTERM, SIGINT, a hang-up: the session ends, no user to ask.
+      InputEvent end;
+      end.kind = InputKind::SessionEnd;
+      out.push_back(end);
       break;
     }
     case SDL_MOUSEMOTION:
