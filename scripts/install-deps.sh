@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
+  libsdl2-dev libx11-dev libxext-dev libxrandr-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
   libabsl-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -255,6 +255,16 @@ struct CREATESTRUCT {
   LPCSTR lpszClass = nullptr;
   DWORD dwExStyle = 0;
 };
+// WM_GETMINMAXINFO's lParam: the maximised size and place (relative to the
+// work area the window fills) and the least and greatest size the user may
+// size the window to, all frame included, for the window procedure to change.
+struct MINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+};
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 BOOL IsWindowVisible(HWND window);

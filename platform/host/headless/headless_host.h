@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -56,6 +57,13 @@ class HeadlessHost final : public Host, public ScriptTarget {
   // panels would.
   PixelRect WorkArea() override { return m_workArea.value_or(Host::WorkArea()); }
   void SetWorkArea(PixelRect area) { m_workArea = area; }
+  // One monitor as large as the screen unless a test gives several, as a
+  // desktop of several monitors would; a test that changes them tells the
+  // window system with a MonitorsChanged event.
+  std::vector<Monitor> Monitors() override {
+    return m_monitors.empty() ? Host::Monitors() : m_monitors;
+  }
+  void SetMonitors(std::vector<Monitor> monitors) { m_monitors = std::move(monitors); }
 
  private:
   kernel::ManualClockSource m_clock;
@@ -68,6 +76,7 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::vector<PixelPoint> m_cursorMoves;
   std::vector<TopLevelWindow> m_windows;
   std::optional<PixelRect> m_workArea;
+  std::vector<Monitor> m_monitors;
 };
 
 }  // namespace host

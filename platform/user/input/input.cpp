@@ -319,8 +319,10 @@ void HandleHostEvent(const host::InputEvent& event) {
     case host::InputKind::WindowMoved:
     case host::InputKind::WindowActivated:
     case host::InputKind::WindowMinimized:
+    case host::InputKind::WindowMaximized:
     case host::InputKind::WindowRestored:
     case host::InputKind::Deactivated:
+    case host::InputKind::MonitorsChanged:
       HandleNativeWindowEvent(event);
       break;
     case host::InputKind::SessionEnd:

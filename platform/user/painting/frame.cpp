@@ -18,6 +18,10 @@ FrameKind FrameOf(const Window& window) {
   if (window.Iconic() && IsTopLevel(window)) {
     return FrameKind::None;
   }
+  return FrameOfSized(window);
+}
+
+FrameKind FrameOfSized(const Window& window) {
   if ((window.style & WS_THICKFRAME) != 0) {
     return FrameKind::Thick;
   }

@@ -12,6 +12,8 @@ namespace user {
 enum class FrameKind { None, Border, Dialog, Thick };
 
 FrameKind FrameOf(const Window& window);
+// The frame a window has at its size, also while it is an icon.
+FrameKind FrameOfSized(const Window& window);
 int FrameThickness(FrameKind kind);
 bool HasCaption(const Window& window);
 

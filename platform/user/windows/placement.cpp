@@ -14,7 +14,8 @@
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/metrics.h"
-#include "platform/user/windows/native_windows.h"
+#include "platform/user/windows/min_max_info.h"
+#include "platform/user/windows/monitors.h"
 #include "platform/user/windows/z_order.h"
 
 namespace user {
@@ -120,6 +121,16 @@ void ShowInNewState(HWND handle, bool wasIconic, bool activate) {
 
 }  // namespace
 
+RECT ShownPart(const Window& window) {
+  if (window.Zoomed() && IsTopLevel(window)) {
+    const RECT part = IntersectRects(window.rect, window.maximizedArea);
+    if (!RectEmpty(part)) {
+      return part;
+    }
+  }
+  return window.rect;
+}
+
 LPARAM ClientSizeParam(const Window& window) {
   return MAKELPARAM(static_cast<WORD>(window.client.right - window.client.left),
                     static_cast<WORD>(window.client.bottom - window.client.top));
@@ -205,17 +216,24 @@ void Minimize(Window& window, bool activate) {
 }
 
 void Maximize(Window& window, bool activate) {
+  const RECT& place = window.Iconic() && window.normalRectValid ? window.normalRect : window.rect;
+  MaximizeInto(window, MonitorOf(place).work, activate);
+}
+
+void MaximizeInto(Window& window, const RECT& workArea, bool activate) {
   const HWND handle = window.handle;
+  const MINMAXINFO info = AskMinMaxInfo(window, workArea);
+  Window* live = LookUp(handle);
+  if (live == nullptr) {
+    return;
+  }
   ExposeScope scope;
-  RememberNormalRect(window);
-  const bool wasIconic = window.Iconic();
-  window.style = (window.style & ~WS_MINIMIZE) | WS_MAXIMIZE;
-  window.iconSlot = -1;
-  // The sizing border lies just off the work area, as on Windows.
-  const int frame = FrameThickness(FrameOf(window));
-  const RECT area = WorkArea();
-  PlaceWindow(window,
-              RECT{area.left - frame, area.top - frame, area.right + frame, area.bottom + frame});
+  RememberNormalRect(*live);
+  const bool wasIconic = live->Iconic();
+  live->style = (live->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+  live->iconSlot = -1;
+  live->maximizedArea = workArea;
+  PlaceWindow(*live, MaximizedRect(info, workArea));
   ShowInNewState(handle, wasIconic, activate);
 }
 

@@ -30,8 +30,11 @@ struct Window {
   RECT client;                    // the client area, in the same coordinates
   RECT normalRect;                // where a minimised or maximised window goes back to
   bool normalRectValid = false;
-  bool restoreMaximized = false;            // minimised from the maximised state
-  int iconSlot = -1;                        // the place in the row of icons while minimised
+  bool restoreMaximized = false;  // minimised from the maximised state
+  RECT maximizedArea;             // the work area a maximised window fills, its frame outside
+  SIZE minTrackSize;              // the least and greatest size, frame included, as the window
+  SIZE maxTrackSize;              // last answered WM_GETMINMAXINFO
+  int iconSlot = -1;              // the place in the row of icons while minimised
   std::vector<std::string> iconTitleLines;  // the caption wrapped under the icon
   SIZE iconTitleSize;
   WORD id = 0;

@@ -87,6 +87,8 @@ class InputTranslatorTest : public ::testing::Test {
         return "activated " + std::to_string(event.window);
       case InputKind::WindowMinimized:
         return "minimized " + std::to_string(event.window);
+      case InputKind::WindowMaximized:
+        return "maximized " + std::to_string(event.window);
       case InputKind::WindowRestored:
         return "restored " + std::to_string(event.window);
       case InputKind::Deactivated:
@@ -95,6 +97,8 @@ class InputTranslatorTest : public ::testing::Test {
         return "keys taken";
       case InputKind::SessionEnd:
         return "session-end";
+      case InputKind::MonitorsChanged:
+        return "monitors changed";
     }
     return "?";
   }
