@@ -4,8 +4,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
-  libhowardhinnant-date-dev tzdata
+  libsdl2-dev libx11-dev libxext-dev libxrandr-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
+  libabsl-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang clang-tidy clang-format libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick

@@ -59,9 +59,11 @@ start_desktop() {
     height="${size#*x}"
     half=$((width / 2))
     # RandR monitors, as a desktop of two side by side has them; the
-    # millimetres keep about 96 dots an inch.
+    # millimetres keep about 96 dots an inch. The left one takes the
+    # screen's one output, so the output's own monitor, as wide as both,
+    # gives way to it.
     local millimetres="$((half * 254 / 960))x$height/$((height * 254 / 960))"
-    if ! xrandr --setmonitor left "$half/$millimetres+0+0" none ||
+    if ! xrandr --setmonitor left "$half/$millimetres+0+0" screen ||
       ! xrandr --setmonitor right "$half/$millimetres+$half+0" none; then
       echo "xrandr could not set two monitors" >&2
       return 1

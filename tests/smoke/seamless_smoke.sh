@@ -45,6 +45,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 # shellcheck source=tests/smoke/desktop.sh
 source "$here/desktop.sh"
+# shellcheck source=tests/smoke/geometry_checks.sh
+source "$here/geometry_checks.sh"
 manager_tools "$manager" >/dev/null || { echo "$kUsage" >&2; exit 2; }
 # shellcheck disable=SC2046 # one word a tool
 require_tools seamless_smoke Xvfb $(manager_tools "$manager") xdotool wmctrl xwininfo xprop \
@@ -355,6 +357,9 @@ kill "$clock_pid" 2>/dev/null || true
 clock_pid=""
 step "beside xclock no olive desktop; nothing stale once it moved away"
 
+check_manager_sizing
+check_maximised_in_work_area
+
 wmctrl -i -c "$main"
 expect_clean_end "the window manager's close"
 step "the window manager's close ends it with 0 and TELRA.INI written"
@@ -475,12 +480,14 @@ end_desktop
 # Two monitors side by side on one X screen, as RandR tells them.
 start_desktop "$manager" "2560x720x24" 2 "$work" 2>"$work/desktop.err" ||
   fail "no desktop of two monitors: $(cat "$work/desktop.err")"
-[ "$(xrandr --listmonitors | grep -c -E '^ *[0-9]+: (left|right) ')" = 2 ] ||
+[ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] &&
+  [ "$(xrandr --listmonitors | grep -c -E '^ *[0-9]+: (left|right) ')" = 2 ] ||
   fail "xrandr shows no two monitors: $(xrandr --listmonitors)"
 start_program
 read -r x y w h < <(geometry_of "$main")
 [ "$x $y $w $h" = "20 20 100 100" ] ||
   fail "on two monitors the main window is at $x,$y ${w}x$h, not 20,20 100x100"
+check_two_monitors
 wmctrl -i -c "$main"
 expect_clean_end "the window manager's close on two monitors"
 step "on two monitors of 1280 x 720 it starts at 20,20 and closes cleanly"

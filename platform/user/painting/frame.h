@@ -12,6 +12,8 @@ namespace user {
 enum class FrameKind { None, Border, Dialog, Thick };
 
 FrameKind FrameOf(const Window& window);
+// The frame a window has at its size, also while it is an icon.
+FrameKind FrameOfSized(const Window& window);
 int FrameThickness(FrameKind kind);
 bool HasCaption(const Window& window);
 
@@ -34,5 +36,9 @@ int FrameHitTest(const Window& window, POINT screenPoint);
 // Draws the frame (or a minimised window's icon title) into its visible
 // part of the screen. `pressed` shows a caption button held down (HT value).
 void PaintFrame(const Window& window, int pressed = HTNOWHERE);
+
+// Shows the control-menu box selected (inverted, while its menu is open or
+// the keyboard's menu mode is on) or plain again.
+void SelectSystemMenuBox(Window& window, bool selected);
 
 }  // namespace user
