@@ -21,8 +21,8 @@ bool FocusPolicy::Settle() {
 }
 
 void FocusPolicy::Handed(const std::optional<InputEvent>& event) {
-  m_answering = event && (event->kind == InputKind::WindowActivated ||
-                          event->kind == InputKind::Deactivated);
+  m_answering =
+      event && (event->kind == InputKind::WindowActivated || event->kind == InputKind::Deactivated);
 }
 
 std::optional<std::uint32_t> FocusPolicy::Shown(std::uint32_t active) {

@@ -38,7 +38,7 @@ class FocusPolicy {
 
  private:
   std::uint32_t m_focused = 0;
-  std::uint32_t m_active = 0;   // the window system's, as last shown
+  std::uint32_t m_active = 0;  // the window system's, as last shown
   bool m_leaving = false;
   bool m_answering = false;  // the window system is answering the manager
 };

@@ -70,9 +70,9 @@ unsigned long X11PointerHold::CursorOf(const std::string& shape) {
   XColor foreground{};  // black where the source is set
   XColor background{};
   background.red = background.green = background.blue = 0xFFFF;
-  const Cursor cursor = XCreatePixmapCursor(x, source, mask, &foreground, &background,
-                                            static_cast<unsigned>(picture.hotX),
-                                            static_cast<unsigned>(picture.hotY));
+  const Cursor cursor =
+      XCreatePixmapCursor(x, source, mask, &foreground, &background,
+                          static_cast<unsigned>(picture.hotX), static_cast<unsigned>(picture.hotY));
   XFreePixmap(x, source);
   XFreePixmap(x, mask);
   m_cursors.emplace(shape, cursor);

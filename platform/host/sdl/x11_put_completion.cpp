@@ -55,8 +55,7 @@ bool PutCompletion::Await() {
   ::XEvent notice;
   for (;;) {
     // Reads what has come (flushing the puts first), without blocking.
-    while (XCheckIfEvent(display, &notice, TakesNotice, reinterpret_cast<XPointer>(&notices))) {
-    }
+    while (XCheckIfEvent(display, &notice, TakesNotice, reinterpret_cast<XPointer>(&notices))) {}
     if (notices.latest >= m_lastSent) {
       m_pending = false;
       return true;

@@ -68,7 +68,7 @@ TEST_F(FocusPolicyTest, TheAnswerToTheManagersFocusAsksForNoFocus) {
 
 TEST_F(FocusPolicyTest, TheWindowSystemsOwnActivationIsAskedFor) {
   m_policy.Handed(Click());
-  EXPECT_EQ(m_policy.Shown(kBox), kBox);  // a box opened by the click
+  EXPECT_EQ(m_policy.Shown(kBox), kBox);          // a box opened by the click
   EXPECT_EQ(m_policy.Shown(kBox), std::nullopt);  // asked once
   m_policy.Handed(std::nullopt);
   EXPECT_EQ(m_policy.Shown(kList), kList);  // the box ended, its owner came back
