@@ -102,6 +102,8 @@ geometry_of() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
+# _NET_WM_ICON as "W, H, ARGB, ..." in decimals.
+net_wm_icon() { xprop -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //'; }
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'; }
 
@@ -203,6 +205,20 @@ xprop -id "$popup" _NET_WM_WINDOW_TYPE | grep -q POPUP_MENU || fail "the menu is
 xdotool key Escape
 await eval '! popup_menu >/dev/null' || fail "Escape left the system menu open"
 step "the system menu is a native popup at the control-menu box"
+
+# The keyboard's way to the system menu under this manager: Alt+Space where
+# the manager leaves it to the program, else the menu mode (Alt alone),
+# then Enter. Escape closes the menu, and leaves the menu mode.
+keys="$(system_menu_keys "$manager")"
+for key in $keys; do
+  xdotool key "$key"
+  sleep 0.3
+done
+await popup_menu >/dev/null || fail "$keys opened no system menu under $manager"
+xdotool key Escape
+await eval '! popup_menu >/dev/null' || fail "Escape left the system menu open"
+xdotool key Escape
+step "$keys opens the system menu under $manager"
 
 system_menu l
 await has_state "$main" _NET_WM_STATE_ABOVE || fail "Always on Top did not set _NET_WM_STATE_ABOVE"
@@ -446,6 +462,39 @@ location="$(xdotool getmouselocation)"
 kill "$program_pid"
 expect_clean_end "the hover check"
 step "keyboard Move puts the real pointer in the middle of the caption"
+
+# Minimised, the native window's icon (what the taskbar shows) is the
+# emulated icon as the window system paints it, the map's miniature; the
+# script's snapshot of the emulated screen says what that is. Restored, it
+# is the program's icon again.
+printf 'wait 6000\nprint windows\nsnapshot %s\n' "$work/emulated.png" >"$work/icon.script"
+rm -rf "$work/root"
+mkdir -p "$work/root"
+"$program" --root "$work/root" --scale 1 --script "$work/icon.script" >"$work/icon.out" \
+  2>>"$work/program.err" &
+program_pid=$!
+await eval 'main="$(window_titled "$kTitle")"' || fail "no main window for the icon check"
+sleep 0.5
+program_icon="$(net_wm_icon "$main")"
+[[ "$program_icon" == "32, 32, "* ]] || fail "the main window's icon is \"${program_icon:0:40}\", not 32 x 32"
+xdotool windowminimize "$main"
+await eval '[ "$(wm_state "$main")" = Iconic ]' || fail "the manager's minimise did not make it iconic"
+await eval '[ -s "$work/emulated.png" ]' || fail "the icon check's script took no snapshot"
+read -r ix iy _ < <(sed -n 's/^"Kestrane Telra Clock[^"]*" \([-0-9]*\) \([-0-9]*\) 32 32 .*iconic.*/\1 \2/p' \
+  "$work/icon.out")
+[ -n "$ix" ] || fail "the script shows no minimised main window: $(cat "$work/icon.out")"
+painted="$(convert "$work/emulated.png" -crop "32x32+$ix+$iy" +repage -depth 8 rgb:- | od -An -v -tu1 |
+  tr -s ' \n' ' ' | awk '{ for (i = 1; i <= NF; i += 3) printf "%s%.0f", (i > 1 ? ", " : ""),
+    4278190080 + $i * 65536 + $(i + 1) * 256 + $(i + 2) }')"
+await eval '[ "$(net_wm_icon "$main")" = "32, 32, $painted" ]' ||
+  fail "the minimised window's icon is not the emulated icon at $ix,$iy as painted"
+wmctrl -i -a "$main"
+await eval '[ "$(wm_state "$main")" = Normal ]' || fail "the taskbar's restore did not bring it back"
+await eval '[ "$(net_wm_icon "$main")" = "$program_icon" ]' ||
+  fail "restored, the window's icon is not the program's"
+kill "$program_pid"
+expect_clean_end "the icon check"
+step "minimised, the taskbar shows the emulated icon as painted; restored, the program's icon"
 
 status=0
 "$program" --root "$work/root" --scale 2 >/dev/null 2>"$work/scale.err" || status=$?

@@ -178,6 +178,7 @@ void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
   for (auto& [id, native] : m_natives) {
     if (m_icon && !native.destroyed && native.shown.kind == WindowKind::Normal) {
       SDL_SetWindowIcon(native.window.get(), m_icon.get());
+      native.miniature = false;  // a minimised window's picture is put back at the next frame
     }
   }
 }
@@ -547,6 +548,7 @@ void SeamlessHost::Present() {
       CopyScaled(m_screen, rect, viewport, scaled);
     }
   }
+  ShowMiniatures(dirty);
   bool shown = false;
   bool put = false;
   for (auto& [id, native] : m_natives) {
@@ -577,6 +579,30 @@ void SeamlessHost::Present() {
   }
   if (shown) {
     ReportFirstFrame();
+  }
+}
+
+void SeamlessHost::ShowMiniatures(const std::vector<PixelRect>& dirty) {
+  for (auto& [id, native] : m_natives) {
+    if (native.destroyed || native.shown.kind != WindowKind::Normal) {
+      continue;
+    }
+    const PixelRect icon = native.shown.rect;
+    const bool minimised = native.mapped && native.shown.iconic;
+    if (minimised && (!native.miniature || std::any_of(dirty.begin(), dirty.end(),
+                                                       [&](const PixelRect& rect) {
+                                                         return !Intersect(rect, icon).Empty();
+                                                       }))) {
+      if (const SurfaceHandle picture = IconSurfaceOf(m_screen, icon)) {
+        SDL_SetWindowIcon(native.window.get(), picture.get());
+        native.miniature = true;
+      }
+    } else if (!minimised && native.miniature) {
+      if (m_icon) {
+        SDL_SetWindowIcon(native.window.get(), m_icon.get());
+      }
+      native.miniature = false;
+    }
   }
 }
 

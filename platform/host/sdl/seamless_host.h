@@ -81,6 +81,7 @@ class SeamlessHost final : public SdlDevice {
     bool iconic = false;     // as the native side has it
     bool destroyed = false;  // by someone else: never touched again
     bool putWhole = false;
+    bool miniature = false;  // its icon is the emulated icon's picture
     ManagerHints hints;  // as last given to the window manager
     MaximizeSync maximized;
   };
@@ -119,6 +120,9 @@ class SeamlessHost final : public SdlDevice {
   // Reads the monitors again after RandR's notice; tells the machine when they changed.
   void MonitorsNoticed(std::deque<InputEvent>& out);
   void Mouse(InputKind kind, int rootX, int rootY, MouseButton button, std::deque<InputEvent>& out);
+  // A minimised window's native icon is its emulated icon as painted,
+  // refreshed with each paint; a window restored shows the program's icon.
+  void ShowMiniatures(const std::vector<PixelRect>& dirty);
   // Puts a rectangle of the screen into the window's part of it.
   void Put(Native& native, PixelRect rect);
   PixelRect OnDisplay(PixelRect rect) const;
