@@ -589,10 +589,10 @@ void SeamlessHost::ShowMiniatures(const std::vector<PixelRect>& dirty) {
     }
     const PixelRect icon = native.shown.rect;
     const bool minimised = native.mapped && native.shown.iconic;
-    if (minimised && (!native.miniature || std::any_of(dirty.begin(), dirty.end(),
-                                                       [&](const PixelRect& rect) {
-                                                         return !Intersect(rect, icon).Empty();
-                                                       }))) {
+    if (minimised &&
+        (!native.miniature || std::any_of(dirty.begin(), dirty.end(), [&](const PixelRect& rect) {
+          return !Intersect(rect, icon).Empty();
+        }))) {
       if (const SurfaceHandle picture = IconSurfaceOf(m_screen, icon)) {
         SDL_SetWindowIcon(native.window.get(), picture.get());
         native.miniature = true;

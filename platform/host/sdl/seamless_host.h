@@ -82,7 +82,7 @@ class SeamlessHost final : public SdlDevice {
     bool destroyed = false;  // by someone else: never touched again
     bool putWhole = false;
     bool miniature = false;  // its icon is the emulated icon's picture
-    ManagerHints hints;  // as last given to the window manager
+    ManagerHints hints;      // as last given to the window manager
     MaximizeSync maximized;
   };
 
