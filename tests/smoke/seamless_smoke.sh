@@ -45,6 +45,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 # shellcheck source=tests/smoke/desktop.sh
 source "$here/desktop.sh"
+# shellcheck source=tests/smoke/program_windows.sh
+source "$here/program_windows.sh"
 # shellcheck source=tests/smoke/geometry_checks.sh
 source "$here/geometry_checks.sh"
 manager_tools "$manager" >/dev/null || { echo "$kUsage" >&2; exit 2; }
@@ -77,41 +79,21 @@ keys_taken="$(probe_taken_keys "$work")"
   fail "$manager takes \"$keys_taken\" of the program's keys, not \"$(manager_takes "$manager")\" as the rig knows"
 step "$manager takes ${keys_taken:-none} of the program's keys"
 
-# await CONDITION...: true once the command succeeds, within the timeout.
-await() {
-  for _ in $(seq $((kTimeout * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# The program's viewable windows, one id a line.
-program_windows() {
-  xdotool search --all --onlyvisible --pid "$program_pid" 2>/dev/null || true
-}
-window_titled() {
-  local id
-  for id in $(program_windows); do
-    [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$1"* ]] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-# X Y W H of a window, its own pixels (no frame: the program draws its own).
-geometry_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
 # _NET_WM_ICON as "W, H, ARGB, ..." in decimals.
 net_wm_icon() { xprop -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //'; }
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'; }
 
-start_program() {
+# Starts the program in a fresh root with ARGS, its output in program.out.
+launch_program() {
   rm -rf "$work/root"
   mkdir -p "$work/root"
-  "$program" --root "$work/root" --scale 1 2>>"$work/program.err" &
+  "$program" --root "$work/root" --scale 1 "$@" >"$work/program.out" 2>>"$work/program.err" &
   program_pid=$!
+}
+
+start_program() {
+  launch_program
   main=""
   await eval 'main="$(window_titled "$kTitle")"' || fail "no window titled \"$kTitle\" showed"
   # Managed by the window manager once it has the focus.
@@ -128,22 +110,6 @@ expect_clean_end() {
   [ -s "$work/root/WINDOWS/TELRA.INI" ] || fail "$1: TELRA.INI was not written"
 }
 
-# A click on the control-menu box, never so soon after the last that the
-# two make a double-click (which is Close).
-click_control_box() {
-  sleep 0.6
-  read -r x y _ _ < <(geometry_of "$main")
-  xdotool mousemove $((x + 8)) $((y + 8)) sleep 0.2 click 1
-}
-
-# Opens the main window's system menu with a click on its control-menu box
-# and chooses the item with the mnemonic KEY.
-system_menu() {
-  click_control_box
-  await eval 'popup="$(popup_menu)"' || fail "no popup menu showed"
-  xdotool key "$1"
-  await eval '! popup_menu >/dev/null' || fail "the popup menu stayed after choosing $1"
-}
 # The pixels of the active caption's colour in a window's top rows.
 caption_navy() {
   local x y w _
@@ -151,13 +117,6 @@ caption_navy() {
   import -window root "$work/caption.png"
   convert "$work/caption.png" -crop "${w}x20+$x+$y" +repage -fill black +opaque "#000080" \
     -fill white -opaque "#000080" -format '%[fx:round(mean*w*h)]' info:
-}
-popup_menu() {
-  local id
-  for id in $(program_windows); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q POPUP_MENU && { echo "$id"; return 0; }
-  done
-  return 1
 }
 
 start_program
@@ -198,6 +157,7 @@ step "a corner dragged out and back sizes it with the drag, and only while the b
 
 click_control_box
 await eval 'popup="$(popup_menu)"' || fail "the control-menu box opened no popup menu"
+read -r x y _ _ < <(geometry_of "$main")
 read -r px py _ _ < <(geometry_of "$popup")
 ((px >= x && px <= x + 4 && py > y + 10 && py <= y + 24)) ||
   fail "the system menu is at $px,$py, not under the control-menu box of $x,$y"
@@ -395,30 +355,22 @@ step "SIGHUP ends it with 0 and TELRA.INI written"
 # the City List takes clicks again, and the focus then given to another
 # program stays there with what is typed. A fresh start, as a user meets it.
 start_program
-report() {
-  local title="$1"
-  await eval 'box="$(window_titled "$title")"' || fail "$2 showed no \"$title\" box"
-  await eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]' ||
-    fail "the \"$title\" box did not get the focus"
-  xdotool key Return
-  await eval '! window_titled "$title" >/dev/null' || fail "Enter left the \"$title\" box open"
-}
 # Clear of the City List, as a user would have it.
 wmctrl -i -r "$main" -e 0,300,300,-1,-1
 await eval '[ "$(geometry_of "$main")" = "300 300 100 100" ]' || fail "the manager did not move the clock"
 system_menu i
 await eval 'list="$(window_titled "City List")"' || fail "the City List showed no window"
 xdotool mousemove 349 384 sleep 0.2 click --repeat 2 --delay 80 1
-report "The Time is" "a double-click on the map"
+answer "The Time is" Return
 xdotool mousemove 349 384 sleep 0.6 click 1
 sleep 0.5
 xdotool mousemove 31 26 sleep 0.2 click 1
-report "Jerusalem" "a click on a city of the City List"
+answer "Jerusalem" Return
 timeout 2 xprop -root -spy _NET_ACTIVE_WINDOW >"$work/active.log" 2>/dev/null || true
 changes="$(wc -l <"$work/active.log")"
 ((changes <= 2)) || fail "the active window changed $changes times in the 2 s after the city's report closed"
 xdotool mousemove 31 41 sleep 0.6 click 1
-report "Johannesburg" "a click on the next city (is the City List enabled?)"
+answer "Johannesburg" Return
 start_key_window telra-other 700 400 "$work/other.log" || fail "no other program's window"
 other_pid="$key_window_pid"
 other="$key_window"
@@ -441,21 +393,17 @@ step "two reports closed: the activation settles, the City List is enabled, anot
 # Then keyboard Move puts the real pointer in the middle of the caption.
 printf 'wait 5000\nprint cursor\nmenu 61456\nwait 500\nprint cursor\nkey Enter\n' \
   >"$work/hover.script"
-rm -rf "$work/root"
-mkdir -p "$work/root"
-"$program" --root "$work/root" --scale 1 --script "$work/hover.script" >"$work/hover.out" \
-  2>>"$work/program.err" &
-program_pid=$!
+launch_program --script "$work/hover.script"
 await eval 'window_titled "$kTitle" >/dev/null' || fail "no main window for the hover check"
 xdotool mousemove 70 70 sleep 0.3 mousemove 117 117 sleep 0.3 mousemove 118 118
-await eval 'grep -q "^[.]$" "$work/hover.out"' || fail "the hover check's script printed nothing"
-[ "$(head -n 1 "$work/hover.out")" = "sizenwse 118 118" ] ||
-  fail "the pointer on the main window's corner is $(head -n 1 "$work/hover.out"), not sizenwse"
+await eval 'grep -q "^[.]$" "$work/program.out"' || fail "the hover check's script printed nothing"
+[ "$(head -n 1 "$work/program.out")" = "sizenwse 118 118" ] ||
+  fail "the pointer on the main window's corner is $(head -n 1 "$work/program.out"), not sizenwse"
 step "a move with no button held reaches the window system (the corner's arrow)"
-await eval '[ "$(grep -c "^[.]$" "$work/hover.out")" = 2 ]' ||
+await eval '[ "$(grep -c "^[.]$" "$work/program.out")" = 2 ]' ||
   fail "the keyboard Move's check printed nothing"
-[ "$(sed -n 3p "$work/hover.out")" = "size 70 34" ] ||
-  fail "keyboard Move shows $(sed -n 3p "$work/hover.out"), not size 70 34"
+[ "$(sed -n 3p "$work/program.out")" = "size 70 34" ] ||
+  fail "keyboard Move shows $(sed -n 3p "$work/program.out"), not size 70 34"
 location="$(xdotool getmouselocation)"
 [[ "$location" == "x:70 y:34 "* ]] ||
   fail "keyboard Move left the real pointer at $location, not in the caption's middle (70, 34)"
@@ -468,11 +416,7 @@ step "keyboard Move puts the real pointer in the middle of the caption"
 # script's snapshot of the emulated screen says what that is. Restored, it
 # is the program's icon again.
 printf 'wait 6000\nprint windows\nsnapshot %s\n' "$work/emulated.png" >"$work/icon.script"
-rm -rf "$work/root"
-mkdir -p "$work/root"
-"$program" --root "$work/root" --scale 1 --script "$work/icon.script" >"$work/icon.out" \
-  2>>"$work/program.err" &
-program_pid=$!
+launch_program --script "$work/icon.script"
 await eval 'main="$(window_titled "$kTitle")"' || fail "no main window for the icon check"
 sleep 0.5
 program_icon="$(net_wm_icon "$main")"
@@ -481,8 +425,8 @@ xdotool windowminimize "$main"
 await eval '[ "$(wm_state "$main")" = Iconic ]' || fail "the manager's minimise did not make it iconic"
 await eval '[ -s "$work/emulated.png" ]' || fail "the icon check's script took no snapshot"
 read -r ix iy _ < <(sed -n 's/^"Kestrane Telra Clock[^"]*" \([-0-9]*\) \([-0-9]*\) 32 32 .*iconic.*/\1 \2/p' \
-  "$work/icon.out")
-[ -n "$ix" ] || fail "the script shows no minimised main window: $(cat "$work/icon.out")"
+  "$work/program.out")
+[ -n "$ix" ] || fail "the script shows no minimised main window: $(cat "$work/program.out")"
 painted="$(convert "$work/emulated.png" -crop "32x32+$ix+$iy" +repage -depth 8 rgb:- | od -An -v -tu1 |
   tr -s ' \n' ' ' | awk '{ for (i = 1; i <= NF; i += 3) printf "%s%.0f", (i > 1 ? ", " : ""),
     4278190080 + $i * 65536 + $(i + 1) * 256 + $(i + 2) }')"
@@ -506,10 +450,7 @@ step "--scale 2 is refused, naming scale 1"
 # A window manager that maps nothing (stopped here): the program waits for
 # no map, and a signal still ends it with its settings written.
 kill -STOP "$manager_pid"
-rm -rf "$work/root"
-mkdir -p "$work/root"
-"$program" --root "$work/root" --scale 1 2>>"$work/program.err" &
-program_pid=$!
+launch_program
 await eval 'xdotool search --pid "$program_pid" --name "^$kTitle" >/dev/null 2>&1' ||
   fail "the program made no main window while the manager was stopped"
 sleep 1

@@ -7,11 +7,14 @@
 // where it can be). The emulated desktop behind the windows is never shown.
 //
 // Both sides are kept in agreement: the window system's list of windows
-// moves, sizes, stacks, iconifies, focuses and names the native windows;
-// the window manager's moves and sizes, focus changes, iconify and restore
-// and close requests come back as input events naming the window. Popup
-// menus are override-redirect popups that hold the pointer while they show,
-// so a click outside the program's windows reaches them and ends them.
+// moves, sizes, stacks, iconifies and names the native windows; the window
+// manager's moves and sizes, focus changes, iconify and restore and close
+// requests come back as input events naming the window. The focus is the
+// manager's to give (focus_policy). Popup menus are override-redirect
+// popups; the pointer is held while they show and while the window system
+// captures the mouse, so a click outside the program's windows reaches
+// them and ends them. A minimised window's native icon is its emulated
+// icon as painted.
 #pragma once
 
 #include <cstdint>

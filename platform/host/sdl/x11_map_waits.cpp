@@ -96,9 +96,8 @@ void MapAwaitingManager(const XWindow& x) {
   }
 }
 
-}  // namespace
-
-bool ShowWithoutWaiting(SDL_Window* window) {
+// SDL's show, or its restore of an icon, which maps the window again.
+bool MapWithoutWaiting(SDL_Window* window, void (*sdlCall)(SDL_Window*)) {
   const XWindow x = XWindowOf(window);
   const Presence presence = PresenceOf(x);
   if (presence == Presence::Gone) {
@@ -107,21 +106,16 @@ bool ShowWithoutWaiting(SDL_Window* window) {
   if (presence == Presence::Unmapped) {
     MapAwaitingManager(x);
   }
-  SDL_ShowWindow(window);
+  sdlCall(window);
   return true;
 }
 
+}  // namespace
+
+bool ShowWithoutWaiting(SDL_Window* window) { return MapWithoutWaiting(window, SDL_ShowWindow); }
+
 bool RestoreWithoutWaiting(SDL_Window* window) {
-  const XWindow x = XWindowOf(window);
-  const Presence presence = PresenceOf(x);
-  if (presence == Presence::Gone) {
-    return false;
-  }
-  if (presence == Presence::Unmapped) {
-    MapAwaitingManager(x);  // an icon is mapped again by the manager
-  }
-  SDL_RestoreWindow(window);
-  return true;
+  return MapWithoutWaiting(window, SDL_RestoreWindow);
 }
 
 bool HideWithoutWaiting(SDL_Window* window) {

@@ -306,20 +306,26 @@ TEST_F(NativeWindowsTest, TheProgramIsDeactivatedWhileAnotherHasTheFocus) {
 }
 
 // The program left while a box was up, the manager's focus on the window
-// that waits for the box gives the activation back to the box.
+// that waits for the box gives the activation back to the box, and the
+// focus to the button that had it.
 TEST_F(NativeWindowsTest, AProgramLeftWithABoxUpComesBackToTheBox) {
-  PostMessage(m_main, kOpenBox, MB_OK, 0);
+  PostMessage(m_main, kOpenBox, MB_OKCANCEL, 0);
   HWND box;
-  m_machine.Then([this, &box] {
+  HWND button;
+  m_machine.Then([this, &box, &button] {
     box = GetActiveWindow();
+    button = GetFocus();
+    EXPECT_TRUE(IsChild(box, button));
     m_machine.Host().Push(NativeEvent(host::InputKind::Deactivated, HWND()));
   });
   m_machine.Then([this] {
     EXPECT_FALSE(GetActiveWindow());
+    EXPECT_FALSE(GetFocus());
     m_machine.Host().Push(NativeEvent(host::InputKind::WindowActivated, m_main));
   });
-  m_machine.Then([&box] {
+  m_machine.Then([&box, &button] {
     EXPECT_EQ(GetActiveWindow(), box);
+    EXPECT_EQ(GetFocus(), button);
     EXPECT_FALSE(IsWindowEnabled(GetWindow(box, GW_OWNER)));
   });
   m_machine.KeyPress(VK_RETURN);

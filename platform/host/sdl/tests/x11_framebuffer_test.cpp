@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -62,7 +63,8 @@ class X11FramebufferTest : public ::testing::Test {
   }
 
   void Fill(std::uint32_t colour) {
-    std::fill(m_framebuffer->Pixels(), m_framebuffer->Pixels() + kWidth * kHeight, colour);
+    constexpr std::ptrdiff_t kPixels = std::ptrdiff_t{kWidth} * kHeight;
+    std::fill(m_framebuffer->Pixels(), m_framebuffer->Pixels() + kPixels, colour);
   }
 
   // The pixels of the window on the screen that are not `colour`.
