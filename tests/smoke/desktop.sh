@@ -19,6 +19,17 @@ manager_tools() {
   esac
 }
 
+# require_desktop NAME MANAGER USAGE TOOL...: ends the test NAME with USAGE
+# (exit 2) when the rig does not know MANAGER, as skipped (77) when the
+# manager, the tools every desktop check needs or one of TOOLs is missing.
+require_desktop() {
+  local name="$1" manager="$2" usage="$3"
+  shift 3
+  manager_tools "$manager" >/dev/null || { echo "$usage" >&2; exit 2; }
+  # shellcheck disable=SC2046 # one word a tool
+  require_tools "$name" Xvfb $(manager_tools "$manager") xdotool wmctrl xwininfo xprop "$@"
+}
+
 # The keys of the program that each manager's defaults take for themselves,
 # as probe_taken_keys measures them (the README's table says the same).
 # Alt alone and F10 are taken by none of them.

@@ -49,10 +49,7 @@ source "$here/desktop.sh"
 source "$here/program_windows.sh"
 # shellcheck source=tests/smoke/geometry_checks.sh
 source "$here/geometry_checks.sh"
-manager_tools "$manager" >/dev/null || { echo "$kUsage" >&2; exit 2; }
-# shellcheck disable=SC2046 # one word a tool
-require_tools seamless_smoke Xvfb $(manager_tools "$manager") xdotool wmctrl xwininfo xprop \
-  xclock xev xrandr convert import
+require_desktop seamless_smoke "$manager" "$kUsage" xclock xev xrandr convert import
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -108,6 +105,13 @@ expect_clean_end() {
   program_pid=""
   ((exit_status == 0)) || fail "$1: exit code $exit_status"
   [ -s "$work/root/WINDOWS/TELRA.INI" ] || fail "$1: TELRA.INI was not written"
+}
+
+# A click into the other program's window (of start_key_window, at 700,400)
+# gives it the focus, as a user gives it.
+click_other() {
+  xdotool mousemove 800 520 sleep 0.2 click 1
+  await eval '[ "$(xdotool getwindowfocus)" = "$other" ]' || fail "a click did not focus another program"
 }
 
 # The pixels of the active caption's colour in a window's top rows.
@@ -266,7 +270,7 @@ other_pid="$key_window_pid"
 other="$key_window"
 xdotool mousemove 150 88 sleep 0.2 click 1
 await eval '(($(caption_navy "$main") > 0))' || fail "a click on the caption left it inactive"
-xdotool windowactivate "$other"
+click_other
 await eval '(($(caption_navy "$main") == 0))' ||
   fail "the main window's caption stayed active while another program had the focus"
 wmctrl -i -a "$main"
@@ -275,7 +279,7 @@ await eval '(($(caption_navy "$main") > 0))' ||
 system_menu i
 await eval 'list="$(window_titled "City List")"' || fail "the City List showed no window"
 await eval '(($(caption_navy "$list") > 0))' || fail "the City List did not show active"
-xdotool windowactivate "$other"
+click_other
 await eval '(($(caption_navy "$list") == 0 && $(caption_navy "$main") == 0))' ||
   fail "a caption stayed active while another program had the focus"
 xdotool mousemove 60 8 sleep 0.2 click 1
@@ -374,7 +378,7 @@ answer "Johannesburg" Return
 start_key_window telra-other 700 400 "$work/other.log" || fail "no other program's window"
 other_pid="$key_window_pid"
 other="$key_window"
-xdotool windowactivate "$other"
+click_other
 sleep 1
 [ "$(xdotool getwindowfocus)" = "$other" ] || fail "the program took the focus back from another program"
 : >"$work/other.log"

@@ -53,10 +53,7 @@ source "$here/xvfb.sh"
 source "$here/desktop.sh"
 # shellcheck source=tests/smoke/program_windows.sh
 source "$here/program_windows.sh"
-manager_tools "$manager" >/dev/null || { echo "$kUsage" >&2; exit 2; }
-# shellcheck disable=SC2046 # one word a tool
-require_tools seamless_soak Xvfb $(manager_tools "$manager") xdotool wmctrl xwininfo xprop \
-  xterm xrandr
+require_desktop seamless_soak "$manager" "$kUsage" xterm xrandr
 
 work="$(mktemp -d)"
 xvfb_pid=""
