@@ -4,6 +4,7 @@
 // starts the program, whose exit code becomes the process's.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <variant>
@@ -61,44 +62,56 @@ int RunProgram(const automation::HostOptions& options) {
   return app::RunClockProgram(automation::ShowCommandOf(options.show));
 }
 
-int RunInWindow(const automation::HostOptions& options) {
-  auto commands = automation::LoadScript(options.script);
-  if (!commands) return 2;
+// The SDL device the options ask for; none, with the reason told and the
+// exit code to end with, when the display cannot have it. Only the start-up
+// may throw: once the program runs, failures come back as return values.
+std::variant<std::unique_ptr<host::SdlDevice>, int> OpenDevice(
+    const automation::HostOptions& options) {
+  host::SdlDeviceOptions deviceOptions;
+  deviceOptions.desktop = options.desktop;
+  if (options.screenWidth && options.screenHeight) {
+    deviceOptions.screen = host::PixelSize{*options.screenWidth, *options.screenHeight};
+  }
+  deviceOptions.scale = options.scale;
   try {
-    host::SdlDeviceOptions deviceOptions;
-    deviceOptions.desktop = options.desktop;
-    if (options.screenWidth && options.screenHeight) {
-      deviceOptions.screen = host::PixelSize{*options.screenWidth, *options.screenHeight};
-    }
-    deviceOptions.scale = options.scale;
-    const std::unique_ptr<host::SdlDevice> device = host::OpenSdlDevice(deviceOptions);
-    host::SdlDevice& window = *device;
-    // The X server gone, the settings are written as the main window's
-    // close would write them; nothing of the display is touched any more,
-    // so a write that fails is told on standard error alone.
-    host::SetDisplayLostAction([] {
-      if (user::MainWindow()) static_cast<void>(app::WriteSettings());
-    });
-    // Once the script is over the program stays with the user; the texts
-    // drawn are recorded only for the script's print text.
-    automation::DrawnTextRecording recording(options.script.has_value());
-    automation::ScriptRunner runner(
-        window, std::move(*commands), std::cout, [&recording] { recording.Stop(); },
-        automation::FailScript);
-    if (options.script) window.SetFeeder([&runner] { return runner.Feed(); });
-    user::AttachHost(window);
-    const int code = RunProgram(options);
-    user::Shutdown();  // before the window it draws on goes
-    host::SetDisplayLostAction(nullptr);
-    return code;
+    return host::OpenSdlDevice(deviceOptions);
   } catch (const host::LayoutRefused& refusal) {
     std::cerr << "telra: " << refusal.what() << "\n";
     return 2;
+  } catch (const host::NoDisplay& none) {
+    std::cerr << "telra: " << none.what() << "\n";
+    return 1;
   } catch (const std::runtime_error& failure) {
     std::cerr << "telra: cannot open a window: " << failure.what()
               << " (use --headless to run without a display)\n";
     return 1;
   }
+}
+
+int RunInWindow(const automation::HostOptions& options) {
+  auto commands = automation::LoadScript(options.script);
+  if (!commands) return 2;
+  auto opened = OpenDevice(options);
+  if (const int* code = std::get_if<int>(&opened)) return *code;
+  host::SdlDevice& window = *std::get<std::unique_ptr<host::SdlDevice>>(opened);
+  // The X server gone, the settings are written as the main window's
+  // close would write them; nothing of the display is touched any more,
+  // so a write that fails is told on standard error alone.
+  host::SetDisplayLostAction([] {
+    if (user::MainWindow()) static_cast<void>(app::WriteSettings());
+  });
+  // Once the script is over the program stays with the user; the texts
+  // drawn are recorded only for the script's print text.
+  automation::DrawnTextRecording recording(options.script.has_value());
+  automation::ScriptRunner runner(
+      window, std::move(*commands), std::cout, [&recording] { recording.Stop(); },
+      automation::FailScript);
+  if (options.script) window.SetFeeder([&runner] { return runner.Feed(); });
+  user::AttachHost(window);
+  const int code = RunProgram(options);
+  user::Shutdown();  // before the window it draws on goes
+  host::SetDisplayLostAction(nullptr);
+  return code;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ packages=(
   clang clang-tidy clang-format libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick
   dpkg-dev file lintian appstream desktop-file-utils
   openbox xdotool wmctrl
-  xfwm4 xfconf icewm metacity tint2 dbus-daemon x11-xserver-utils
+  xfwm4 xfconf icewm metacity tint2 dbus-daemon x11-xserver-utils xterm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,8 @@
 // list of those windows and the native side's changes to them as input,
 // and the monitors and work area of the desktop it shows them on.
 // Implementations: the SDL devices (seamless and one-window) and the
-// headless host of the tests and automation scripts.
+// headless host of the tests and automation scripts. Nothing here throws:
+// a host reports what it cannot do by its return values.
 #pragma once
 
 #include <cstdint>
@@ -86,11 +87,23 @@ class Host {
     static_cast<void>(y);
   }
 
+  // A new top-level window, before its program hears of it: the host makes
+  // what it needs to show it. False when that cannot be had, and the
+  // window's creation fails (CreateWindow returns 0).
+  virtual bool OpenWindow(const TopLevelWindow& window) {
+    static_cast<void>(window);
+    return true;
+  }
   // The top-level windows, topmost first, each time one of them changed,
   // before the host is asked to wait. A host of one screen ignores it.
   virtual void ShowWindows(const std::vector<TopLevelWindow>& windows) {
     static_cast<void>(windows);
   }
+  // The window system captures the mouse (a menu, a move or size loop, a
+  // drag) or lets it go: while held, every pointer event comes to it,
+  // wherever the pointer is. A host whose one window gets them all anyway
+  // ignores it.
+  virtual void HoldPointer(bool held) { static_cast<void>(held); }
   // The part of the screen a maximised window fills: all of it, unless the
   // host's desktop keeps some for its panels.
   virtual PixelRect WorkArea() { return {0, 0, Screen().Width(), Screen().Height()}; }

@@ -19,6 +19,17 @@ manager_tools() {
   esac
 }
 
+# require_desktop NAME MANAGER USAGE TOOL...: ends the test NAME with USAGE
+# (exit 2) when the rig does not know MANAGER, as skipped (77) when the
+# manager, the tools every desktop check needs or one of TOOLs is missing.
+require_desktop() {
+  local name="$1" manager="$2" usage="$3"
+  shift 3
+  manager_tools "$manager" >/dev/null || { echo "$usage" >&2; exit 2; }
+  # shellcheck disable=SC2046 # one word a tool
+  require_tools "$name" Xvfb $(manager_tools "$manager") xdotool wmctrl xwininfo xprop "$@"
+}
+
 # The keys of the program that each manager's defaults take for themselves,
 # as probe_taken_keys measures them (the README's table says the same).
 # Alt alone and F10 are taken by none of them.
@@ -46,7 +57,8 @@ system_menu_keys() {
 # start_desktop MANAGER SCREEN MONITORS DIR: Xvfb with one screen of SCREEN
 # (WxHxDEPTH) split into MONITORS (1 or 2) side by side, MANAGER and its
 # taskbar running, their messages in DIR. Exports DISPLAY, HOME and the
-# session bus; sets desktop_pids (for end_smoke_run). Returns 1 with the
+# session bus; sets desktop_pids (for end_smoke_run) and manager_pid.
+# Returns 1 with the
 # reason on standard error when something did not come up.
 start_desktop() {
   local manager="$1" screen="$2" monitors="$3" dir="$4" _
@@ -87,7 +99,8 @@ start_desktop() {
   done
   [ -S "$XDG_RUNTIME_DIR/bus" ] || { echo "no session bus: $(cat "$dir/dbus.err")" >&2; return 1; }
   "$manager" >"$dir/$manager.err" 2>&1 &
-  desktop_pids+=($!)
+  manager_pid=$!
+  desktop_pids+=("$manager_pid")
   for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
@@ -133,17 +146,11 @@ end_desktop() {
 # switcher or prompt it opened is left with Escape). Alt+F4 comes last, as
 # the manager's close ends the client.
 probe_taken_keys() {
-  local dir="$1" key probe="" pid="" taken=() seen
-  xev -name telra-key-probe -geometry 200x200+400+300 -event keyboard >"$dir/probe.log" 2>&1 &
-  pid=$!
-  for _ in $(seq 100); do
-    probe="$(xdotool search --name '^telra-key-probe$' 2>/dev/null | head -n 1)" && [ -n "$probe" ] && break
-    sleep 0.05
-  done
-  [ -n "$probe" ] || { echo "the key probe did not show" >&2; kill "$pid"; return 1; }
+  local dir="$1" key taken=() seen
+  start_key_window telra-key-probe 400 300 "$dir/probe.log" || return 1
   for key in $kProbedKeys; do
-    xdotool windowactivate --sync "$probe" >/dev/null 2>&1 || true
-    xdotool windowfocus --sync "$probe" >/dev/null 2>&1 || true
+    xdotool windowactivate --sync "$key_window" >/dev/null 2>&1 || true
+    xdotool windowfocus --sync "$key_window" >/dev/null 2>&1 || true
     sleep 0.2
     : >"$dir/probe.log"
     xdotool key "$key"
@@ -157,8 +164,31 @@ probe_taken_keys() {
     fi
     sleep 0.2
   done
-  kill "$pid" 2>/dev/null || true
+  kill "$key_window_pid" 2>/dev/null || true
   echo "${taken[*]}"
+}
+
+# start_key_window NAME X Y LOG: another program's window of 200 x 200 at
+# X, Y that writes the keys it is given to LOG (xev); sets key_window and
+# key_window_pid. Returns 1 when it does not show.
+start_key_window() {
+  local name="$1"
+  key_window=""
+  xev -name "$name" -geometry "200x200+$2+$3" -event keyboard >"$4" 2>&1 &
+  key_window_pid=$!
+  for _ in $(seq 100); do
+    key_window="$(xdotool search --name "^$name\$" 2>/dev/null | head -n 1)" &&
+      [ -n "$key_window" ] && return 0
+    sleep 0.05
+  done
+  echo "the key window $name did not show" >&2
+  kill "$key_window_pid"
+  return 1
+}
+
+# typed_text LOG: the letters and digits a key window was given, in order.
+typed_text() {
+  probe_events "$1" | awk '$1 == "KeyPress" && length($2) == 1 { printf "%s", $2 }'
 }
 
 # probe_events LOG: xev's key events in LOG as "KeyPress NAME" lines.

@@ -51,8 +51,15 @@ class HeadlessHost final : public Host, public ScriptTarget {
   // As a host of native windows would hear them: the last list of top-level
   // windows the window system gave. The headless screen shows them all on
   // its one screen either way; tests read the list.
+  bool OpenWindow(const TopLevelWindow&) override { return !m_refusingWindows; }
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override { m_windows = windows; }
+  // From now on (or no longer) the host cannot make a new top-level
+  // window, as a real one whose window system refuses.
+  void RefuseNewWindows(bool refuse) { m_refusingWindows = refuse; }
   const std::vector<TopLevelWindow>& Windows() const { return m_windows; }
+  void HoldPointer(bool held) override { m_pointerHeld = held; }
+  // Whether the window system holds the pointer now, as it last said.
+  bool PointerHeld() const { return m_pointerHeld; }
   // The whole screen unless a test gives a work area, as a desktop with
   // panels would.
   PixelRect WorkArea() override { return m_workArea.value_or(Host::WorkArea()); }
@@ -77,6 +84,8 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::vector<TopLevelWindow> m_windows;
   std::optional<PixelRect> m_workArea;
   std::vector<Monitor> m_monitors;
+  bool m_refusingWindows = false;
+  bool m_pointerHeld = false;
 };
 
 }  // namespace host

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace host {
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -27,6 +30,22 @@ SurfaceHandle IconSurface(int width, int height, const std::uint32_t* pixels) {
   }
   SDL_UnlockSurface(icon.get());
   return icon;
+}
+
+SurfaceHandle IconSurfaceOf(const Surface& screen, PixelRect rect) {
+  const PixelRect cut = {std::max(rect.left, 0), std::max(rect.top, 0),
+                         std::min(rect.right, screen.Width()),
+                         std::min(rect.bottom, screen.Height())};
+  if (cut.Empty()) {
+    return nullptr;
+  }
+  const int width = cut.right - cut.left;
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * (cut.bottom - cut.top));
+  for (int y = cut.top; y < cut.bottom; ++y) {
+    pixels.insert(pixels.end(), screen.Row(y) + cut.left, screen.Row(y) + cut.right);
+  }
+  return IconSurface(width, cut.bottom - cut.top, pixels.data());
 }
 
 }  // namespace host

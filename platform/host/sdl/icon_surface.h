@@ -1,9 +1,12 @@
-// The program's icon as an SDL surface, for the window manager to show on
-// a taskbar and in window lists.
+// Icons as SDL surfaces, for the window manager to show on a taskbar and in
+// window lists: the program's own, or a minimised window's icon as the
+// window system paints it on its screen.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+
+#include "platform/host/surface.h"
 
 struct SDL_Surface;
 
@@ -16,5 +19,7 @@ using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // `pixels` are 0x00RRGGBB, rows side by side; null for an empty icon.
 SurfaceHandle IconSurface(int width, int height, const std::uint32_t* pixels);
+// The part `rect` of the screen (cut to it); null when none of it is there.
+SurfaceHandle IconSurfaceOf(const Surface& screen, PixelRect rect);
 
 }  // namespace host

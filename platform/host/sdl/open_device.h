@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/host/sdl/screen_layout.h"
 #include "platform/host/sdl/sdl_device.h"
@@ -17,8 +18,15 @@ struct SdlDeviceOptions {
   std::optional<int> scale;         // --scale N
 };
 
+// Thrown where SDL found no display and fell back to one of its drivers
+// that show nothing (offscreen, dummy): the run would go on unseen.
+class NoDisplay : public std::runtime_error {
+ public:
+  NoDisplay() : std::runtime_error("no display: set DISPLAY, or run with --headless") {}
+};
+
 // Throws LayoutRefused for a --screen or --scale the display cannot show,
-// std::runtime_error when there is no display at all.
+// NoDisplay, or std::runtime_error when SDL has no video at all.
 std::unique_ptr<SdlDevice> OpenSdlDevice(const SdlDeviceOptions& options);
 
 }  // namespace host

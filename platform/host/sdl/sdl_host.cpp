@@ -11,6 +11,7 @@
 #include "platform/host/sdl/window_frame.h"
 #include "platform/host/sdl/x11_failures.h"
 #include "platform/host/sdl/x11_framebuffer.h"
+#include "platform/host/sdl/x11_map_waits.h"
 #include "platform/kernel/text_encoding.h"
 
 namespace host {
@@ -38,16 +39,17 @@ SDL_Rect ToSdlRect(PixelRect rect) {
 
 // Opens the window for `layout`. A screen that fills the display gives
 // up the room the window manager's frame takes, when SDL can tell it.
-SDL_Window* OpenWindow(ScreenLayout& layout, const SdlHostOptions& options) {
+SDL_Window* OpenScreenWindow(ScreenLayout& layout, const SdlHostOptions& options) {
   const SDL_Rect area = UsableDisplayArea();
   const bool fillsDisplay = !options.screen;
   const int x = fillsDisplay ? area.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = fillsDisplay ? area.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   SDL_Window* window = SDL_CreateWindow("", x, y, layout.screen.width * layout.scale,
-                                        layout.screen.height * layout.scale, SDL_WINDOW_SHOWN);
+                                        layout.screen.height * layout.scale, SDL_WINDOW_HIDDEN);
   if (window == nullptr) {
     ThrowSdlError("cannot open the window");
   }
+  ShowWithoutWaiting(window);
   if (fillsDisplay) {
     const WindowFrame frame = AwaitWindowFrame(window);
     if (!frame.Empty()) {
@@ -102,11 +104,11 @@ ScreenLayout InitialLayout(const SdlHostOptions& options) {
 
 }  // namespace
 
-void SdlHost::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void SdlHost::WindowDeleter::operator()(SDL_Window* window) const { DestroyWithoutWaiting(window); }
 
 SdlHost::SdlHost(SdlHostOptions options)
     : m_layout(InitialLayout(options)),
-      m_window(OpenWindow(m_layout, options)),
+      m_window(OpenScreenWindow(m_layout, options)),
       m_framebuffer(SharedFramebuffer(m_window.get(), m_layout)),
       m_screen(ScreenFor(m_window.get(), m_layout, m_framebuffer.get())) {
   WaitOn(m_window.get());

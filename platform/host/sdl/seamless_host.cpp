@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 
 #include "platform/host/sdl/monitor_layout.h"
 #include "platform/host/sdl/scaled_copy.h"
 #include "platform/host/sdl/x11_failures.h"
+#include "platform/host/sdl/x11_map_waits.h"
 #include "platform/host/sdl/x11_properties.h"
 #include "platform/kernel/text_encoding.h"
 
@@ -91,25 +93,6 @@ std::optional<PixelRect> RootGeometry(::Display* display, unsigned long window) 
   return PixelRect{x, y, x + static_cast<int>(width), y + static_cast<int>(height)};
 }
 
-Bool IsDestroyOf(::Display*, ::XEvent* event, XPointer window) {
-  return event->type == DestroyNotify &&
-                 event->xdestroywindow.window == *reinterpret_cast<const unsigned long*>(window)
-             ? True
-             : False;
-}
-
-// SDL hides a window before destroying it and waits for the server to say
-// it was unmapped, which a window destroyed by someone else never is: the
-// notice is put in the queue for it to find.
-void PretendUnmapped(::Display* display, unsigned long window) {
-  ::XEvent unmapped{};
-  unmapped.xunmap.type = UnmapNotify;
-  unmapped.xunmap.display = display;
-  unmapped.xunmap.event = window;
-  unmapped.xunmap.window = window;
-  XPutBackEvent(display, &unmapped);
-}
-
 std::optional<MouseButton> ButtonOf(unsigned int xButton) {
   switch (xButton) {
     case Button1:
@@ -126,7 +109,7 @@ std::optional<MouseButton> ButtonOf(unsigned int xButton) {
 }  // namespace
 
 void SeamlessHost::WindowDeleter::operator()(SDL_Window* window) const {
-  SDL_DestroyWindow(window);
+  DestroyWithoutWaiting(window);
 }
 
 SeamlessHost::SeamlessHost(std::optional<int> scale)
@@ -169,12 +152,7 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
   m_screen = m_layout.scale == 1
                  ? Surface(m_layout.screen.width, m_layout.screen.height, m_image->Pixels())
                  : Surface(m_layout.screen.width, m_layout.screen.height);
-  // Where the pointer's events go while a menu holds it: never seen, input only.
-  XSetWindowAttributes attributes{};
-  attributes.override_redirect = True;
-  m_menuPointer = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
-                                CopyFromParent, CWOverrideRedirect, &attributes);
-  XMapWindow(display, m_menuPointer);
+  m_pointerHold = std::make_unique<X11PointerHold>(m_display, m_layout.scale);
   WaitOn(m_anchor.get());
   ScaleCursors(m_layout.scale);
   HoldUpOnX11(m_anchor.get());
@@ -187,27 +165,20 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
 }
 
 SeamlessHost::~SeamlessHost() {
-  if (m_pointerHeld) {
-    XUngrabPointer(XDisplayOf(m_display), CurrentTime);
-  }
+  m_pointerHold.reset();
   for (auto& [id, native] : m_natives) {
     Forget(native);
   }
-  XDestroyWindow(XDisplayOf(m_display), m_menuPointer);
 }
 
-void SeamlessHost::Forget(Native& native) {
-  if (native.destroyed) {
-    PretendUnmapped(XDisplayOf(m_display), native.xWindow);
-  }
-  native.window.reset();
-}
+void SeamlessHost::Forget(Native& native) { native.window.reset(); }
 
 void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
   m_icon = IconSurface(width, height, pixels);
   for (auto& [id, native] : m_natives) {
     if (m_icon && !native.destroyed && native.shown.kind == WindowKind::Normal) {
       SDL_SetWindowIcon(native.window.get(), m_icon.get());
+      native.miniature = false;  // a minimised window's picture is put back at the next frame
     }
   }
 }
@@ -269,12 +240,19 @@ void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>& windows) {
       ++it;
     }
   }
-  Restack(false);
-  HoldPointerForMenus();
+  Restack(0);
+  UpdatePointerHold();
+  const auto active = std::find_if(windows.begin(), windows.end(),
+                                   [](const TopLevelWindow& window) { return window.active; });
+  m_focusWanted = m_focus.Shown(active != windows.end() ? active->id : 0);
   FocusActive();
 }
 
-SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
+bool SeamlessHost::OpenWindow(const TopLevelWindow& window) {
+  return m_natives.contains(window.id) || Create(window) != nullptr;
+}
+
+SeamlessHost::Native* SeamlessHost::Create(const TopLevelWindow& window) {
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
   if (window.kind == WindowKind::PopupMenu) {
     flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
@@ -290,7 +268,8 @@ SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
       SDL_CreateWindow(kernel::AnsiToUtf8(window.caption).c_str(), place.left, place.top,
                        place.right - place.left, place.bottom - place.top, flags);
   if (created == nullptr) {
-    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    std::cerr << "telra: cannot open a window: " << SDL_GetError() << "\n";
+    return nullptr;
   }
   Native& native = m_natives[window.id];
   native.window.reset(created);
@@ -305,7 +284,7 @@ SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
   if (m_icon && window.kind == WindowKind::Normal) {
     SDL_SetWindowIcon(created, m_icon.get());
   }
-  return native;
+  return &native;
 }
 
 void SeamlessHost::Place(Native& native, PixelRect place) {
@@ -336,17 +315,26 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     return;
   }
   const bool isNew = found == m_natives.end();
-  Native& native = isNew ? Create(window) : found->second;
-  if (native.destroyed) {
+  Native* made = isNew ? Create(window) : &found->second;
+  if (made == nullptr) {
+    return;
+  }
+  Native& native = *made;
+  SDL_Window* sdl = native.window.get();
+  if (!window.visible) {
+    // A native window destroyed from outside is let go once the window is
+    // hidden (its close request is not wanted then), so that showing the
+    // window again makes a new one.
+    if (native.destroyed || (native.mapped && !HideWithoutWaiting(sdl))) {
+      Forget(native);
+      m_natives.erase(window.id);
+      return;
+    }
+    native.mapped = false;
     native.shown = window;
     return;
   }
-  SDL_Window* sdl = native.window.get();
-  if (!window.visible) {
-    if (native.mapped) {
-      SDL_HideWindow(sdl);
-      native.mapped = false;
-    }
+  if (native.destroyed) {
     native.shown = window;
     return;
   }
@@ -367,7 +355,11 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     if (!window.active) {
       MapWithoutFocus(XDisplayOf(m_display), native.xWindow);
     }
-    SDL_ShowWindow(sdl);
+    // Gone from outside: its destruction's notice, in the queue by now,
+    // becomes the window's close request.
+    if (!ShowWithoutWaiting(sdl)) {
+      return;
+    }
     native.mapped = true;
     native.putWhole = true;
     native.iconic = false;
@@ -376,15 +368,12 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     if (window.iconic) {
       SDL_MinimizeWindow(sdl);
     } else {
-      SDL_RestoreWindow(sdl);
+      if (!RestoreWithoutWaiting(sdl)) {
+        return;
+      }
       native.putWhole = true;
     }
     native.iconic = window.iconic;
-  }
-  // Only a change of the active window moves the focus: the user may have
-  // gone to another program meanwhile.
-  if (window.active && (!native.shown.active || isNew)) {
-    m_focusWanted = window.id;
   }
   native.shown = window;
 }
@@ -424,7 +413,7 @@ void SeamlessHost::MonitorsNoticed(std::deque<InputEvent>& out) {
   }
 }
 
-void SeamlessHost::Restack(bool all) {
+void SeamlessHost::Restack(std::uint32_t raiseFrom) {
   ::Display* display = XDisplayOf(m_display);
   std::vector<std::uint32_t> order;  // bottom first
   for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) {
@@ -439,8 +428,9 @@ void SeamlessHost::Restack(bool all) {
   // window new to the stack was mapped on top of the last.
   std::size_t newcomers = 0;
   std::size_t highestKept = 0;
-  bool raising = all;
+  bool raising = false;
   for (const std::uint32_t id : order) {
+    raising = raising || id == raiseFrom;
     const auto was = std::find(m_stack.begin(), m_stack.end(), id);
     const std::size_t position = was != m_stack.end()
                                      ? static_cast<std::size_t>(was - m_stack.begin()) + 1
@@ -464,23 +454,48 @@ void SeamlessHost::Restack(bool all) {
   XFlush(display);
 }
 
-void SeamlessHost::HoldPointerForMenus() {
-  ::Display* display = XDisplayOf(m_display);
-  const bool menuShown = std::any_of(m_natives.begin(), m_natives.end(), [](const auto& entry) {
+bool SeamlessHost::MenuShown() const {
+  return std::any_of(m_natives.begin(), m_natives.end(), [](const auto& entry) {
     const Native& native = entry.second;
     return native.mapped && !native.destroyed && native.shown.kind == WindowKind::PopupMenu;
   });
-  if (menuShown && !m_pointerHeld) {
-    // Every pointer event comes to a window of our own that SDL does not
-    // know (its root position is all that counts), so SDL's handling of
-    // crossings into its windows, which lets go of any grab, stays out of it.
-    m_pointerHeld =
-        XGrabPointer(display, m_menuPointer, False,
-                     ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                     GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
-  } else if (!menuShown && m_pointerHeld) {
-    XUngrabPointer(display, CurrentTime);
-    m_pointerHeld = false;
+}
+
+void SeamlessHost::UpdatePointerHold() { m_pointerHold->Hold(m_captured || MenuShown()); }
+
+void SeamlessHost::HoldPointer(bool held) {
+  m_captured = held;
+  UpdatePointerHold();
+}
+
+void SeamlessHost::ShowCursorShape(const std::string& name) {
+  SdlDevice::ShowCursorShape(name);
+  m_pointerHold->Show(name);
+}
+
+bool SeamlessHost::OverOurWindows(int rootX, int rootY) const {
+  return std::any_of(m_natives.begin(), m_natives.end(), [&](const auto& entry) {
+    const Native& native = entry.second;
+    return native.mapped && !native.iconic && !native.destroyed && rootX >= native.placed.left &&
+           rootX < native.placed.right && rootY >= native.placed.top &&
+           rootY < native.placed.bottom;
+  });
+}
+
+void SeamlessHost::HeldButton(const void* raw, std::deque<InputEvent>& out) {
+  const auto& event = static_cast<const ::XEvent*>(raw)->xbutton;
+  const std::optional<MouseButton> button = ButtonOf(event.button);
+  const bool handOn = event.type == ButtonPress && button && MenuShown() &&
+                      !OverOurWindows(event.x_root, event.y_root);
+  m_pointerHold->ButtonRead(handOn);
+  if (!button) {
+    return;  // the wheel
+  }
+  Mouse(event.type == ButtonPress ? InputKind::ButtonDown : InputKind::ButtonUp, event.x_root,
+        event.y_root, *button, out);
+  // The release goes to the window the press was handed to.
+  if (handOn) {
+    Mouse(InputKind::ButtonUp, event.x_root, event.y_root, *button, out);
   }
 }
 
@@ -515,13 +530,14 @@ void SeamlessHost::Put(Native& native, PixelRect rect) {
 
 void SeamlessHost::Present() {
   if (m_resync) {
-    Restack(true);
-    for (const TopLevelWindow& window : m_windows) {
-      if (window.active) {
-        m_focusWanted = window.id;
-      }
+    // When the window system kept another window active than the one the
+    // manager focused, that window and what lies above it are raised again;
+    // raising the focused one too would be asking the manager for it.
+    const auto active = std::find_if(m_windows.begin(), m_windows.end(),
+                                     [](const TopLevelWindow& window) { return window.active; });
+    if (active != m_windows.end() && active->id != m_focus.Focused()) {
+      Restack(active->id);
     }
-    FocusActive();
     m_resync = false;
   }
   const std::vector<PixelRect> dirty = m_screen.TakeDirty();
@@ -532,6 +548,7 @@ void SeamlessHost::Present() {
       CopyScaled(m_screen, rect, viewport, scaled);
     }
   }
+  ShowMiniatures(dirty);
   bool shown = false;
   bool put = false;
   for (auto& [id, native] : m_natives) {
@@ -565,6 +582,30 @@ void SeamlessHost::Present() {
   }
 }
 
+void SeamlessHost::ShowMiniatures(const std::vector<PixelRect>& dirty) {
+  for (auto& [id, native] : m_natives) {
+    if (native.destroyed || native.shown.kind != WindowKind::Normal) {
+      continue;
+    }
+    const PixelRect icon = native.shown.rect;
+    const bool minimised = native.mapped && native.shown.iconic;
+    if (minimised &&
+        (!native.miniature || std::any_of(dirty.begin(), dirty.end(), [&](const PixelRect& rect) {
+          return !Intersect(rect, icon).Empty();
+        }))) {
+      if (const SurfaceHandle picture = IconSurfaceOf(m_screen, icon)) {
+        SDL_SetWindowIcon(native.window.get(), picture.get());
+        native.miniature = true;
+      }
+    } else if (!minimised && native.miniature) {
+      if (m_icon) {
+        SDL_SetWindowIcon(native.window.get(), m_icon.get());
+      }
+      native.miniature = false;
+    }
+  }
+}
+
 void SeamlessHost::Mouse(InputKind kind, int rootX, int rootY, MouseButton button,
                          std::deque<InputEvent>& out) {
   m_input.Mouse(kind, {rootX, rootY}, DisplayViewport(), button, out);
@@ -584,7 +625,9 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
       break;
     case ButtonPress:
     case ButtonRelease:
-      if (const auto button = ButtonOf(event.xbutton.button)) {
+      if (event.xbutton.window == m_pointerHold->EventWindow()) {
+        HeldButton(&event, out);
+      } else if (const auto button = ButtonOf(event.xbutton.button)) {
         Mouse(event.type == ButtonPress ? InputKind::ButtonDown : InputKind::ButtonUp,
               event.xbutton.x_root, event.xbutton.y_root, *button, out);
       }
@@ -599,18 +642,14 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
         m_image->Flush();
       }
       break;
-    case UnmapNotify: {
+    case UnmapNotify:
       // A window destroyed from outside is first unmapped, which SDL takes
       // for a minimise: known destroyed now, it is not.
-      ::XEvent destroyed;
-      unsigned long window = event.xunmap.window;
-      if (XCheckIfEvent(XDisplayOf(m_display), &destroyed, IsDestroyOf,
-                        reinterpret_cast<XPointer>(&window))) {
-        XPutBackEvent(XDisplayOf(m_display), &destroyed);
-        Destroyed(window, out);
+      if (Native* native = ByXWindow(event.xunmap.window);
+          native != nullptr && !native->destroyed && IsGone(native->window.get())) {
+        Destroyed(event.xunmap.window, out);
       }
       break;
-    }
     case DestroyNotify:
       Destroyed(event.xdestroywindow.window, out);
       break;
@@ -631,27 +670,25 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
     case EnterNotify:
     case LeaveNotify:
       // SDL lets go of every pointer grab whenever it settles a focus
-      // change; an open menu takes the pointer back.
-      if (event.xcrossing.mode == NotifyUngrab && m_pointerHeld) {
-        m_pointerHeld = false;
-        HoldPointerForMenus();
+      // change; a hold takes the pointer back.
+      if (event.xcrossing.mode == NotifyUngrab) {
+        m_pointerHold->Retake();
       }
       break;
     case FocusIn:
       if (event.xfocus.mode == NotifyGrab || event.xfocus.mode == NotifyUngrab) {
         break;
       }
-      if (Native* native = ByXWindow(event.xfocus.window)) {
-        m_focusLeaving = false;
-        if (!native->shown.active && native->shown.kind == WindowKind::Normal) {
-          InputEvent activated;
-          activated.kind = InputKind::WindowActivated;
-          activated.window = native->shown.id;
-          out.push_back(activated);
-          // If the window system keeps another window active (this one
-          // waits for its dialog), the native side is put back in its order.
-          m_resync = true;
-        }
+      if (Native* native = ByXWindow(event.xfocus.window);
+          native != nullptr && native->shown.kind == WindowKind::Normal &&
+          m_focus.FocusCame(native->shown.id)) {
+        InputEvent activated;
+        activated.kind = InputKind::WindowActivated;
+        activated.window = native->shown.id;
+        out.push_back(activated);
+        // If the window system keeps another window active (this one
+        // waits for its dialog), the native side is put back in its order.
+        m_resync = true;
       }
       break;
     case FocusOut:
@@ -665,7 +702,7 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
         taken.kind = InputKind::KeysTaken;
         out.push_back(taken);
       } else if (event.xfocus.mode != NotifyUngrab && event.xfocus.detail != NotifyInferior) {
-        m_focusLeaving = true;
+        m_focus.FocusWent();
       }
       break;
     default:
@@ -729,6 +766,10 @@ void SeamlessHost::WindowEvent(const SDL_Event& event, std::deque<InputEvent>& o
   report.window = native->shown.id;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
+      // The unmap of a window the host hid is no minimise.
+      if (!native->mapped) {
+        break;
+      }
       native->iconic = true;
       if (!native->shown.iconic) {
         report.kind = InputKind::WindowMinimized;
@@ -792,12 +833,17 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
 }
 
 void SeamlessHost::Settled(std::deque<InputEvent>& out) {
-  if (m_focusLeaving) {
-    m_focusLeaving = false;
+  if (m_focus.Settle()) {
     InputEvent left;
     left.kind = InputKind::Deactivated;
     out.push_back(left);
   }
+}
+
+std::optional<InputEvent> SeamlessHost::WaitForInput(std::optional<std::uint32_t> deadline) {
+  std::optional<InputEvent> event = SdlDevice::WaitForInput(deadline);
+  m_focus.Handed(event);
+  return event;
 }
 
 #else
@@ -812,12 +858,18 @@ SeamlessHost::SeamlessHost(std::optional<int>) : m_screen(1, 1) {
 
 SeamlessHost::~SeamlessHost() = default;
 void SeamlessHost::SetIcon(int, int, const std::uint32_t*) {}
+bool SeamlessHost::OpenWindow(const TopLevelWindow&) { return false; }
 void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>&) {}
 PixelRect SeamlessHost::WorkArea() { return {}; }
 void SeamlessHost::MoveCursorTo(int, int) {}
+void SeamlessHost::ShowCursorShape(const std::string&) {}
+void SeamlessHost::HoldPointer(bool) {}
 void SeamlessHost::Present() {}
 void SeamlessHost::Translate(const SDL_Event&, std::deque<InputEvent>&) {}
 void SeamlessHost::Settled(std::deque<InputEvent>&) {}
+std::optional<InputEvent> SeamlessHost::WaitForInput(std::optional<std::uint32_t>) {
+  return std::nullopt;
+}
 
 #endif
 

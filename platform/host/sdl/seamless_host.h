@@ -7,11 +7,14 @@
 // where it can be). The emulated desktop behind the windows is never shown.
 //
 // Both sides are kept in agreement: the window system's list of windows
-// moves, sizes, stacks, iconifies, focuses and names the native windows;
-// the window manager's moves and sizes, focus changes, iconify and restore
-// and close requests come back as input events naming the window. Popup
-// menus are override-redirect popups that hold the pointer while they show,
-// so a click outside the program's windows reaches them and ends them.
+// moves, sizes, stacks, iconifies and names the native windows; the window
+// manager's moves and sizes, focus changes, iconify and restore and close
+// requests come back as input events naming the window. The focus is the
+// manager's to give (focus_policy). Popup menus are override-redirect
+// popups; the pointer is held while they show and while the window system
+// captures the mouse, so a click outside the program's windows reaches
+// them and ends them. A minimised window's native icon is its emulated
+// icon as painted.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/sdl/focus_policy.h"
 #include "platform/host/sdl/icon_surface.h"
 #include "platform/host/sdl/input_translator.h"
 #include "platform/host/sdl/manager_hints.h"
@@ -30,6 +34,7 @@
 #include "platform/host/sdl/sdl_device.h"
 #include "platform/host/sdl/x11_framebuffer.h"
 #include "platform/host/sdl/x11_monitors.h"
+#include "platform/host/sdl/x11_pointer_hold.h"
 #include "platform/host/sdl/x11_window_hints.h"
 
 namespace host {
@@ -49,13 +54,18 @@ class SeamlessHost final : public SdlDevice {
   ~SeamlessHost() override;
 
   Surface& Screen() override { return m_screen; }
+  std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
   // Each native window is named by its own window's caption.
   void SetTitle(const std::string&) override {}
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
+  // Each top-level window's native window is made, hidden, with the window.
+  bool OpenWindow(const TopLevelWindow& window) override;
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override;
   PixelRect WorkArea() override;
   std::vector<Monitor> Monitors() override { return m_monitors; }
   void MoveCursorTo(int x, int y) override;
+  void ShowCursorShape(const std::string& name) override;
+  void HoldPointer(bool held) override;
 
  private:
   struct WindowDeleter {
@@ -74,7 +84,8 @@ class SeamlessHost final : public SdlDevice {
     bool iconic = false;     // as the native side has it
     bool destroyed = false;  // by someone else: never touched again
     bool putWhole = false;
-    ManagerHints hints;  // as last given to the window manager
+    bool miniature = false;  // its icon is the emulated icon's picture
+    ManagerHints hints;      // as last given to the window manager
     MaximizeSync maximized;
   };
 
@@ -83,12 +94,20 @@ class SeamlessHost final : public SdlDevice {
   void Settled(std::deque<InputEvent>& out) override;
 
   void Apply(const TopLevelWindow& window);
-  Native& Create(const TopLevelWindow& window);
+  // None, told on standard error, when SDL cannot make the window.
+  Native* Create(const TopLevelWindow& window);
   void Place(Native& native, PixelRect place);
-  // Raises the native windows whose order differs from the emulated one.
-  void Restack(bool all);
-  void HoldPointerForMenus();
-  // Raises and focuses the window the emulated side activated.
+  // Raises the native windows whose order differs from the emulated one,
+  // and the window `raiseFrom` (0: none) with every window above it.
+  void Restack(std::uint32_t raiseFrom);
+  bool MenuShown() const;
+  // Holds the pointer while a menu shows or the window system captures it.
+  void UpdatePointerHold();
+  // A press or release the held pointer brought; a press outside every
+  // window of ours that ends a menu goes on to the window it landed on.
+  void HeldButton(const void* event, std::deque<InputEvent>& out);
+  bool OverOurWindows(int rootX, int rootY) const;
+  // Raises and focuses the window the emulated side activated by itself.
   void FocusActive();
   void X11Event(const void* event, std::deque<InputEvent>& out);
   void WindowEvent(const SDL_Event& event, std::deque<InputEvent>& out);
@@ -104,6 +123,9 @@ class SeamlessHost final : public SdlDevice {
   // Reads the monitors again after RandR's notice; tells the machine when they changed.
   void MonitorsNoticed(std::deque<InputEvent>& out);
   void Mouse(InputKind kind, int rootX, int rootY, MouseButton button, std::deque<InputEvent>& out);
+  // A minimised window's native icon is its emulated icon as painted,
+  // refreshed with each paint; a window restored shows the program's icon.
+  void ShowMiniatures(const std::vector<PixelRect>& dirty);
   // Puts a rectangle of the screen into the window's part of it.
   void Put(Native& native, PixelRect rect);
   PixelRect OnDisplay(PixelRect rect) const;
@@ -126,12 +148,14 @@ class SeamlessHost final : public SdlDevice {
   std::vector<TopLevelWindow> m_windows;      // topmost first
   std::vector<std::uint32_t> m_stack;         // bottom first, as last restacked
   SurfaceHandle m_icon;
-  unsigned long m_menuPointer = 0;  // the X window an open menu's pointer grab reports to
-  bool m_pointerHeld = false;
-  bool m_focusLeaving = false;  // a window of ours lost the focus, none has it yet
+  std::unique_ptr<X11PointerHold> m_pointerHold;
+  bool m_captured = false;  // the window system holds the mouse
+  FocusPolicy m_focus;
+  // The native side's order went its own way (the manager raised a window
+  // that waits for its dialog): the active window and what lies above it
+  // are raised again before the next frame.
   bool m_resync = false;
-  std::optional<std::uint32_t> m_focusWanted;  // the window the emulated side just activated // the
-                                               // native side's order or focus went its own way
+  std::optional<std::uint32_t> m_focusWanted;  // the window the manager is asked to focus
 };
 
 }  // namespace host

@@ -2,6 +2,10 @@
 // connection where the server cannot share it.
 #include "platform/host/sdl/x11_framebuffer.h"
 
+#include <optional>
+
+#include "platform/host/sdl/x11_put_completion.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -24,6 +28,7 @@ struct X11Framebuffer::Connection {
   std::vector<std::uint32_t> sent;  // the pixels when not shared
   XImage* image = nullptr;
   GC gc = nullptr;
+  std::optional<PutCompletion> completion;  // of the shared puts
 
   bool Shared() const { return segment.shmaddr != nullptr; }
 
@@ -116,6 +121,7 @@ std::unique_ptr<X11Framebuffer> X11Framebuffer::Open(SDL_Window* window, int wid
   if (AttachSegment(display, std::size_t{w} * h * 4, connection->segment)) {
     connection->image = XShmCreateImage(display, attributes.visual, 24, ZPixmap,
                                         connection->segment.shmaddr, &connection->segment, w, h);
+    connection->completion.emplace(display);
   } else if (transport == Transport::SharedOrSent) {
     connection->sent.resize(std::size_t{w} * h);
     connection->image =
@@ -139,14 +145,22 @@ void X11Framebuffer::PutTo(unsigned long window, PixelRect source, int x, int y)
   const auto width = static_cast<unsigned>(source.right - source.left);
   const auto height = static_cast<unsigned>(source.bottom - source.top);
   if (c.Shared()) {
+    c.completion->PutComing();
     XShmPutImage(c.display, window, c.gc, c.image, source.left, source.top, x, y, width, height,
-                 False);
+                 True);
   } else {
     XPutImage(c.display, window, c.gc, c.image, source.left, source.top, x, y, width, height);
   }
 }
 
-void X11Framebuffer::Flush() { XFlush(m_connection->display); }
+void X11Framebuffer::Flush() {
+  Connection& c = *m_connection;
+  if (c.completion) {
+    c.completion->Await();  // flushes first
+  } else {
+    XFlush(c.display);  // the pixels went with the requests
+  }
+}
 
 void X11Framebuffer::Put(const std::vector<PixelRect>& rects) {
   for (const PixelRect& rect : rects) {

@@ -1,11 +1,10 @@
-// Pixels in memory shared with the X server, put into windows without
-// waiting for the server. SDL's own window surface waits for a reply after
-// every present so that the next frame cannot be drawn over pixels the
-// server has yet to read; here a present only queues the copy. Pixels that
-// change before the server has read them were marked changed, so the next
-// present puts them again: at worst a frame shows part of the next one.
-// Where the server cannot share memory (a remote display), the seamless
-// device may ask for the same image sent over the connection instead.
+// Pixels in memory shared with the X server, put into windows. The server
+// reads shared pixels some time after a put is sent, so a flush returns
+// only once it has taken them (x11_put_completion): what is drawn after a
+// flush never shows in the puts before it, and each put shows the pixels
+// of one moment. Where the server cannot share memory (a remote display),
+// the seamless device may ask for the same image sent over the connection
+// instead.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +31,12 @@ class X11Framebuffer {
 
   // width * height pixels, rows side by side.
   std::uint32_t* Pixels() const;
-  // Queues the rectangles' copy to the window and sends it off.
+  // Puts the rectangles into the window, then flushes.
   void Put(const std::vector<PixelRect>& rects);
   // Queues the copy of `source` to (x, y) of another X window; Flush sends it.
   void PutTo(unsigned long window, PixelRect source, int x, int y);
+  // Sends what was queued and returns once the server has taken the pixels
+  // (or a limit passed): they may be drawn over again from then on.
   void Flush();
 
   struct Connection;

@@ -1,7 +1,8 @@
 // The window system with a host of native windows: what it tells the host
-// about its top-level windows, and what the native side's moves,
-// activation, iconify and restore, close requests and loss of the focus do
-// to the emulated windows; maximised windows fill the host's work area.
+// about its top-level windows and the mouse's capture, and what the native
+// side's moves, activation, iconify and restore, close requests and loss
+// of the focus do to the emulated windows; maximised windows fill the
+// host's work area.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +94,39 @@ TEST_F(NativeWindowsTest, TheHostHearsOfEachTopLevelWindowTopmostFirst) {
   m_machine.KeyPress(VK_ESCAPE);
   Settle();
   ASSERT_EQ(m_machine.Host().Windows().size(), 1u);
+  EXPECT_TRUE(m_machine.Host().Windows()[0].active);
+}
+
+LRESULT RefusedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Events().push_back("message " + std::to_string(message));
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A top-level window the host cannot make fails as a window without memory
+// fails on Windows: its creation returns 0 (a box's and a dialog's too),
+// its procedure hears nothing, no window is left, nothing is thrown; a
+// child of a window that exists needs nothing of the host.
+TEST_F(NativeWindowsTest, AWindowTheHostCannotMakeIsNotCreated) {
+  WNDCLASS windowClass;
+  windowClass.lpfnWndProc = RefusedProc;
+  windowClass.lpszClassName = "Refused";
+  RegisterClass(&windowClass);
+  m_machine.Host().RefuseNewWindows(true);
+  Events().clear();
+  EXPECT_FALSE(CreateWindow("Refused", "Refused", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                            HWND(), HMENU(), HINSTANCE(), nullptr));
+  EXPECT_FALSE(CreateWindow("Refused", "Owned", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, m_main,
+                            HMENU(), HINSTANCE(), nullptr));
+  EXPECT_TRUE(Events().empty()) << Events().front();
+  EXPECT_EQ(MessageBox(m_main, "Zone", "Box", MB_OK), 0);
+  EXPECT_EQ(DialogBox(HINSTANCE(), "CONTROLTEST", m_main, nullptr), -1);
+  const HWND child = CreateWindow("Refused", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, m_main,
+                                  HMENU(1), HINSTANCE(), nullptr);
+  EXPECT_TRUE(IsWindow(child));
+  EXPECT_TRUE(IsWindowEnabled(m_main));
+  Settle();
+  ASSERT_EQ(m_machine.Host().Windows().size(), 1u);
+  EXPECT_EQ(m_machine.Host().Windows()[0].id, m_main.value);
   EXPECT_TRUE(m_machine.Host().Windows()[0].active);
 }
 
@@ -209,6 +243,136 @@ TEST_F(NativeWindowsTest, LosingTheFocusEndsAMenuChoosingNothing) {
   EXPECT_TRUE(IsWindowVisible(m_main));
   EXPECT_FALSE(IsIconic(m_main));
   ASSERT_EQ(m_machine.Host().Windows().size(), 1u);
+}
+
+// An overlapped window that logs the activation messages it receives.
+LRESULT ActivationLogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ACTIVATEAPP:
+      Events().push_back("activateapp " + std::to_string(wParam));
+      break;
+    case WM_NCACTIVATE:
+      Events().push_back("ncactivate " + std::to_string(wParam));
+      break;
+    case WM_ACTIVATE:
+      Events().push_back("activate " + std::to_string(LOWORD(wParam)));
+      break;
+    case WM_KILLFOCUS:
+      Events().push_back("killfocus");
+      break;
+    default:
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// The focus gone to another program deactivates the program as Windows
+// deactivates an application: no window of it stays active or focused, and
+// every top-level window hears it, once. The manager's focus on one of its
+// windows later activates the program again: that window is activated
+// after every top-level window has heard the program is back.
+TEST_F(NativeWindowsTest, TheProgramIsDeactivatedWhileAnotherHasTheFocus) {
+  const HWND logged = testing::MakeOwnerWindow("ActivationLog", ActivationLogProc, "Logged",
+                                               RECT{300, 200, 500, 400});
+  ASSERT_EQ(GetActiveWindow(), logged);
+  Events().clear();
+  const host::InputEvent left = NativeEvent(host::InputKind::Deactivated, HWND());
+  m_machine.Send(left);
+  m_machine.Send(left);
+  Settle();
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"ncactivate 0", "activate 0", "killfocus", "activateapp 0"}));
+  EXPECT_FALSE(GetActiveWindow());
+  EXPECT_FALSE(GetFocus());
+  EXPECT_FALSE(Reported(logged)->active);
+  EXPECT_FALSE(Reported(m_main)->active);
+
+  Events().clear();
+  m_machine.Send(NativeEvent(host::InputKind::WindowActivated, logged));
+  Settle();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"activateapp 1", "ncactivate 1", "activate 1"}));
+  EXPECT_EQ(GetActiveWindow(), logged);
+  EXPECT_EQ(GetFocus(), logged);
+  EXPECT_TRUE(Reported(logged)->active);
+
+  // A click on the other window, deactivated again: that one is activated.
+  m_machine.Send(left);
+  Settle();
+  Events().clear();
+  m_machine.Click(kPlace.left + 50, kPlace.top + 60);
+  Settle();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"activateapp 1"}));
+  EXPECT_EQ(GetActiveWindow(), m_main);
+}
+
+// The program left while a box was up, the manager's focus on the window
+// that waits for the box gives the activation back to the box, and the
+// focus to the button that had it.
+TEST_F(NativeWindowsTest, AProgramLeftWithABoxUpComesBackToTheBox) {
+  PostMessage(m_main, kOpenBox, MB_OKCANCEL, 0);
+  HWND box;
+  HWND button;
+  m_machine.Then([this, &box, &button] {
+    box = GetActiveWindow();
+    button = GetFocus();
+    EXPECT_TRUE(IsChild(box, button));
+    m_machine.Host().Push(NativeEvent(host::InputKind::Deactivated, HWND()));
+  });
+  m_machine.Then([this] {
+    EXPECT_FALSE(GetActiveWindow());
+    EXPECT_FALSE(GetFocus());
+    m_machine.Host().Push(NativeEvent(host::InputKind::WindowActivated, m_main));
+  });
+  m_machine.Then([&box, &button] {
+    EXPECT_EQ(GetActiveWindow(), box);
+    EXPECT_EQ(GetFocus(), button);
+    EXPECT_FALSE(IsWindowEnabled(GetWindow(box, GW_OWNER)));
+  });
+  m_machine.KeyPress(VK_RETURN);
+  Settle();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"box 1"}));
+  EXPECT_TRUE(IsWindowEnabled(m_main));
+  EXPECT_EQ(GetActiveWindow(), m_main);
+}
+
+// A box owned by an owned window (a city's report over the City List):
+// the manager's focus on its disabled owner while it is up changes
+// nothing, and when it ends its owner is enabled and active again.
+TEST_F(NativeWindowsTest, TheOwnerOfAnEndedBoxIsEnabledAndActiveAgain) {
+  const HWND list = CreateWindow("NativeWindowsMain", "List", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0,
+                                 0, 120, 100, m_main, HMENU(), HINSTANCE(), nullptr);
+  ASSERT_EQ(GetActiveWindow(), list);
+  Events().clear();
+  PostMessage(list, kOpenBox, MB_OK, 0);
+  m_machine.Then([this, list] {
+    EXPECT_FALSE(IsWindowEnabled(list));
+    EXPECT_TRUE(IsWindowEnabled(m_main));
+    m_machine.Host().Push(NativeEvent(host::InputKind::WindowActivated, list));
+  });
+  m_machine.Then([list] { EXPECT_NE(GetActiveWindow(), list); });
+  m_machine.KeyPress(VK_RETURN);
+  Settle();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"box 1"}));
+  EXPECT_TRUE(IsWindowEnabled(list));
+  EXPECT_EQ(GetActiveWindow(), list);
+  EXPECT_TRUE(Reported(list)->active);
+}
+
+// The host holds the pointer while a window has the mouse's capture (a
+// drag, a menu's loop) and lets it go after.
+TEST_F(NativeWindowsTest, TheHostHoldsThePointerWhileTheMouseIsCaptured) {
+  EXPECT_FALSE(m_machine.Host().PointerHeld());
+  SetCapture(m_main);
+  Settle();
+  EXPECT_TRUE(m_machine.Host().PointerHeld());
+  ReleaseCapture();
+  Settle();
+  EXPECT_FALSE(m_machine.Host().PointerHeld());
+  m_machine.AltKeyPress(VK_SPACE);
+  m_machine.Then([this] { EXPECT_TRUE(m_machine.Host().PointerHeld()); });
+  m_machine.KeyPress(VK_ESCAPE);
+  Settle();
+  EXPECT_FALSE(m_machine.Host().PointerHeld());
 }
 
 }  // namespace

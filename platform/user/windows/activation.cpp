@@ -4,6 +4,7 @@
 #include "platform/kernel/machine_context.h"
 #include "platform/user/input/task_switch.h"
 #include "platform/user/painting/painting.h"
+#include "platform/user/windows/program_activation.h"
 #include "platform/user/windows/text_compare.h"
 #include "platform/user/windows/z_order.h"
 
@@ -33,7 +34,14 @@ Window* ActiveWindow() { return LookUp(State().active); }
 
 void Activate(Window* window, WPARAM how) {
   if (window != nullptr) {
-    window = &TopLevelOf(*window);
+    // A deactivated program's return is told before any window hears of
+    // the activation; a window that went meanwhile is activated no more.
+    const HWND chosen = TopLevelOf(*window).handle;
+    ProgramActivating();
+    window = LookUp(chosen);
+    if (window == nullptr) {
+      return;
+    }
   }
   Window* previous = ActiveWindow();
   if (window != nullptr) {

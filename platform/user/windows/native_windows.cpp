@@ -14,6 +14,7 @@
 #include "platform/user/windows/min_max_info.h"
 #include "platform/user/windows/monitors.h"
 #include "platform/user/windows/placement.h"
+#include "platform/user/windows/program_activation.h"
 #include "platform/user/windows/text_compare.h"
 #include "platform/user/windows/window.h"
 
@@ -94,6 +95,17 @@ bool AllUnchanged() {
   return true;
 }
 
+// The host holds the pointer for as long as a window has the capture.
+void ReportCaptureToHost(host::Host& host) {
+  struct CaptureToldTag;
+  bool& told = kernel::MachineState<bool, CaptureToldTag>();
+  const bool held = GetCapture() != HWND();
+  if (held != told) {
+    told = held;
+    host.HoldPointer(held);
+  }
+}
+
 host::TopLevelWindow Describe(const Window& window) {
   host::TopLevelWindow native = Shape(window);
   native.caption = window.text;
@@ -159,9 +171,18 @@ void Activate(Window& window) {
 
 }  // namespace
 
+bool OpenNativeWindow(const Window& window) {
+  host::Host* host = AttachedHost();
+  return host == nullptr || host->OpenWindow(Describe(window));
+}
+
 void ReportWindowsToHost() {
   host::Host* host = AttachedHost();
-  if (host == nullptr || AllUnchanged()) {
+  if (host == nullptr) {
+    return;
+  }
+  ReportCaptureToHost(*host);
+  if (AllUnchanged()) {
     return;
   }
   std::vector<host::TopLevelWindow>& windows = LastReported();
@@ -186,6 +207,7 @@ void HandleNativeWindowEvent(const host::InputEvent& event) {
     if (const HWND capture = GetCapture()) {
       PostMessage(capture, WM_CANCELMODE, 0, 0);
     }
+    DeactivateProgram();
     return;
   }
   Window* window = TopLevelWindowOf(event.window);

@@ -10,8 +10,13 @@
 
 namespace user {
 
+struct Window;
+
+// Asks the attached host for what it needs to show a new top-level window;
+// false when the host cannot have it.
+bool OpenNativeWindow(const Window& window);
 // Tells the attached host about the top-level windows when they differ
-// from what it was told last.
+// from what it was told last, and whether the mouse is captured.
 void ReportWindowsToHost();
 void HandleNativeWindowEvent(const host::InputEvent& event);
 

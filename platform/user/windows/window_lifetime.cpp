@@ -17,6 +17,7 @@
 #include "platform/user/windows/metrics.h"
 #include "platform/user/windows/min_max_info.h"
 #include "platform/user/windows/monitors.h"
+#include "platform/user/windows/native_windows.h"
 #include "platform/user/windows/placement.h"
 #include "platform/user/windows/timers.h"
 #include "platform/user/windows/window.h"
@@ -148,6 +149,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   InsertNewWindow(created);
   if ((exStyle & WS_EX_TOPMOST) != 0) {
     SetTopmost(created, true);
+  }
+  // A top-level window the host cannot show is no window at all.
+  if (IsTopLevel(created) && !OpenNativeWindow(created)) {
+    Free(created);
+    return HWND();
   }
   if (overlapped && !MainWindow()) {
     SetMainWindow(handle);
