@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
-# The clock's CPU against the floor, side by side in one X server: under
-# Xvfb at 1920 x 1080 with openbox, the clock maximised in each of its SDL
-# modes (seamless, then --desktop) runs beside two floor programs of
-# bench/floor/floor.cpp: one that wakes 25 times a second and puts a
-# 1920 x 18 strip from shared memory each time (what the ticker must do at
-# the least), one that only wakes 25 times a second. For each mode it
-# reports
+# The clock's CPU against what its job costs at the least, side by side in
+# one X server: under Xvfb at 1920 x 1080 with openbox, the clock maximised
+# in each of its SDL modes (seamless, then --desktop) runs beside three
+# programs of bench/floor/:
+#   - reference_ticker.cpp: the ticker's job done with FreeType, pixman's
+#     glyph cache and XShmPutImage (the same line, font and timers);
+#   - floor.cpp --strip 1920x18: wakes 25 times a second and puts a ready
+#     strip from shared memory (what any ticker must do);
+#   - floor.cpp: only wakes 25 times a second.
+# For each mode it reports
 #   - the clock's time from launch to its first complete frame (the host's
-#     own report, TELRA_REPORT_FIRST_FRAME) and its peak resident memory,
-#   - CPU time per second of the clock, the floors and the X server over the
-#     measured span (from /proc/PID/schedstat, in microseconds), first with
-#     the ticker on, then with it switched off as a user does (Alt+Space,
-#     then T), and the ratios that the goals are stated in: ticker on
-#     against the strip floor, ticker off against the wake-only floor.
+#     own report, TELRA_REPORT_FIRST_FRAME), over several launches, and its
+#     peak resident memory,
+#   - for each of three cases, the CPU time per second of every program and
+#     of the X server over each of several windows of the same span (from
+#     /proc/PID/task/*/schedstat, all threads, in microseconds), with the
+#     ratio the goal is stated in, then the medians and the spread:
+#       ticker on         the clock against the reference ticker,
+#       ticker off        the clock against the wake-only floor (the ticker
+#                         switched off as a user does: Alt+Space, then T),
+#       minimised         the clock, ticker on again, minimised from its
+#                         system menu (Alt+Space, then N), against the
+#                         wake-only floor.
+# The machine's load average is printed with each case: other work on the
+# machine moves every figure, the ratios of one window much less.
 #
-#   bench/seamless.sh [--seconds N] [--telra PATH]
+#   bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop]
+#                     [--profile DIR] [--telra PATH]
 #
-# Needs Xvfb, openbox, xdotool, xwininfo, a C++ compiler and Xlib's headers
-# (scripts/install-deps.sh installs them).
+# --profile DIR records each case once more with perf (the clock only, its
+# user and kernel time) and writes DIR/MODE-CASE.txt with the top entries.
+# Needs Xvfb, openbox, xdotool, xwininfo, a C++ compiler, Xlib's, FreeType's
+# and pixman's headers and fontconfig's fc-match (scripts/install-deps.sh
+# installs them), and perf for --profile.
 set -euo pipefail
 
 readonly kScreen="1920x1080x24"
@@ -25,13 +40,22 @@ readonly kStartTimeout=30  # seconds for a program to show its window
 readonly kSettle=2         # seconds after a change before measuring
 
 here="$(cd "$(dirname "$0")" && pwd)"
-seconds=20
+windows=8
+seconds=8
+starts=5
+modes=(seamless desktop)
+profile=""
 telra="$here/../build/telra"
+usage="usage: bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop] [--profile DIR] [--telra PATH]"
 while (($#)); do
   case "$1" in
+    --windows) windows="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
+    --starts) starts="$2"; shift 2 ;;
+    --mode) modes=("$2"); shift 2 ;;
+    --profile) profile="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
     --telra) telra="$2"; shift 2 ;;
-    *) echo "usage: bench/seamless.sh [--seconds N] [--telra PATH]" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 [ -x "$telra" ] || { echo "seamless: no clock program at $telra (build it, or give --telra)" >&2; exit 1; }
@@ -49,6 +73,10 @@ cleanup() {
 trap cleanup EXIT
 
 c++ -std=c++20 -O2 "$here/floor/floor.cpp" -lX11 -lXext -o "$work/floor"
+# shellcheck disable=SC2046  # pkg-config's words are separate arguments
+c++ -std=c++20 -O2 "$here/floor/reference_ticker.cpp" \
+  $(pkg-config --cflags --libs pixman-1 freetype2 x11 xext) -o "$work/reference_ticker"
+font="$(fc-match -f '%{file}' 'DejaVu Sans:bold')"
 
 # shellcheck source=tests/smoke/xvfb.sh
 source "$here/../tests/smoke/xvfb.sh"
@@ -61,10 +89,15 @@ for _ in $(seq 100); do
 done
 
 now_ms() { date +%s%3N; }
-# Nanoseconds the process has run on a CPU.
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+# Nanoseconds the process's threads have run on a CPU (those that ended
+# count no more; none of the programs ends a thread while measured).
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { print sum + 0 }'; }
 peak_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
 
+"$work/reference_ticker" --font "$font" &
+reference_pid=$!
+started+=("$reference_pid")
 "$work/floor" --strip 1920x18 &
 strip_pid=$!
 started+=("$strip_pid")
@@ -72,8 +105,8 @@ started+=("$strip_pid")
 wake_pid=$!
 started+=("$wake_pid")
 
-# measure PID...: microseconds of CPU per second of each over the span.
-measure() {
+# window PID...: microseconds of CPU per second of each over one window.
+window() {
   local pid before=() after=() i
   for pid in "$@"; do before+=("$(cpu_ns "$pid")"); done
   sleep "$seconds"
@@ -85,45 +118,105 @@ measure() {
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# The median and the range of the numbers on standard input, one a line.
+spread() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "median %g (%g to %g)", m, v[1], v[NR] }'
+}
 
-run_mode() {
-  local mode="$1"
-  shift
+# measure CASE CLOCK-PID BASE-NAME: the case's windows, the ratio of the
+# clock to the reference ticker (BASE-NAME reference) or to the wake-only
+# floor (wake), then the medians.
+measure() {
+  local name="$1" clock="$2" base="$3" i
+  echo "-- $name (load $(load)): us/s of clock, reference, strip floor, wake floor, X server; clock / $base"
+  : >"$work/case"
+  for i in $(seq "$windows"); do
+    read -r c r s w x < <(window "$clock" "$reference_pid" "$strip_pid" "$wake_pid" "$xvfb_pid")
+    local against="$w"
+    [ "$base" = reference ] && against="$r"
+    echo "$c $r $s $w $x $(ratio "$c" "$against")" | tee -a "$work/case" |
+      awk -v i="$i" '{ printf "   window %2d: %6d %6d %6d %6d %6d   %s\n", i, $1, $2, $3, $4, $5, $6 }'
+  done
+  local column label
+  for column in 1 2 3 4 5 6; do
+    label=(clock reference "strip floor" "wake floor" "X server" "clock / $base")
+    echo "   ${label[$((column - 1))]}: $(awk -v c="$column" '{ print $c }' "$work/case" | spread)"
+  done
+  if [ -n "$profile" ]; then
+    perf record -q -F 997 -g -e cpu-clock -p "$clock" -o "$work/perf.data" -- sleep "$seconds" \
+      >/dev/null 2>&1
+    perf report -q -i "$work/perf.data" --stdio --no-children --sort symbol -g none \
+      --percent-limit 0.8 2>/dev/null >"$profile/$mode-${name// /-}.txt" || true
+    echo "   profile: $profile/$mode-${name// /-}.txt"
+  fi
+}
+
+# launch ARGS...: starts the clock maximised, sets clock_pid and first_frame
+# (ms from launch).
+launch() {
   rm -rf "$work/root"
   mkdir -p "$work/root"
   local launched frame=""
   launched="$(now_ms)"
   TELRA_REPORT_FIRST_FRAME=1 "$telra" --root "$work/root" --show maximized "$@" \
     >/dev/null 2>"$work/telra.err" &
-  local pid=$!
-  started+=("$pid")
+  clock_pid=$!
+  started+=("$clock_pid")
   for _ in $(seq $((kStartTimeout * 100))); do
-    kill -0 "$pid" 2>/dev/null || { cat "$work/telra.err" >&2; exit 1; }
+    kill -0 "$clock_pid" 2>/dev/null || { cat "$work/telra.err" >&2; exit 1; }
     frame="$(sed -n 's/^telra: first frame \([0-9]*\)$/\1/p' "$work/telra.err" | head -n 1)"
     [ -n "$frame" ] && break
     sleep 0.01
   done
   [ -n "$frame" ] || { echo "seamless: the clock showed nothing" >&2; exit 1; }
-  sleep "$kSettle"
-  echo "== $mode: first frame $((frame - launched)) ms"
-  read -r on strip wake server < <(measure "$pid" "$strip_pid" "$wake_pid" "$xvfb_pid")
-  echo "ticker on:  clock $on us/s, strip floor $strip us/s, wake floor $wake us/s, X server $server us/s;" \
-    "clock / strip floor = $(ratio "$on" "$strip")"
+  first_frame=$((frame - launched))
+}
+
+stop_clock() {
+  kill "$clock_pid"
+  wait "$clock_pid" 2>/dev/null || true
+}
+
+# system_menu KEY: the clock's system menu item with that letter, as typed.
+system_menu() {
   local window
   window="$(xdotool search --name "^Kestrane Telra Clock" | head -n 1)"
   xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers alt+space
   sleep 0.5
-  xdotool key t
+  xdotool key "$1"
   sleep "$kSettle"
-  read -r off strip wake server < <(measure "$pid" "$strip_pid" "$wake_pid" "$xvfb_pid")
-  echo "ticker off: clock $off us/s, strip floor $strip us/s, wake floor $wake us/s, X server $server us/s;" \
-    "clock / wake floor = $(ratio "$off" "$wake")"
-  echo "peak memory $(peak_mib "$pid") MiB"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
 }
 
-echo "seamless: ${seconds}s a measurement at ${kScreen%x*}"
-run_mode seamless
-run_mode desktop --desktop
+run_mode() {
+  mode="$1"
+  shift
+  local frames=() i
+  for i in $(seq "$starts"); do
+    launch "$@"
+    frames+=("$first_frame")
+    ((i == starts)) || stop_clock
+  done
+  echo "== $mode: first frame in ms, $starts launches: ${frames[*]};" \
+    "$(printf '%s\n' "${frames[@]}" | spread)"
+  sleep "$kSettle"
+  measure "ticker on" "$clock_pid" reference
+  system_menu t
+  measure "ticker off" "$clock_pid" wake
+  system_menu t
+  system_menu n
+  measure "minimised" "$clock_pid" wake
+  echo "   peak memory $(peak_mib "$clock_pid") MiB"
+  stop_clock
+}
+
+echo "seamless: $windows windows of ${seconds}s a case at ${kScreen%x*}; load $(load)"
+for mode in "${modes[@]}"; do
+  case "$mode" in
+    seamless) run_mode seamless ;;
+    desktop) run_mode desktop --desktop ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+done
