@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/host/sdl/timer_wake_up.h"
+
 namespace host {
 namespace {
 
@@ -67,6 +69,10 @@ void SdlDevice::WaitFor(std::uint32_t milliseconds) {
 }
 
 std::optional<InputEvent> SdlDevice::WaitForInput(std::optional<std::uint32_t> deadline) {
+  if (deadline) {
+    deadline = WakeUpFor(*deadline, m_timers);
+  }
+  m_timers.clear();
   Present();
   while (m_pending.empty()) {
     if (m_feeder && !m_scriptWaitUntil) {

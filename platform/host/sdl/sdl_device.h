@@ -1,8 +1,8 @@
 // What the two SDL devices share: SDL's video started with the hints both
 // need, the host's real clock, the mouse pointer's shapes, an automation
 // script's input beside the user's, and the wait for events with the next
-// timer deadline as timeout (on the X11 connection itself where there is
-// one; no polling). SIGTERM, SIGINT and SIGHUP (a logout) become the
+// timer deadline as timeout, one wake-up for timers due close together (on
+// the X11 connection itself where there is one; no polling). SIGTERM, SIGINT and SIGHUP (a logout) become the
 // machine's close request. The devices present and translate events.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/host/script_target.h"
@@ -30,6 +32,10 @@ class SdlDevice : public Host, public ScriptTarget {
 
   kernel::ClockSource& Clock() override { return m_clock; }
   std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
+  // Kept for the next wait only, which wakes once for those due close together.
+  void ExpectTimers(std::span<const TimerDue> timers) override {
+    m_timers.assign(timers.begin(), timers.end());
+  }
   void ShowCursorShape(const std::string& name) override { m_cursors.Show(name); }
 
   void Push(const InputEvent& event) override { m_pending.push_back(event); }
@@ -70,6 +76,7 @@ class SdlDevice : public Host, public ScriptTarget {
   SystemCursors m_cursors;
   std::optional<EventWait> m_eventWait;
   std::deque<InputEvent> m_pending;
+  std::vector<TimerDue> m_timers;  // the machine's, for the next wait
   std::uint32_t m_lastPump;  // the clock's milliseconds at SDL's last pump
   bool m_firstFramePending;
   std::function<bool()> m_feeder;  // the script's, while it has commands left
