@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/line_cache.h"
 #include "platform/gdi/line_mask.h"
 
 namespace gdi {
@@ -54,11 +55,12 @@ class FontFace {
   }
   const Glyph& GlyphFor(std::uint8_t character);
   // Where each character of `text` starts, from 0, and last its whole
-  // width (text.size() + 1 entries). Kept for the text last asked: a ticker
-  // measures and draws the same long line again and again.
+  // width (text.size() + 1 entries). Kept with the face's recent lines: a
+  // ticker measures and draws the same long line again and again. Valid
+  // until the face is asked about other texts.
   const std::vector<int>& PenPositions(std::string_view text);
-  // The glyph pixels of `text` as one mask, from the second time in a row
-  // the same text is asked for (a line drawn once is not worth the mask).
+  // The glyph pixels of `text` as one mask, from the second time the line
+  // is drawn while it is kept (a line drawn once is not worth the mask).
   // None the first time, and for a line without glyph pixels or too large
   // to keep.
   const LineMask* RepeatedLineMask(std::string_view text);
@@ -74,6 +76,7 @@ class FontFace {
 
  private:
   void LoadGlyph(std::uint8_t character);
+  CachedLine& LineOf(std::string_view text);
 
   std::unique_ptr<Face> m_face;
   bool m_embolden = false;
@@ -85,11 +88,7 @@ class FontFace {
   int m_lineThickness = 1;
   std::array<std::optional<int>, 256> m_advances;
   std::array<std::optional<Glyph>, 256> m_glyphs;
-  std::string m_penText;
-  std::vector<int> m_pens{0};
-  std::string m_maskText;
-  bool m_maskMade = false;
-  LineMask m_mask;
+  LineCache m_lines;
 };
 
 }  // namespace gdi
