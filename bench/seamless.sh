@@ -21,15 +21,18 @@
 #                         switched off as a user does: Alt+Space, then T),
 #       minimised         the clock, ticker on again, minimised from its
 #                         system menu (Alt+Space, then N), against the
-#                         wake-only floor.
+#                         wake-only floor;
+#     and the clock's wake-ups per second (its threads' voluntary context
+#     switches: each floor wakes 25 times a second).
 # The machine's load average is printed with each case: other work on the
 # machine moves every figure, the ratios of one window much less.
 #
 #   bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop]
 #                     [--profile DIR] [--telra PATH]
 #
-# --profile DIR records each case once more with perf (the clock only, its
-# user and kernel time) and writes DIR/MODE-CASE.txt with the top entries.
+# --profile DIR records each case once more with perf, over four windows'
+# time (the clock only, its user and kernel time), and writes
+# DIR/MODE-CASE.txt with the top entries.
 # Needs Xvfb, openbox, xdotool, xwininfo, a C++ compiler, Xlib's, FreeType's
 # and pixman's headers and fontconfig's fc-match (scripts/install-deps.sh
 # installs them), and perf for --profile.
@@ -92,6 +95,11 @@ now_ms() { date +%s%3N; }
 # Nanoseconds the process's threads have run on a CPU (those that ended
 # count no more; none of the programs ends a thread while measured).
 cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { print sum + 0 }'; }
+# The times its threads went to sleep of their own accord: its wake-ups.
+sleeps() {
+  cat "/proc/$1"/task/*/status 2>/dev/null |
+    awk '/^voluntary_ctxt_switches/ { sum += $2 } END { print sum + 0 }'
+}
 peak_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
@@ -105,16 +113,19 @@ started+=("$strip_pid")
 wake_pid=$!
 started+=("$wake_pid")
 
-# window PID...: microseconds of CPU per second of each over one window.
+# window CLOCK PID...: microseconds of CPU per second of each over one
+# window, then the wake-ups per second of the clock.
 window() {
-  local pid before=() after=() i
+  local pid before=() after=() i slept
+  slept="$(sleeps "$1")"
   for pid in "$@"; do before+=("$(cpu_ns "$pid")"); done
   sleep "$seconds"
   for pid in "$@"; do after+=("$(cpu_ns "$pid")"); done
+  slept=$(($(sleeps "$1") - slept))
   for i in "${!before[@]}"; do
     awk -v a="${after[$i]}" -v b="${before[$i]}" -v s="$seconds" 'BEGIN { printf "%.0f ", (a - b) / 1000 / s }'
   done
-  echo
+  awk -v n="$slept" -v s="$seconds" 'BEGIN { printf "%.1f\n", n / s }'
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -130,25 +141,28 @@ spread() {
 # floor (wake), then the medians.
 measure() {
   local name="$1" clock="$2" base="$3" i
-  echo "-- $name (load $(load)): us/s of clock, reference, strip floor, wake floor, X server; clock / $base"
+  echo "-- $name (load $(load)): us/s of clock, reference, strip floor, wake floor, X server;" \
+    "clock's wake-ups/s; clock / $base"
   : >"$work/case"
   for i in $(seq "$windows"); do
-    read -r c r s w x < <(window "$clock" "$reference_pid" "$strip_pid" "$wake_pid" "$xvfb_pid")
+    read -r c r s w x z < <(window "$clock" "$reference_pid" "$strip_pid" "$wake_pid" "$xvfb_pid")
     local against="$w"
     [ "$base" = reference ] && against="$r"
-    echo "$c $r $s $w $x $(ratio "$c" "$against")" | tee -a "$work/case" |
-      awk -v i="$i" '{ printf "   window %2d: %6d %6d %6d %6d %6d   %s\n", i, $1, $2, $3, $4, $5, $6 }'
+    echo "$c $r $s $w $x $z $(ratio "$c" "$against")" | tee -a "$work/case" |
+      awk -v i="$i" '{ printf "   window %2d: %6d %6d %6d %6d %6d %6.1f   %s\n", i, $1, $2, $3, $4, $5, $6, $7 }'
   done
   local column label
-  for column in 1 2 3 4 5 6; do
-    label=(clock reference "strip floor" "wake floor" "X server" "clock / $base")
+  label=(clock reference "strip floor" "wake floor" "X server" "clock's wake-ups/s" "clock / $base")
+  for column in 1 2 3 4 5 6 7; do
     echo "   ${label[$((column - 1))]}: $(awk -v c="$column" '{ print $c }' "$work/case" | spread)"
   done
   if [ -n "$profile" ]; then
-    perf record -q -F 997 -g -e cpu-clock -p "$clock" -o "$work/perf.data" -- sleep "$seconds" \
-      >/dev/null 2>&1
-    perf report -q -i "$work/perf.data" --stdio --no-children --sort symbol -g none \
-      --percent-limit 0.8 2>/dev/null >"$profile/$mode-${name// /-}.txt" || true
+    # The clock uses a few milliseconds a second: a long span at a high
+    # rate for enough samples.
+    perf record -q -F 20000 -e cpu-clock -p "$clock" -o "$work/perf.data" \
+      -- sleep $((seconds * 4)) >/dev/null 2>&1
+    perf report -q -i "$work/perf.data" --stdio --sort dso,symbol --percent-limit 0.7 \
+      2>/dev/null >"$profile/$mode-${name// /-}.txt" || true
     echo "   profile: $profile/$mode-${name// /-}.txt"
   fi
 }
