@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace kernel {
 
 class MachineContext {
  public:
-  MachineContext() = default;
+  MachineContext() : m_era(NextEra()) {}
   MachineContext(const MachineContext&) = delete;
   MachineContext& operator=(const MachineContext&) = delete;
   ~MachineContext() { Reset(); }
@@ -24,6 +25,12 @@ class MachineContext {
   // by a Tag type of their own.
   template <class T, class Tag = T>
   T& Get() {
+    // The parts ask for their state on nearly every call: the state found
+    // last is kept, for as long as this context has not been reset since.
+    static Found found;
+    if (found.era == m_era && found.context == this) {
+      return *static_cast<T*>(found.state);
+    }
     const std::size_t slot = SlotOf<Tag, T>();
     if (slot >= m_states.size()) {
       m_states.resize(slot + 1);
@@ -32,13 +39,17 @@ class MachineContext {
       m_states[slot] = std::make_unique<State<T>>();
       m_created.push_back(slot);
     }
-    return static_cast<State<T>&>(*m_states[slot]).value;
+    T& state = static_cast<State<T>&>(*m_states[slot]).value;
+    found = Found{this, m_era, &state};
+    return state;
   }
 
   // Destroys every part's state, the newest first (a state may refer to one
   // made before it, never to a later one). What destroying the windows needs
   // done first is the window system's business (user::ResetMachine).
   void Reset() {
+    // A new era first: what a destructor asks for is looked up afresh.
+    m_era = NextEra();
     while (!m_created.empty()) {
       const std::size_t slot = m_created.back();
       m_created.pop_back();
@@ -55,6 +66,18 @@ class MachineContext {
     T value{};
   };
 
+  struct Found {
+    const MachineContext* context = nullptr;
+    std::uint64_t era = 0;
+    void* state = nullptr;
+  };
+
+  // Eras are unique in the process, so no context ever matches a state
+  // found in another, nor in itself before a reset.
+  static std::uint64_t NextEra() {
+    static std::uint64_t next = 0;
+    return ++next;
+  }
   static std::size_t NextSlot() {
     static std::size_t next = 0;
     return next++;
@@ -68,10 +91,15 @@ class MachineContext {
 
   std::vector<std::unique_ptr<AnyState>> m_states;
   std::vector<std::size_t> m_created;
+  std::uint64_t m_era;
 };
 
-// The one emulated machine of the process.
-MachineContext& TheMachineContext();
+// The one emulated machine of the process. Inline: asked on nearly every
+// call of the parts.
+inline MachineContext& TheMachineContext() {
+  static MachineContext context;
+  return context;
+}
 
 // Shorthand for the parts: their state in the current machine.
 template <class T, class Tag = T>

@@ -122,22 +122,21 @@ bool SdlDevice::NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& even
   if (!m_eventWait || !m_eventWait->Available()) {
     return NextEventFromSdl(*deadline, event);
   }
+  // SDL's queue is empty here: only a pump can fill it.
   for (;;) {
+    const std::uint32_t now = m_clock.Milliseconds();
+    if (now - m_lastPump < kLongestWithoutPump) {
+      // Due already (a poll, or a timer overdue), the wait only looks: what
+      // has arrived still counts, so input is never starved by busy timers.
+      const auto remaining = static_cast<std::int32_t>(*deadline - now);
+      if (!m_eventWait->Wait(std::max(remaining, 0))) {
+        return false;
+      }
+    }
+    Pump(now);
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       return true;
     }
-    const std::uint32_t now = m_clock.Milliseconds();
-    if (now - m_lastPump >= kLongestWithoutPump) {
-      Pump(now);
-      continue;
-    }
-    // Due already (a poll, or a timer overdue), the wait only looks: what
-    // has arrived still counts, so input is never starved by busy timers.
-    const auto remaining = static_cast<std::int32_t>(*deadline - now);
-    if (!m_eventWait->Wait(std::max(remaining, 0))) {
-      return false;
-    }
-    Pump(now);
   }
 }
 

@@ -65,7 +65,7 @@ class SdlDevice : public Host, public ScriptTarget {
   struct Session;
 
   // The next SDL event, or false when the deadline has come and nothing is
-  // queued.
+  // queued. Called when SDL's queue is empty.
   bool NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event);
   // The same through SDL's own timed wait, where the connection is unknown.
   bool NextEventFromSdl(std::uint32_t deadline, SDL_Event& event);

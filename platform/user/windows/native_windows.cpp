@@ -40,13 +40,14 @@ std::uint32_t OwnerOf(const Window& window) {
 }
 
 // Compared in place, since the windows rarely change between two waits and
-// a copy of each caption every time would cost more than the rest.
-bool Unchanged(const Window& window, const host::TopLevelWindow& reported) {
+// a copy of each caption every time would cost more than the rest. The
+// kind follows from the class, which a window keeps for its life.
+bool Unchanged(const Window& window, const Window* active, const host::TopLevelWindow& reported) {
   return reported.id == window.handle.value && reported.rect == PixelRectOf(window.rect) &&
          reported.visible == window.Visible() && reported.iconic == window.Iconic() &&
          reported.topmost == ((window.exStyle & WS_EX_TOPMOST) != 0) &&
-         reported.active == (ActiveWindow() == &window) && reported.owner == OwnerOf(window) &&
-         reported.caption == window.text && reported.kind == KindOf(window);
+         reported.active == (active == &window) && reported.owner == OwnerOf(window) &&
+         reported.caption == window.text;
 }
 
 bool AllUnchanged() {
@@ -55,8 +56,9 @@ bool AllUnchanged() {
   if (windows.size() != reported.size()) {
     return false;
   }
+  const Window* active = ActiveWindow();
   for (std::size_t i = 0; i < windows.size(); ++i) {
-    if (!Unchanged(*windows[i], reported[i])) {
+    if (!Unchanged(*windows[i], active, reported[i])) {
       return false;
     }
   }

@@ -23,17 +23,19 @@ void AddInZOrder(const Window& window, std::vector<HWND>& order) {
 }  // namespace
 
 Window* LookUp(HWND handle, bool desktopToo) {
-  if (!desktopToo && handle == Table().desktop) {
+  const WindowTable& table = Table();
+  if (!desktopToo && handle == table.desktop) {
     return nullptr;
   }
-  return Table().table.Find(handle);
+  return table.table.Find(handle);
 }
 
 Window& Desktop() {
   if (!Table().desktop) {
     ResetWindows(RECT{0, 0, 640, 480});
   }
-  return *Table().table.Find(Table().desktop);
+  const WindowTable& table = Table();
+  return *table.table.Find(table.desktop);
 }
 
 bool IsDesktop(const Window& window) { return window.parent == nullptr; }
