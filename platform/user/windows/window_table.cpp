@@ -1,6 +1,7 @@
 // The table of windows and the desktop at its root.
 #include "platform/kernel/machine_context.h"
 #include "platform/user/windows/handle_table.h"
+#include "platform/user/windows/geometry.h"
 #include "platform/user/windows/window.h"
 
 namespace user {
@@ -61,7 +62,10 @@ HWND AddWindow(std::unique_ptr<Window> window) {
   return handle;
 }
 
-void RemoveWindow(HWND handle) { Table().table.Remove(handle); }
+void RemoveWindow(HWND handle) {
+  GeometryChanged();
+  Table().table.Remove(handle);
+}
 
 std::size_t WindowCount() { return Table().table.Count() - (Table().desktop ? 1 : 0); }
 
@@ -74,6 +78,7 @@ std::vector<HWND> WindowsInZOrder() {
 }
 
 void ResetWindows(RECT screen) {
+  GeometryChanged();
   WindowTable& windows = Table();
   windows = WindowTable{};
   auto desktop = std::make_unique<Window>();

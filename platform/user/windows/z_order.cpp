@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/user/windows/geometry.h"
+
 namespace user {
 namespace {
 
@@ -22,6 +24,7 @@ std::size_t BandStart(const Window& window) {
 }
 
 void InsertAt(Window& window, std::size_t index) {
+  GeometryChanged();
   auto& siblings = Siblings(window);
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
                   &window);
@@ -44,6 +47,7 @@ void RaiseOwned(Window& window) {
     auto& siblings = Siblings(window);
     const auto at = std::find(siblings.begin(), siblings.end(), &window);
     siblings.insert(at, *it);
+    GeometryChanged();
   }
   for (Window* child : owned) {
     RaiseOwned(*child);
@@ -62,10 +66,12 @@ void InsertNewWindow(Window& window) {
     InsertAt(window, BandStart(window));
   } else {
     Siblings(window).push_back(&window);
+    GeometryChanged();
   }
 }
 
 void Unlink(Window& window) {
+  GeometryChanged();
   auto& siblings = Siblings(window);
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &window), siblings.end());
 }
@@ -99,6 +105,7 @@ void PlaceBelow(Window& window, Window& above) {
   auto& siblings = Siblings(window);
   const auto at = std::find(siblings.begin(), siblings.end(), &above);
   siblings.insert(at == siblings.end() ? at : at + 1, &window);
+  GeometryChanged();
   RaiseOwned(window);
 }
 
@@ -111,6 +118,7 @@ void SetTopmost(Window& window, bool topmost) {
   } else {
     window.exStyle &= ~WS_EX_TOPMOST;
   }
+  GeometryChanged();
   for (Window* sibling : Siblings(window)) {
     if (sibling->owner == &window) {
       SetTopmost(*sibling, topmost);
