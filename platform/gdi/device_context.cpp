@@ -28,6 +28,29 @@ HDC DcTable::Add(DeviceContext dc) {
   return handle;
 }
 
+HDC DcTable::AddWindowDC(HWND owner, POINT origin, const Region& visible) {
+  if (m_released.empty()) {
+    DeviceContext dc = NewDeviceContext(DcKind::Window);
+    dc.owner = owner;
+    dc.origin = origin;
+    visible.CopyRects(dc.visible);
+    return Add(std::move(dc));
+  }
+  Entries::node_type node = std::move(m_released.back());
+  m_released.pop_back();
+  const HDC handle(m_next++);
+  node.key() = handle.value;
+  DeviceContext& dc = node.mapped();
+  dc.kind = DcKind::Window;
+  dc.owner = owner;
+  dc.origin = origin;
+  visible.CopyRects(dc.visible);
+  dc.attributes = FreshAttributes(DcKind::Window);
+  dc.saved.clear();
+  m_dcs.insert(std::move(node));
+  return handle;
+}
+
 DeviceContext* DcTable::Find(HDC handle) {
   const auto it = m_dcs.find(handle.value);
   return it == m_dcs.end() ? nullptr : &it->second;
@@ -42,15 +65,24 @@ bool DcTable::Remove(HDC handle) {
   for (const DcAttributes& saved : it->second.saved) {
     CountDeselected(saved);
   }
-  m_dcs.erase(it);
+  if (it->second.kind == DcKind::Window && m_released.size() < kKeptReleased) {
+    m_released.push_back(m_dcs.extract(it));
+  } else {
+    m_dcs.erase(it);
+  }
   return true;
 }
 
 DeviceContext NewDeviceContext(DcKind kind) {
-  ObjectTable& objects = Objects();
   DeviceContext dc;
   dc.kind = kind;
-  DcAttributes& attributes = dc.attributes;
+  dc.attributes = FreshAttributes(kind);
+  return dc;
+}
+
+DcAttributes FreshAttributes(DcKind kind) {
+  ObjectTable& objects = Objects();
+  DcAttributes attributes;
   attributes.font = HFONT(objects.Stock(SYSTEM_FONT));
   attributes.brush = HBRUSH(objects.Stock(WHITE_BRUSH));
   attributes.pen = objects.Stock(BLACK_PEN);
@@ -58,7 +90,7 @@ DeviceContext NewDeviceContext(DcKind kind) {
     attributes.bitmap = objects.DefaultBitmap();
   }
   CountSelected(attributes);
-  return dc;
+  return attributes;
 }
 
 void CountSelected(const DcAttributes& attributes) {

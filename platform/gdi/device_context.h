@@ -63,13 +63,22 @@ struct Canvas {
 class DcTable {
  public:
   HDC Add(DeviceContext dc);
+  // A window (or screen) DC with a fresh DC's attributes, drawing through
+  // `visible` at `origin`. Made in the storage of a window DC released
+  // before when there is one: a ticker takes its window's DC and releases
+  // it again many times a second. Its handle is a new one all the same.
+  HDC AddWindowDC(HWND owner, POINT origin, const Region& visible);
   DeviceContext* Find(HDC handle);
   // Deselects the DC's objects (current and saved), so they can be deleted.
   bool Remove(HDC handle);
   std::size_t LiveCount() const { return m_dcs.size(); }
 
  private:
-  std::unordered_map<DWORD, DeviceContext> m_dcs;
+  using Entries = std::unordered_map<DWORD, DeviceContext>;
+  static constexpr std::size_t kKeptReleased = 4;
+
+  Entries m_dcs;
+  std::vector<Entries::node_type> m_released;  // window DCs' storage for the next ones
   DWORD m_next = 1;
 };
 
@@ -77,6 +86,8 @@ DcTable& DeviceContexts();
 
 // A DC with the stock defaults of a fresh Windows DC selected.
 DeviceContext NewDeviceContext(DcKind kind);
+// Those defaults, counted as selected.
+DcAttributes FreshAttributes(DcKind kind);
 // Objects in a DC's current or saved attributes count as selected, so none
 // can be deleted from under it.
 void CountSelected(const DcAttributes& attributes);
