@@ -101,7 +101,7 @@ void CountDeselected(const DcAttributes& attributes) {
   ForEachSelected(attributes, [](HGDIOBJ object) { Objects().Deselected(object); });
 }
 
-RECT Hull(const std::vector<RECT>& rects) {
+RECT Hull(std::span<const RECT> rects) {
   RECT hull{};
   for (const RECT& rect : rects) {
     hull = Hull(hull, rect);
@@ -124,7 +124,7 @@ std::optional<Canvas> CanvasOf(const DeviceContext& dc) {
   host::Surface& screen = Screen();
   canvas.view = {screen.Width() > 0 ? screen.Row(0) : nullptr, screen.Width(), screen.Height(),
                  screen.Width()};
-  canvas.screen = true;
+  canvas.screen = &screen;
   canvas.origin = dc.origin;
   const RECT bounds{0, 0, screen.Width(), screen.Height()};
   for (const RECT& rect : dc.visible) {
@@ -137,8 +137,8 @@ std::optional<Canvas> CanvasOf(const DeviceContext& dc) {
 }
 
 void Canvas::Changed(const RECT& deviceRect) const {
-  if (screen) {
-    Screen().MarkDirty({deviceRect.left, deviceRect.top, deviceRect.right, deviceRect.bottom});
+  if (screen != nullptr) {
+    screen->MarkDirty({deviceRect.left, deviceRect.top, deviceRect.right, deviceRect.bottom});
   }
 }
 

@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gdi/clip_rects.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/pixels.h"
 #include "platform/gdi/region.h"
+
+namespace host {
+class Surface;
+}  // namespace host
 
 namespace gdi {
 
@@ -45,9 +51,9 @@ struct DeviceContext {
 struct Canvas {
   PixelView view;
   bool monochrome = false;
-  bool screen = false;
+  host::Surface* screen = nullptr;  // the screen, when drawing on it; not owned
   POINT origin;
-  std::vector<RECT> clip;
+  ClipRects clip;
 
   std::uint32_t DevicePixel(COLORREF color) const {
     return monochrome ? MonoPixelFromColor(color) : PixelFromColor(color);
@@ -112,7 +118,7 @@ inline RECT Hull(const RECT& a, const RECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
-RECT Hull(const std::vector<RECT>& rects);
+RECT Hull(std::span<const RECT> rects);
 
 // Calls `draw` with each part of `deviceRect` inside the canvas's clip, and
 // reports each part as changed.

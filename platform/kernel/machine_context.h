@@ -26,22 +26,13 @@ class MachineContext {
   template <class T, class Tag = T>
   T& Get() {
     // The parts ask for their state on nearly every call: the state found
-    // last is kept, for as long as this context has not been reset since.
+    // last is kept, for as long as this context has not been reset since,
+    // and finding it again is a few instructions where it is asked.
     static Found found;
-    if (found.era == m_era && found.context == this) {
+    if (found.era == m_era && found.context == this) [[likely]] {
       return *static_cast<T*>(found.state);
     }
-    const std::size_t slot = SlotOf<Tag, T>();
-    if (slot >= m_states.size()) {
-      m_states.resize(slot + 1);
-    }
-    if (!m_states[slot]) {
-      m_states[slot] = std::make_unique<State<T>>();
-      m_created.push_back(slot);
-    }
-    T& state = static_cast<State<T>&>(*m_states[slot]).value;
-    found = Found{this, m_era, &state};
-    return state;
+    return Find<T, Tag>(found);
   }
 
   // Destroys every part's state, the newest first (a state may refer to one
@@ -71,6 +62,22 @@ class MachineContext {
     std::uint64_t era = 0;
     void* state = nullptr;
   };
+
+  // The state of a Get that did not find it kept, made when it is not there.
+  template <class T, class Tag>
+  [[gnu::noinline]] T& Find(Found& found) {
+    const std::size_t slot = SlotOf<Tag, T>();
+    if (slot >= m_states.size()) {
+      m_states.resize(slot + 1);
+    }
+    if (!m_states[slot]) {
+      m_states[slot] = std::make_unique<State<T>>();
+      m_created.push_back(slot);
+    }
+    T& state = static_cast<State<T>&>(*m_states[slot]).value;
+    found = Found{this, m_era, &state};
+    return state;
+  }
 
   // Eras are unique in the process, so no context ever matches a state
   // found in another, nor in itself before a reset.
