@@ -279,14 +279,13 @@ CachedLine& FontFace::LineOf(std::string_view text) {
 
 const std::vector<int>& FontFace::PenPositions(std::string_view text) { return LineOf(text).pens; }
 
-const LineMask* FontFace::RepeatedLineMask(std::string_view text) {
-  CachedLine& line = LineOf(text);
+const LineMask* FontFace::RepeatedLineMask(CachedLine& line) {
   if (!line.drawn) {
     line.drawn = true;
     return nullptr;
   }
   if (!line.maskMade) {
-    line.mask = MakeLineMask(*this, text);
+    line.mask = MakeLineMask(*this, line.text);
     line.maskMade = true;
     m_lines.MaskMade(line);
   }

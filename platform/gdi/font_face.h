@@ -59,11 +59,15 @@ class FontFace {
   // ticker measures and draws the same long line again and again. Valid
   // until the face is asked about other texts.
   const std::vector<int>& PenPositions(std::string_view text);
-  // The glyph pixels of `text` as one mask, from the second time the line
-  // is drawn while it is kept (a line drawn once is not worth the mask).
-  // None the first time, and for a line without glyph pixels or too large
-  // to keep.
-  const LineMask* RepeatedLineMask(std::string_view text);
+  // The kept line of `text` (its pens), made when it is not kept: valid
+  // until the face is asked about other texts.
+  CachedLine& LineOf(std::string_view text);
+  // The glyph pixels of a kept line as one mask, from the second time the
+  // line is drawn while it is kept (a line drawn once is not worth the
+  // mask). None the first time, and for a line without glyph pixels or too
+  // large to keep.
+  const LineMask* RepeatedLineMask(CachedLine& line);
+  const LineMask* RepeatedLineMask(std::string_view text) { return RepeatedLineMask(LineOf(text)); }
   // Lines for underline and strike-out: rows from the top of the cell.
   int UnderlineTop() const { return m_underlineTop; }
   int StrikeOutTop() const { return m_strikeOutTop; }
@@ -76,7 +80,6 @@ class FontFace {
 
  private:
   void LoadGlyph(std::uint8_t character);
-  CachedLine& LineOf(std::string_view text);
 
   std::unique_ptr<Face> m_face;
   bool m_embolden = false;

@@ -171,7 +171,8 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
                  const TextRun& run) {
   const TEXTMETRIC& metrics = face.Metrics();
   const DcAttributes& attributes = dc.attributes;
-  const std::vector<int>* pens = run.spacing == nullptr ? &face.PenPositions(run.text) : nullptr;
+  CachedLine* kept = run.spacing == nullptr ? &face.LineOf(run.text) : nullptr;
+  const std::vector<int>* pens = kept != nullptr ? &kept->pens : nullptr;
   int width = 0;
   if (pens != nullptr) {
     width = pens->back();
@@ -181,7 +182,7 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
     }
   }
   const RECT cells{run.x, run.y, run.x + width, run.y + metrics.tmHeight};
-  const LineMask* mask = pens != nullptr ? face.RepeatedLineMask(run.text) : nullptr;
+  const LineMask* mask = kept != nullptr ? face.RepeatedLineMask(*kept) : nullptr;
   const bool opaque = attributes.backgroundMode == OPAQUE;
   // With a mask the cells are filled in the mask's own pass.
   if (opaque && mask == nullptr) {
