@@ -223,6 +223,33 @@ void PaintIconTitle(const Window& window) {
 
 }  // namespace
 
+void PaintCaption(const Window& window) {
+  if (IsDesktop(window) || !IsShown(window)) {
+    return;
+  }
+  if (window.Iconic() && IsTopLevel(window)) {
+    PaintIconTitle(window);
+    return;
+  }
+  const CaptionLayout caption = LayoutCaption(window);
+  if (RectEmpty(caption.bar)) {
+    return;
+  }
+  const POINT origin = WindowOrigin(window);
+  gdi::Region visible = VisibleRegion(window, Area::Frame);
+  visible.Intersect(OffsetRect(caption.bar, origin.x, origin.y));
+  if (visible.Empty()) {
+    return;
+  }
+  // The same bar and text as the whole frame's painting draws there.
+  const HDC dc = gdi::CreateWindowDC(HWND(), origin, visible);
+  const bool active = window.activeFrame;
+  Fill(dc, caption.bar.left, caption.bar.top, caption.bar.right, caption.bar.bottom,
+       active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+  DrawTextIn(dc, caption.bar, window.text, active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
+  DeleteDC(dc);
+}
+
 void PaintFrame(const Window& window, int pressed) {
   if (IsDesktop(window) || !IsShown(window)) {
     return;
