@@ -4,13 +4,14 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
-  libhowardhinnant-date-dev tzdata
+  libsdl2-dev libx11-dev libxext-dev libxrandr-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
+  libabsl-dev tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang clang-tidy clang-format libclang-rt-14-dev xvfb x11-utils x11-apps imagemagick
   dpkg-dev file lintian appstream desktop-file-utils
   openbox xdotool wmctrl
+  xfwm4 xfconf icewm metacity tint2 dbus-daemon x11-xserver-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -68,6 +68,10 @@ struct Canvas {
 
 class DcTable {
  public:
+  DcTable();
+  DcTable(const DcTable&) = delete;
+  DcTable& operator=(const DcTable&) = delete;
+
   HDC Add(DeviceContext dc);
   // A window (or screen) DC with a fresh DC's attributes, drawing through
   // `visible` at `origin`. Made in the storage of a window DC released
@@ -85,7 +89,13 @@ class DcTable {
 
   Entries m_dcs;
   std::vector<Entries::node_type> m_released;  // window DCs' storage for the next ones
-  DWORD m_next = 1;
+  struct NextNumber {
+    DWORD value = 1;
+  };
+  // Never handed out twice, across the machine's resets too: the machine
+  // context keeps it. (A DC in a WPARAM is found again by its low word
+  // among the DCs held out.)
+  DWORD& m_next;
 };
 
 DcTable& DeviceContexts();

@@ -1,7 +1,8 @@
 // The Host: what the emulated machine needs from the world outside it. A
 // clock, a screen to present, input events, the title and icon of the real
 // window, and, for a host that shows each top-level window natively, the
-// list of those windows and the native side's changes to them as input.
+// list of those windows and the native side's changes to them as input,
+// and the monitors and work area of the desktop it shows them on.
 // Implementations: the SDL devices (seamless and one-window) and the
 // headless host of the tests and automation scripts.
 #pragma once
@@ -32,8 +33,19 @@ enum class InputKind {
   WindowMoved,      // the native window was moved or sized to x, y, width, height
   WindowActivated,  // the user brought the native window to the front
   WindowMinimized,
-  WindowRestored,
-  Deactivated,  // the program lost the focus to another program
+  WindowMaximized,  // by the window manager
+  WindowRestored,   // from the taskbar's icon, or the window manager's restore of a maximised one
+  Deactivated,      // the program lost the focus to another program
+  KeysTaken,        // another client (the window manager's own binding) took the keyboard
+  SessionEnd,       // the user's session ends (a signal, a logout): no one is left to answer
+  MonitorsChanged,  // a monitor came, went or changed: Monitors() has the new ones
+};
+
+// A monitor of the user's desktop, in screen pixels.
+struct Monitor {
+  PixelRect rect;
+  bool primary = false;
+  friend bool operator==(const Monitor&, const Monitor&) = default;
 };
 
 struct InputEvent {
@@ -95,6 +107,13 @@ class Host {
   // The part of the screen a maximised window fills: all of it, unless the
   // host's desktop keeps some for its panels.
   virtual PixelRect WorkArea() { return {0, 0, Screen().Width(), Screen().Height()}; }
+  // The monitors the screen covers, the primary one flagged (if none is,
+  // the first counts as primary): one monitor as large as the screen,
+  // unless the host's desktop has several. The work area of one of them
+  // is WorkArea() cut to it.
+  virtual std::vector<Monitor> Monitors() {
+    return {Monitor{{0, 0, Screen().Width(), Screen().Height()}, true}};
+  }
 };
 
 }  // namespace host

@@ -17,9 +17,20 @@ enum class WindowKind {
 
 struct TopLevelWindow {
   std::uint32_t id = 0;  // never 0; the same while the window lives
-  PixelRect rect;        // screen pixels, frame included
+  // Screen pixels, frame included; of a maximised window, the part of it
+  // inside the work area it fills (its frame lies outside).
+  PixelRect rect;
   bool visible = false;
   bool iconic = false;
+  bool zoomed = false;  // maximised
+  // What the user may do with it, so the window manager lets the user do
+  // the same: size it (within minSize and maxSize, frame included),
+  // maximise it, minimise it. A window not sizable keeps the size it has.
+  bool sizable = false;
+  bool maximizable = false;
+  bool minimizable = false;
+  PixelSize minSize;
+  PixelSize maxSize;
   bool topmost = false;
   bool active = false;
   std::uint32_t owner = 0;  // 0: owned by none

@@ -255,6 +255,16 @@ struct CREATESTRUCT {
   LPCSTR lpszClass = nullptr;
   DWORD dwExStyle = 0;
 };
+// WM_GETMINMAXINFO's lParam: the maximised size and place (relative to the
+// work area the window fills) and the least and greatest size the user may
+// size the window to, all frame included, for the window procedure to change.
+struct MINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+};
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 BOOL IsWindowVisible(HWND window);
@@ -371,6 +381,8 @@ inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
 inline constexpr int SM_CXDOUBLECLK = 36;
 inline constexpr int SM_CYDOUBLECLK = 37;
+// Later Windows: nonzero while the user's session ends.
+inline constexpr int SM_SHUTTINGDOWN = 0x2000;
 int GetSystemMetrics(int index);
 
 // ---- Messages and the queue -------------------------------------------------------

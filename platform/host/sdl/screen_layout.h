@@ -12,12 +12,6 @@
 
 namespace host {
 
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
-
 // The smallest emulated screen the program's windows and dialogs fit on.
 inline constexpr PixelSize kMinimumScreen = {640, 480};
 

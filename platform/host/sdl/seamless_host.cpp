@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/host/sdl/monitor_layout.h"
 #include "platform/host/sdl/scaled_copy.h"
 #include "platform/host/sdl/x11_failures.h"
+#include "platform/host/sdl/x11_properties.h"
 #include "platform/kernel/text_encoding.h"
 
 #ifdef TELRA_HAVE_X11
@@ -65,22 +67,28 @@ std::vector<long> RootCardinals(::Display* display, const char* name, long count
   if (property == None) {
     return {};
   }
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0;
-  unsigned long remaining = 0;
-  unsigned char* value = nullptr;
-  std::vector<long> values;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, count, False,
-                         XA_CARDINAL, &type, &format, &items, &remaining, &value) == Success &&
-      value != nullptr && format == 32) {
-    const auto* longs = reinterpret_cast<const long*>(value);
-    values.assign(longs, longs + items);
+  const std::vector<unsigned long> values =
+      WindowProperty32(display, DefaultRootWindow(display), property, XA_CARDINAL, count);
+  return std::vector<long>(values.begin(), values.end());
+}
+
+// Where the window is on the root window now, in display pixels. SDL's own
+// move and size events leave sizes out at times (a maximise under some
+// managers), so the server is asked.
+std::optional<PixelRect> RootGeometry(::Display* display, unsigned long window) {
+  ::Window root = None;
+  ::Window child = None;
+  int x = 0;
+  int y = 0;
+  unsigned int width = 0;
+  unsigned int height = 0;
+  unsigned int border = 0;
+  unsigned int depth = 0;
+  if (XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) == 0 ||
+      XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child) == 0) {
+    return std::nullopt;
   }
-  if (value != nullptr) {
-    XFree(value);
-  }
-  return values;
+  return PixelRect{x, y, x + static_cast<int>(width), y + static_cast<int>(height)};
 }
 
 Bool IsDestroyOf(::Display*, ::XEvent* event, XPointer window) {
@@ -148,6 +156,9 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
     throw LayoutRefused(*refusal);
   }
   m_layout = ChooseLayout(m_displaySize, std::nullopt, scale);
+  m_hints.emplace(m_display);
+  m_displayMonitors.emplace(m_display);
+  m_monitors = ScreenMonitors(m_displayMonitors->Read(), m_layout.scale, m_layout.screen);
   const PixelSize imageSize = {m_layout.screen.width * m_layout.scale,
                                m_layout.screen.height * m_layout.scale};
   m_image = X11Framebuffer::Open(m_anchor.get(), imageSize.width, imageSize.height,
@@ -216,13 +227,11 @@ PixelRect SeamlessHost::WorkArea() {
     return screen;
   }
   const long* area = areas.data() + 4 * index;
-  const int scale = m_layout.scale;
-  // Whole screen pixels inside the area.
-  const auto left = static_cast<int>((area[0] + scale - 1) / scale);
-  const auto top = static_cast<int>((area[1] + scale - 1) / scale);
-  const auto right = static_cast<int>((area[0] + area[2]) / scale);
-  const auto bottom = static_cast<int>((area[1] + area[3]) / scale);
-  const PixelRect work = Intersect({left, top, right, bottom}, screen);
+  const PixelRect work = Intersect(
+      ScreenPixelsInside({static_cast<int>(area[0]), static_cast<int>(area[1]),
+                          static_cast<int>(area[0] + area[2]), static_cast<int>(area[1] + area[3])},
+                         m_layout.scale),
+      screen);
   return work.Empty() ? screen : work;
 }
 
@@ -270,6 +279,9 @@ SeamlessHost::Native& SeamlessHost::Create(const TopLevelWindow& window) {
   if (window.kind == WindowKind::PopupMenu) {
     flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
   } else {
+    // Sizable for SDL, so that SDL leaves the size hints alone: the window
+    // manager hears of them from HintManager.
+    flags |= SDL_WINDOW_RESIZABLE;
     flags |= window.owner != 0 ? SDL_WINDOW_SKIP_TASKBAR : 0;
     flags |= window.topmost ? SDL_WINDOW_ALWAYS_ON_TOP : 0;
   }
@@ -345,7 +357,11 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     SDL_SetWindowAlwaysOnTop(sdl, window.topmost ? SDL_TRUE : SDL_FALSE);
   }
   if (!window.iconic) {
-    Place(native, Scaled(AtLeastOnePixel(window.rect), m_layout.scale));
+    const PixelRect place = Scaled(AtLeastOnePixel(window.rect), m_layout.scale);
+    if (window.kind == WindowKind::Normal) {
+      HintManager(native, window, place);
+    }
+    Place(native, place);
   }
   if (!native.mapped) {
     if (!window.active) {
@@ -371,6 +387,41 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     m_focusWanted = window.id;
   }
   native.shown = window;
+}
+
+void SeamlessHost::HintManager(Native& native, const TopLevelWindow& window, PixelRect place) {
+  const ManagerHints hints = HintsFor(window, place, m_layout.scale);
+  if (hints != native.hints) {
+    m_hints->Set(native.xWindow, hints);
+    native.hints = hints;
+  }
+  // Asked before the window is placed, so the manager keeps the place it
+  // had as the one to restore to.
+  if (const std::optional<bool> maximized = native.maximized.Ask(window.zoomed)) {
+    m_hints->AskMaximized(native.xWindow, *maximized, native.mapped);
+  }
+}
+
+void SeamlessHost::ManagerStateChanged(Native& native, std::deque<InputEvent>& out) {
+  const std::optional<InputKind> change = native.maximized.Observe(
+      m_hints->IsMaximized(native.xWindow), native.shown.zoomed, native.shown.iconic);
+  if (change) {
+    InputEvent event;
+    event.kind = *change;
+    event.window = native.shown.id;
+    out.push_back(event);
+  }
+}
+
+void SeamlessHost::MonitorsNoticed(std::deque<InputEvent>& out) {
+  std::vector<Monitor> monitors =
+      ScreenMonitors(m_displayMonitors->Read(), m_layout.scale, m_layout.screen);
+  if (monitors != m_monitors) {
+    m_monitors = std::move(monitors);
+    InputEvent changed;
+    changed.kind = InputKind::MonitorsChanged;
+    out.push_back(changed);
+  }
 }
 
 void SeamlessHost::Restack(bool all) {
@@ -563,6 +614,20 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
     case DestroyNotify:
       Destroyed(event.xdestroywindow.window, out);
       break;
+    case ConfigureNotify:
+      if (Native* native = ByXWindow(event.xconfigure.window); native && !native->destroyed) {
+        if (const auto actual = RootGeometry(XDisplayOf(m_display), native->xWindow)) {
+          NativeChanged(*native, *actual, out);
+        }
+      }
+      break;
+    case PropertyNotify:
+      if (Native* native = ByXWindow(event.xproperty.window);
+          native != nullptr && !native->destroyed &&
+          m_hints->IsStateProperty(event.xproperty.atom)) {
+        ManagerStateChanged(*native, out);
+      }
+      break;
     case EnterNotify:
     case LeaveNotify:
       // SDL lets go of every pointer grab whenever it settles a focus
@@ -590,12 +655,23 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
       }
       break;
     case FocusOut:
-      if (event.xfocus.mode != NotifyGrab && event.xfocus.mode != NotifyUngrab &&
-          event.xfocus.detail != NotifyInferior && ByXWindow(event.xfocus.window) != nullptr) {
+      if (ByXWindow(event.xfocus.window) == nullptr) {
+        break;
+      }
+      if (event.xfocus.mode == NotifyGrab) {
+        // A key binding of the manager's (Alt+Space, Alt+Tab) grabbed the
+        // keyboard: the keys held here were not pressed alone.
+        InputEvent taken;
+        taken.kind = InputKind::KeysTaken;
+        out.push_back(taken);
+      } else if (event.xfocus.mode != NotifyUngrab && event.xfocus.detail != NotifyInferior) {
         m_focusLeaving = true;
       }
       break;
     default:
+      if (m_displayMonitors->TakeNotice(&event)) {
+        MonitorsNoticed(out);
+      }
       break;
   }
 }
@@ -621,11 +697,18 @@ void SeamlessHost::NativeChanged(Native& native, PixelRect actual, std::deque<In
     native.asked.erase(native.asked.begin(), confirmed + 1);
     return;
   }
+  if (native.asked.empty() && actual == native.placed) {
+    return;  // one more notice of what is known
+  }
   native.asked.clear();
   native.placed = actual;
   if (native.shown.iconic || native.destroyed) {
     return;
   }
+  // A maximise or restore by the manager comes with its own move and size,
+  // before or after its change of state: the state goes first, so the
+  // emulated window keeps the place it is restored to.
+  ManagerStateChanged(native, out);
   const int scale = m_layout.scale;
   InputEvent moved;
   moved.kind = InputKind::WindowMoved;
@@ -642,23 +725,9 @@ void SeamlessHost::WindowEvent(const SDL_Event& event, std::deque<InputEvent>& o
   if (native == nullptr || native->destroyed) {
     return;
   }
-  const PixelRect placed = native->placed;
   InputEvent report;
   report.window = native->shown.id;
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_MOVED:
-      NativeChanged(
-          *native,
-          {event.window.data1, event.window.data2, event.window.data1 + placed.right - placed.left,
-           event.window.data2 + placed.bottom - placed.top},
-          out);
-      break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      NativeChanged(*native,
-                    {placed.left, placed.top, placed.left + event.window.data1,
-                     placed.top + event.window.data2},
-                    out);
-      break;
     case SDL_WINDOWEVENT_MINIMIZED:
       native->iconic = true;
       if (!native->shown.iconic) {
@@ -696,9 +765,10 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
       WindowEvent(event, out);
       break;
     case SDL_QUIT: {
-      InputEvent close;
-      close.kind = InputKind::CloseRequest;
-      out.push_back(close);
+      // SIGTERM, SIGINT, a hang-up: the session ends, no user to ask.
+      InputEvent end;
+      end.kind = InputKind::SessionEnd;
+      out.push_back(end);
       break;
     }
     case SDL_MOUSEMOTION:

@@ -24,9 +24,13 @@
 
 #include "platform/host/sdl/icon_surface.h"
 #include "platform/host/sdl/input_translator.h"
+#include "platform/host/sdl/manager_hints.h"
+#include "platform/host/sdl/maximize_sync.h"
 #include "platform/host/sdl/screen_layout.h"
 #include "platform/host/sdl/sdl_device.h"
 #include "platform/host/sdl/x11_framebuffer.h"
+#include "platform/host/sdl/x11_monitors.h"
+#include "platform/host/sdl/x11_window_hints.h"
 
 namespace host {
 
@@ -50,6 +54,7 @@ class SeamlessHost final : public SdlDevice {
   void SetIcon(int width, int height, const std::uint32_t* pixels) override;
   void ShowWindows(const std::vector<TopLevelWindow>& windows) override;
   PixelRect WorkArea() override;
+  std::vector<Monitor> Monitors() override { return m_monitors; }
   void MoveCursorTo(int x, int y) override;
 
  private:
@@ -69,6 +74,8 @@ class SeamlessHost final : public SdlDevice {
     bool iconic = false;     // as the native side has it
     bool destroyed = false;  // by someone else: never touched again
     bool putWhole = false;
+    ManagerHints hints;  // as last given to the window manager
+    MaximizeSync maximized;
   };
 
   void Present() override;
@@ -89,6 +96,13 @@ class SeamlessHost final : public SdlDevice {
   // Lets the native window go, also one destroyed from outside.
   void Forget(Native& native);
   void NativeChanged(Native& native, PixelRect actual, std::deque<InputEvent>& out);
+  // Tells the window manager what the user may do with the window, and
+  // asks it for the window's maximised state when the emulated side changed it.
+  void HintManager(Native& native, const TopLevelWindow& window, PixelRect place);
+  // Passes on the manager's maximise or restore of the native window.
+  void ManagerStateChanged(Native& native, std::deque<InputEvent>& out);
+  // Reads the monitors again after RandR's notice; tells the machine when they changed.
+  void MonitorsNoticed(std::deque<InputEvent>& out);
   void Mouse(InputKind kind, int rootX, int rootY, MouseButton button, std::deque<InputEvent>& out);
   // Puts a rectangle of the screen into the window's part of it.
   void Put(Native& native, PixelRect rect);
@@ -103,6 +117,9 @@ class SeamlessHost final : public SdlDevice {
   PixelSize m_displaySize;
   ScreenLayout m_layout;
   std::unique_ptr<X11Framebuffer> m_image;  // the screen, scaled when the scale is not 1
+  std::optional<X11WindowHints> m_hints;
+  std::optional<X11Monitors> m_displayMonitors;
+  std::vector<Monitor> m_monitors;  // screen pixels
   Surface m_screen;
   InputTranslator m_input;
   std::map<std::uint32_t, Native> m_natives;  // by TopLevelWindow::id

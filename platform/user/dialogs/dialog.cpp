@@ -10,6 +10,7 @@
 #include "platform/user/dialogs/dialog_control.h"
 #include "platform/user/dialogs/dialog_paint.h"
 #include "platform/user/dialogs/dialog_state.h"
+#include "platform/user/windows/monitors.h"
 
 namespace user {
 
@@ -64,7 +65,9 @@ void TrimSystemMenu(HWND dialog) {
   }
 }
 
-// Puts a window of `size` (client) with its frame at `position`, kept on the screen.
+// Puts a window of `size` (client) with its frame at `position`, kept on
+// the screen; a dialog that centres itself is centred in the work area of
+// its owner's monitor (with no owner, of the pointer's).
 void PlaceDialog(HWND dialog, const DialogLayout& layout, HWND owner) {
   RECT window;
   RECT client;
@@ -72,15 +75,16 @@ void PlaceDialog(HWND dialog, const DialogLayout& layout, HWND owner) {
   GetClientRect(dialog, &client);
   const int width = layout.client.cx + (window.right - window.left) - (client.right - client.left);
   const int height = layout.client.cy + (window.bottom - window.top) - (client.bottom - client.top);
-  const host::Surface& screen = gdi::Screen();
   POINT position = layout.position;
   if (layout.centred) {
-    position = POINT{(screen.Width() - width) / 2, (screen.Height() - height) / 2};
-  } else if (owner) {
-    ClientToScreen(owner, &position);
+    const RECT centred = CentredIn(MonitorForOwned(owner).work, width, height);
+    position = POINT{centred.left, centred.top};
+  } else {
+    if (owner) ClientToScreen(owner, &position);
+    const host::Surface& screen = gdi::Screen();
+    position.x = std::clamp(position.x, 0, std::max(0, screen.Width() - width));
+    position.y = std::clamp(position.y, 0, std::max(0, screen.Height() - height));
   }
-  position.x = std::clamp(position.x, 0, std::max(0, screen.Width() - width));
-  position.y = std::clamp(position.y, 0, std::max(0, screen.Height() - height));
   MoveWindow(dialog, position.x, position.y, width, height, FALSE);
 }
 

@@ -35,7 +35,7 @@ struct DialogLayout {
   std::string caption;
   DWORD style = 0;
   POINT position;        // of the window, in the owner's client pixels (screen without owner)
-  bool centred = false;  // centred on the screen instead
+  bool centred = false;  // centred on the owner's monitor (or the pointer's) instead
   SIZE client;
   LOGFONT font;  // used when `hasFont`
   bool hasFont = false;

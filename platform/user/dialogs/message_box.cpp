@@ -1,15 +1,15 @@
-// MessageBox: a dialog laid out from its text and buttons, centred on the
-// screen and run modally on the common queue, so timers keep running.
+// MessageBox: a dialog laid out from its text and buttons, centred on its
+// owner's monitor and run modally on the common queue, so timers keep running.
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/gdi/screen.h"
 #include "platform/kernel/machine_context.h"
 #include "platform/user/controls/static_control_text.h"
 #include "platform/user/dialogs/dialog.h"
 #include "platform/user/dialogs/dialog_paint.h"
 #include "platform/user/dialogs/dialog_state.h"
 #include "platform/user/dialogs/message_box_layout.h"
+#include "platform/user/windows/monitors.h"
 
 namespace user {
 
@@ -23,6 +23,12 @@ struct MessageBoxAnswers {
   int escapeId = 0;
   int defaultId = IDOK;
 };
+
+// Long texts wrap to fit the monitor the box goes to.
+int MonitorWidth(HWND owner) {
+  const RECT monitor = MonitorForOwned(owner).monitor;
+  return monitor.right - monitor.left;
+}
 
 struct OpenBoxesTag;
 std::unordered_map<DWORD, const MessageBoxAnswers*>& OpenBoxes() {
@@ -77,7 +83,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   const HDC dc = GetDC(HWND());
   const TextMeasure measure = [dc](std::string_view part) { return TextWidth(dc, part); };
   const std::vector<TextLine> lines =
-      WrapText(message, MessageTextWidthLimit(gdi::Screen().Width()), measure);
+      WrapText(message, MessageTextWidthLimit(MonitorWidth(owner)), measure);
   const SIZE textSize{WidestLine(message, lines, measure),
                       static_cast<int>(lines.size()) * FontHeight(dc)};
   const int captionWidth = TextWidth(dc, title);

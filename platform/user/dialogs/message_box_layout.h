@@ -1,7 +1,7 @@
 // What a message box shows and where: its buttons from the MB_ type, and
 // the placement of the wrapped text and the button row in the client area,
 // sized to the text and the caption. Pixels, from the System font's base
-// units; the box itself is centred on the screen by the caller.
+// units; the box itself is centred on its monitor by the caller.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The Task List: a popup of its own, owned by no program window, centred on
-// the screen and above the topmost windows. It closes when it loses the
+// the pointer's monitor and above the topmost windows. It closes when it loses the
 // activation, as 3.1's does, and acts on the window chosen only after it
 // has gone, so that window takes the activation from nothing in the way.
 #include "platform/user/dialogs/task_list.h"

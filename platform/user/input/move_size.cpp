@@ -9,7 +9,9 @@
 #include "platform/user/painting/frame.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/metrics.h"
+#include "platform/user/windows/min_max_info.h"
 #include "platform/user/windows/modal_loop.h"
+#include "platform/user/windows/monitors.h"
 
 namespace user {
 namespace {
@@ -49,24 +51,28 @@ HCURSOR CursorForEdges(const Edges& edges) {
   return CursorForHit(edges.left || edges.right ? HTLEFT : HTTOP);
 }
 
-// The window rectangle after dragging `edges` by (dx, dy), kept no smaller
-// than the least size Windows allows.
-RECT Dragged(const RECT& start, const Edges& edges, bool move, int dx, int dy) {
+// The window rectangle after dragging `edges` by (dx, dy), kept within the
+// least and greatest size the window gives.
+RECT Dragged(const RECT& start, const Edges& edges, bool move, int dx, int dy,
+             const MINMAXINFO& limits) {
   if (move) {
     return OffsetRect(start, dx, dy);
   }
+  const POINT least = limits.ptMinTrackSize;
+  const POINT most{std::max(limits.ptMaxTrackSize.x, least.x),
+                   std::max(limits.ptMaxTrackSize.y, least.y)};
   RECT rect = start;
   if (edges.left) {
-    rect.left = std::min(start.left + dx, start.right - kMinTrackWidth);
+    rect.left = std::clamp(start.left + dx, start.right - most.x, start.right - least.x);
   }
   if (edges.right) {
-    rect.right = std::max(start.right + dx, start.left + kMinTrackWidth);
+    rect.right = std::clamp(start.right + dx, start.left + least.x, start.left + most.x);
   }
   if (edges.top) {
-    rect.top = std::min(start.top + dy, start.bottom - kMinTrackHeight);
+    rect.top = std::clamp(start.top + dy, start.bottom - most.y, start.bottom - least.y);
   }
   if (edges.bottom) {
-    rect.bottom = std::max(start.bottom + dy, start.top + kMinTrackHeight);
+    rect.bottom = std::clamp(start.bottom + dy, start.top + least.y, start.top + most.y);
   }
   return rect;
 }
@@ -104,6 +110,10 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
   if (window.Zoomed() || (!move && (window.Iconic() || (window.style & WS_THICKFRAME) == 0))) {
     return false;
   }
+  const MINMAXINFO limits = AskMinMaxInfo(window, MonitorOfWindow(window).work);
+  if (LookUp(handle) == nullptr) {
+    return false;
+  }
   const RECT start = window.rect;
   Edges edges = EdgesOf(command, hit);
   // The drag so far: the pointer's offset from where it was put (by the
@@ -128,7 +138,7 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
           const POINT now = CursorPoint();
           keyDx = now.x - anchor.x;
           keyDy = now.y - anchor.y;
-          const RECT rect = Dragged(start, edges, move, keyDx, keyDy);
+          const RECT rect = Dragged(start, edges, move, keyDx, keyDy, limits);
           changed = changed || rect != start;
           Apply(handle, rect);
         }
@@ -169,7 +179,7 @@ bool RunMoveSize(Window& window, WPARAM command, int hit, bool byMouse) {
             }
             (horizontal ? keyDx : keyDy) += sign * kKeyStep;
             if (!byMouse) putPointer();
-            const RECT rect = Dragged(start, edges, move, keyDx, keyDy);
+            const RECT rect = Dragged(start, edges, move, keyDx, keyDy, limits);
             changed = changed || rect != start;
             Apply(handle, rect);
             return true;

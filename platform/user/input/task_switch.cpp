@@ -19,6 +19,7 @@
 #include "platform/user/windows/arrangement.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/metrics.h"
+#include "platform/user/windows/monitors.h"
 #include "platform/user/windows/window_class.h"
 #include "platform/user/windows/z_order.h"
 
@@ -108,20 +109,18 @@ LRESULT SwitchBoxProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProc(handle, message, wParam, lParam);
 }
 
-// Centred on the screen, as wide as the caption needs (within the screen).
+// Centred on the pointer's monitor, as wide as the caption needs (within
+// the monitor's work area).
 RECT BoxRect(HWND shown) {
   const HDC dc = GetDC(HWND());
   const std::string caption = CaptionOf(shown);
   const int textWidth =
       LOWORD(GetTextExtent(dc, caption.c_str(), static_cast<int>(caption.size())));
   ReleaseDC(HWND(), dc);
-  const host::Surface& screen = gdi::Screen();
+  const RECT area = MonitorAt(CursorPoint()).work;
   const int width =
-      std::min(screen.Width(), std::max(kBoxMinWidth, textWidth + kIcon + 3 * kBoxPadding));
-  const int height = kIcon + 2 * kBoxPadding;
-  const int left = (screen.Width() - width) / 2;
-  const int top = (screen.Height() - height) / 2;
-  return RECT{left, top, left + width, top + height};
+      std::min(area.right - area.left, std::max(kBoxMinWidth, textWidth + kIcon + 3 * kBoxPadding));
+  return CentredIn(area, width, kIcon + 2 * kBoxPadding);
 }
 
 void ShowBox() {

@@ -18,6 +18,10 @@ FrameKind FrameOf(const Window& window) {
   if (window.Iconic() && IsTopLevel(window)) {
     return FrameKind::None;
   }
+  return FrameOfSized(window);
+}
+
+FrameKind FrameOfSized(const Window& window) {
   if ((window.style & WS_THICKFRAME) != 0) {
     return FrameKind::Thick;
   }
@@ -306,6 +310,7 @@ void PaintFrame(const Window& window, int pressed) {
     if (!RectEmpty(caption.systemMenuBox)) {
       const RECT& box = caption.systemMenuBox;
       DrawSystemMenuBox(dc, box, kind == FrameKind::Dialog);
+      if (window.systemMenuBoxSelected) InvertRect(dc, &box);
       Fill(dc, box.right, box.top, box.right + 1, box.bottom, COLOR_WINDOWFRAME);
     }
     for (const int hit : {HTMINBUTTON, HTMAXBUTTON}) {
@@ -317,6 +322,12 @@ void PaintFrame(const Window& window, int pressed) {
     }
   }
   DeleteDC(dc);
+}
+
+void SelectSystemMenuBox(Window& window, bool selected) {
+  if (window.systemMenuBoxSelected == selected) return;
+  window.systemMenuBoxSelected = selected;
+  PaintFrame(window);
 }
 
 }  // namespace user

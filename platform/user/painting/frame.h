@@ -12,6 +12,8 @@ namespace user {
 enum class FrameKind { None, Border, Dialog, Thick };
 
 FrameKind FrameOf(const Window& window);
+// The frame a window has at its size, also while it is an icon.
+FrameKind FrameOfSized(const Window& window);
 int FrameThickness(FrameKind kind);
 bool HasCaption(const Window& window);
 
@@ -37,5 +39,9 @@ void PaintFrame(const Window& window, int pressed = HTNOWHERE);
 // Redraws the caption's text bar only, as a new caption text needs: a
 // clock's caption changes every second.
 void PaintCaption(const Window& window);
+
+// Shows the control-menu box selected (inverted, while its menu is open or
+// the keyboard's menu mode is on) or plain again.
+void SelectSystemMenuBox(Window& window, bool selected);
 
 }  // namespace user

@@ -9,6 +9,7 @@
 
 #include "platform/user/tests/dialog_targets.h"
 #include "platform/user/tests/dialog_test_dialog.h"
+#include "platform/user/tests/settle.h"
 #include "platform/user/user.h"
 #include "platform/user/window_system.h"
 #include "testing/machine.h"
@@ -60,15 +61,7 @@ class NativeWindowsTest : public ::testing::Test {
 
   // Runs the program's loop over the steps given, and on until the host
   // has heard of what they did.
-  void Settle() {
-    m_machine.Wait(1);
-    m_machine.Then([] { PostQuitMessage(0); });
-    MSG message;
-    while (GetMessage(&message, HWND(), 0, 0)) {
-      TranslateMessage(&message);
-      DispatchMessage(&message);
-    }
-  }
+  void Settle() { testing::Settle(m_machine); }
 
   const host::TopLevelWindow* Reported(HWND window) {
     for (const host::TopLevelWindow& reported : m_machine.Host().Windows()) {

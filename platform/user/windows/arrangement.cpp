@@ -7,7 +7,7 @@
 
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/metrics.h"
-#include "platform/user/windows/native_windows.h"
+#include "platform/user/windows/monitors.h"
 
 namespace user {
 namespace {

@@ -1,15 +1,19 @@
 // Reporting the top-level windows to the host and applying the native
-// side's changes to them.
+// side's changes to them: the window manager's moves, sizes, maximise and
+// restore as the user's own, a monitor gone as later Windows takes it.
 #include "platform/user/windows/native_windows.h"
 
+#include <tuple>
 #include <vector>
 
-#include "platform/gdi/screen.h"
 #include "platform/kernel/machine_context.h"
 #include "platform/user/input/input.h"
 #include "platform/user/window_system.h"
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/close_request.h"
+#include "platform/user/windows/min_max_info.h"
+#include "platform/user/windows/monitors.h"
+#include "platform/user/windows/placement.h"
 #include "platform/user/windows/text_compare.h"
 #include "platform/user/windows/window.h"
 
@@ -39,15 +43,41 @@ std::uint32_t OwnerOf(const Window& window) {
   return window.owner != nullptr ? window.owner->handle.value : 0;
 }
 
-// Compared in place, since the windows rarely change between two waits and
-// a copy of each caption every time would cost more than the rest. The
-// kind follows from the class, which a window keeps for its life.
+host::PixelSize PixelSizeOf(const SIZE& size) { return {size.cx, size.cy}; }
+
+// All that is told of a window but its caption and its kind, which follows
+// from the class, kept for the window's life; `active` is the active window.
+host::TopLevelWindow Shape(const Window& window, const Window* active) {
+  host::TopLevelWindow native;
+  native.id = window.handle.value;
+  native.rect = PixelRectOf(ShownPart(window));
+  native.visible = window.Visible();
+  native.iconic = window.Iconic();
+  native.zoomed = window.Zoomed();
+  native.sizable = (window.style & WS_THICKFRAME) != 0;
+  native.maximizable = (window.style & WS_MAXIMIZEBOX) != 0;
+  native.minimizable = (window.style & WS_MINIMIZEBOX) != 0;
+  native.minSize = PixelSizeOf(window.minTrackSize);
+  native.maxSize = PixelSizeOf(window.maxTrackSize);
+  native.topmost = (window.exStyle & WS_EX_TOPMOST) != 0;
+  native.active = active == &window;
+  native.owner = OwnerOf(window);
+  return native;
+}
+
+// The captions are compared in place, since the windows rarely change
+// between two waits and a copy of each caption every time would cost more
+// than the rest.
 bool Unchanged(const Window& window, const Window* active, const host::TopLevelWindow& reported) {
-  return reported.id == window.handle.value && reported.rect == PixelRectOf(window.rect) &&
-         reported.visible == window.Visible() && reported.iconic == window.Iconic() &&
-         reported.topmost == ((window.exStyle & WS_EX_TOPMOST) != 0) &&
-         reported.active == (active == &window) && reported.owner == OwnerOf(window) &&
-         reported.caption == window.text;
+  if (reported.caption != window.text) {
+    return false;
+  }
+  const host::TopLevelWindow now = Shape(window, active);
+  const auto fields = [](const host::TopLevelWindow& w) {
+    return std::tie(w.id, w.rect, w.visible, w.iconic, w.zoomed, w.sizable, w.maximizable,
+                    w.minimizable, w.minSize, w.maxSize, w.topmost, w.active, w.owner);
+  };
+  return fields(now) == fields(reported);
 }
 
 bool AllUnchanged() {
@@ -66,14 +96,7 @@ bool AllUnchanged() {
 }
 
 host::TopLevelWindow Describe(const Window& window) {
-  host::TopLevelWindow native;
-  native.id = window.handle.value;
-  native.rect = PixelRectOf(window.rect);
-  native.visible = window.Visible();
-  native.iconic = window.Iconic();
-  native.topmost = (window.exStyle & WS_EX_TOPMOST) != 0;
-  native.active = ActiveWindow() == &window;
-  native.owner = OwnerOf(window);
+  host::TopLevelWindow native = Shape(window, ActiveWindow());
   native.caption = window.text;
   native.kind = KindOf(window);
   return native;
@@ -94,6 +117,39 @@ void Close(const host::InputEvent& event) {
   }
   // As the window's own Close: Cancel for a dialog, the Escape answer for a box.
   PostMessage(window->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// The native side has the window at `rect`, which the window system did not
+// take: the host is told again where it is.
+void NativeSideHas(HWND handle, const RECT& rect) {
+  for (host::TopLevelWindow& reported : LastReported()) {
+    if (reported.id == handle.value) {
+      reported.rect = PixelRectOf(rect);
+    }
+  }
+}
+
+// The window manager's move or size, as a SetWindowPos of the user's,
+// within the window's own least and greatest size. A maximised window
+// stays maximised, in the area the manager keeps it in (another monitor,
+// say).
+void MovedByManager(Window& window, const host::InputEvent& event) {
+  const RECT given{event.x, event.y, event.x + event.width, event.y + event.height};
+  if (window.Iconic() || given == ShownPart(window)) {
+    return;
+  }
+  const HWND handle = window.handle;
+  if (window.Zoomed()) {
+    MaximizeInto(window, given, false);
+  } else {
+    const MINMAXINFO info = AskMinMaxInfo(window, MonitorOf(given).work);
+    const SIZE size = TrackedSize(info, SIZE{event.width, event.height});
+    SetWindowPos(handle, HWND(), given.left, given.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (const Window* live = LookUp(handle); live != nullptr && ShownPart(*live) != given) {
+    NativeSideHas(handle, given);
+  }
 }
 
 void Activate(Window& window) {
@@ -123,6 +179,10 @@ void HandleNativeWindowEvent(const host::InputEvent& event) {
     Close(event);
     return;
   }
+  if (event.kind == host::InputKind::MonitorsChanged) {
+    MoveWindowsOntoMonitors();
+    return;
+  }
   if (event.kind == host::InputKind::Deactivated) {
     // Windows ends menus and dropped lists when their program is left.
     if (const HWND capture = GetCapture()) {
@@ -136,12 +196,7 @@ void HandleNativeWindowEvent(const host::InputEvent& event) {
   }
   switch (event.kind) {
     case host::InputKind::WindowMoved:
-      if (!window->Iconic() && (event.x != window->rect.left || event.y != window->rect.top ||
-                                event.width != window->rect.right - window->rect.left ||
-                                event.height != window->rect.bottom - window->rect.top)) {
-        SetWindowPos(window->handle, HWND(), event.x, event.y, event.width, event.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-      }
+      MovedByManager(*window, event);
       break;
     case host::InputKind::WindowActivated:
       Activate(*window);
@@ -151,23 +206,19 @@ void HandleNativeWindowEvent(const host::InputEvent& event) {
         SendMessage(window->handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
       }
       break;
+    case host::InputKind::WindowMaximized:
+      if (!window->Zoomed()) {
+        SendMessage(window->handle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+      }
+      break;
     case host::InputKind::WindowRestored:
-      if (window->Iconic()) {
+      if (window->Iconic() || window->Zoomed()) {
         SendMessage(window->handle, WM_SYSCOMMAND, SC_RESTORE, 0);
       }
       break;
     default:
       break;
   }
-}
-
-RECT WorkArea() {
-  if (host::Host* host = AttachedHost()) {
-    const host::PixelRect area = host->WorkArea();
-    return RECT{area.left, area.top, area.right, area.bottom};
-  }
-  const host::Surface& screen = gdi::Screen();
-  return RECT{0, 0, screen.Width(), screen.Height()};
 }
 
 }  // namespace user

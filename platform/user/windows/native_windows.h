@@ -2,8 +2,7 @@
 // native window: the list of top-level windows it is told before each wait,
 // what the native side changed (a move by the window manager, activation,
 // iconify and restore from a taskbar, a close request, the program losing
-// the focus) applied to the emulated windows, and the work area maximised
-// windows fill.
+// the focus, a monitor unplugged) applied to the emulated windows.
 #pragma once
 
 #include "platform/host/host.h"
@@ -15,7 +14,5 @@ namespace user {
 // from what it was told last.
 void ReportWindowsToHost();
 void HandleNativeWindowEvent(const host::InputEvent& event);
-// The screen rectangle a maximised window fills (its frame lies outside).
-RECT WorkArea();
 
 }  // namespace user

@@ -12,9 +12,18 @@ namespace user {
 // tells it. The caller holds an ExposeScope.
 void PlaceWindow(Window& window, const RECT& rect);
 void Minimize(Window& window, bool activate);
+// Maximises onto the monitor that holds the most of the window (of a
+// minimised one, of the place it goes back to).
 void Maximize(Window& window, bool activate);
+// Maximises into `workArea`, as the window's WM_GETMINMAXINFO answer says.
+void MaximizeInto(Window& window, const RECT& workArea, bool activate);
 void Restore(Window& window, bool activate);
 void SetShown(Window& window, bool shown);
+
+// What a native window shows of a window: all of it, but of a maximised
+// top-level window only the part inside the work area it fills, so its
+// frame stays off the screen as on Windows.
+RECT ShownPart(const Window& window);
 
 // A client size as WM_SIZE reports it.
 LPARAM ClientSizeParam(const Window& window);

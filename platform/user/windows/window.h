@@ -30,8 +30,11 @@ struct Window {
   RECT client;                    // the client area, in the same coordinates
   RECT normalRect;                // where a minimised or maximised window goes back to
   bool normalRectValid = false;
-  bool restoreMaximized = false;            // minimised from the maximised state
-  int iconSlot = -1;                        // the place in the row of icons while minimised
+  bool restoreMaximized = false;  // minimised from the maximised state
+  RECT maximizedArea;             // the work area a maximised window fills, its frame outside
+  SIZE minTrackSize;              // the least and greatest size, frame included, as the window
+  SIZE maxTrackSize;              // last answered WM_GETMINMAXINFO
+  int iconSlot = -1;              // the place in the row of icons while minimised
   std::vector<std::string> iconTitleLines;  // the caption wrapped under the icon
   SIZE iconTitleSize;
   WORD id = 0;
@@ -39,7 +42,8 @@ struct Window {
   LONG userData = 0;
   gdi::Region update;  // client coordinates
   bool eraseBackground = false;
-  bool activeFrame = false;  // the caption shows the active colours
+  bool activeFrame = false;            // the caption shows the active colours
+  bool systemMenuBoxSelected = false;  // its menu is open, or the keyboard's menu mode is on
   bool destroying = false;
   HMENU systemMenu;  // the window's own copy; null until asked for
 
@@ -57,6 +61,8 @@ Window& Desktop();
 bool IsDesktop(const Window& window);
 bool IsTopLevel(const Window& window);
 Window& TopLevelOf(Window& window);
+// True when `owner` owns `window`, itself or through a window it owns.
+bool IsOwnedBy(const Window& window, const Window& owner);
 
 HWND AddWindow(std::unique_ptr<Window> window);
 void RemoveWindow(HWND handle);
@@ -65,6 +71,10 @@ std::size_t WindowCount();  // without the desktop
 // Every window in paint order: top-level windows topmost first, each before
 // its children. The walk takes a copy, so the callback may change the tree.
 std::vector<HWND> WindowsInZOrder();
+// The top-level windows, topmost first. A walk that calls out into program
+// code goes by these handles, looking each up as it comes to it: any window
+// may be gone by then.
+std::vector<HWND> TopLevelWindows();
 
 // Tells the host when the main window's caption changes.
 void MainWindowTextChanged(const Window& window);

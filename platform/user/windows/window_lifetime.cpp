@@ -15,6 +15,8 @@
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/message_queue.h"
 #include "platform/user/windows/metrics.h"
+#include "platform/user/windows/min_max_info.h"
+#include "platform/user/windows/monitors.h"
 #include "platform/user/windows/placement.h"
 #include "platform/user/windows/timers.h"
 #include "platform/user/windows/window.h"
@@ -149,6 +151,14 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   }
   if (overlapped && !MainWindow()) {
     SetMainWindow(handle);
+  }
+  // First of all, as on Windows, the window gives its least and greatest
+  // size, which the host passes on to the window manager.
+  if (IsTopLevel(created)) {
+    AskMinMaxInfo(created, MonitorOf(created.rect).work);
+    if (LookUp(handle) == nullptr) {
+      return HWND();
+    }
   }
 
   CREATESTRUCT create;

@@ -87,10 +87,18 @@ class InputTranslatorTest : public ::testing::Test {
         return "activated " + std::to_string(event.window);
       case InputKind::WindowMinimized:
         return "minimized " + std::to_string(event.window);
+      case InputKind::WindowMaximized:
+        return "maximized " + std::to_string(event.window);
       case InputKind::WindowRestored:
         return "restored " + std::to_string(event.window);
       case InputKind::Deactivated:
         return "deactivated";
+      case InputKind::KeysTaken:
+        return "keys taken";
+      case InputKind::SessionEnd:
+        return "session-end";
+      case InputKind::MonitorsChanged:
+        return "monitors changed";
     }
     return "?";
   }
@@ -125,6 +133,18 @@ TEST_F(InputTranslatorTest, AltF4IsTwoKeysDownThenUp) {
   EXPECT_EQ(Taken(), (Lines{"key-down 0x12", "key-down 0x73", "key-up 0x73", "key-up 0x12"}));
 }
 
+TEST_F(InputTranslatorTest, AltAndF10AloneAreTheirKeysWithNoCharacter) {
+  // The way into the menu mode: each press and release as it is, either Alt.
+  Key(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT);
+  Key(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT);
+  Key(SDL_KEYDOWN, SDLK_RALT, SDL_SCANCODE_RALT);
+  Key(SDL_KEYUP, SDLK_RALT, SDL_SCANCODE_RALT);
+  Key(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10);
+  Key(SDL_KEYUP, SDLK_F10, SDL_SCANCODE_F10);
+  EXPECT_EQ(Taken(), (Lines{"key-down 0x12", "key-up 0x12", "key-down 0x12", "key-up 0x12",
+                            "key-down 0x79", "key-up 0x79"}));
+}
+
 TEST_F(InputTranslatorTest, EnterAndCtrlLetterTypeTheirCharacterAfterTheKey) {
   Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN);
   Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN);
@@ -140,7 +160,8 @@ TEST_F(InputTranslatorTest, TypedTextArrivesAsWindows1252Bytes) {
   EXPECT_EQ(Taken(), (Lines{"char 0x61", "char 0xE9", "char 0x80", "char 0x3F"}));
 }
 
-TEST_F(InputTranslatorTest, WindowCloseAndQuitAreCloseRequestsOtherWindowEventsNothing) {
+// SDL's quit comes from SIGTERM, SIGINT and the hang-up: nobody closed a window.
+TEST_F(InputTranslatorTest, WindowCloseIsACloseRequestQuitTheSessionsEndOtherWindowEventsNothing) {
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
   close.window.event = SDL_WINDOWEVENT_CLOSE;
@@ -152,7 +173,7 @@ TEST_F(InputTranslatorTest, WindowCloseAndQuitAreCloseRequestsOtherWindowEventsN
   Feed(close);
   Feed(exposed);
   Feed(quit);
-  EXPECT_EQ(Taken(), (Lines{"close", "close"}));
+  EXPECT_EQ(Taken(), (Lines{"close", "session-end"}));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// Display monitors to screen monitors.
+#include "platform/host/sdl/monitor_layout.h"
+
+#include <algorithm>
+
+namespace host {
+
+PixelRect ScreenPixelsInside(PixelRect display, int scale) {
+  return {FloorDivide(display.left + scale - 1, scale), FloorDivide(display.top + scale - 1, scale),
+          FloorDivide(display.right, scale), FloorDivide(display.bottom, scale)};
+}
+
+std::vector<Monitor> ScreenMonitors(const std::vector<Monitor>& display, int scale,
+                                    PixelSize screen) {
+  std::vector<Monitor> monitors;
+  for (const Monitor& monitor : display) {
+    const PixelRect inside = ScreenPixelsInside(monitor.rect, scale);
+    const PixelRect onScreen = {std::max(inside.left, 0), std::max(inside.top, 0),
+                                std::min(inside.right, screen.width),
+                                std::min(inside.bottom, screen.height)};
+    if (!onScreen.Empty()) {
+      monitors.push_back(Monitor{onScreen, monitor.primary});
+    }
+  }
+  if (monitors.empty()) {
+    return {Monitor{{0, 0, screen.width, screen.height}, true}};
+  }
+  return monitors;
+}
+
+}  // namespace host
