@@ -50,12 +50,11 @@ struct City {
 
 // Any 22 places will do: what counts is a line as long as the clock's.
 constexpr std::array<City, 22> kCities = {{
-    {"Anchorage", -9},  {"Athens", 2},        {"Auckland", 12},  {"Bangkok", 7},
-    {"Beijing", 8},     {"Buenos Aires", -3}, {"Cairo", 2},      {"Chicago", -6},
-    {"Delhi", 5},       {"Denver", -7},       {"Honolulu", -10}, {"Jakarta", 7},
-    {"Lisbon", 0},      {"London", 0},        {"Los Angeles", -8}, {"Mexico City", -6},
-    {"Moscow", 3},      {"New York", -5},     {"Paris", 1},      {"Rio de Janeiro", -3},
-    {"Sydney", 10},     {"Tokyo", 9},
+    {"Anchorage", -9},    {"Athens", 2},  {"Auckland", 12}, {"Bangkok", 7}, {"Beijing", 8},
+    {"Buenos Aires", -3}, {"Cairo", 2},   {"Chicago", -6},  {"Delhi", 5},   {"Denver", -7},
+    {"Honolulu", -10},    {"Jakarta", 7}, {"Lisbon", 0},    {"London", 0},  {"Los Angeles", -8},
+    {"Mexico City", -6},  {"Moscow", 3},  {"New York", -5}, {"Paris", 1},   {"Rio de Janeiro", -3},
+    {"Sydney", 10},       {"Tokyo", 9},
 }};
 
 struct Options {
@@ -79,8 +78,8 @@ bool Parse(int argc, char** argv, Options& options) {
 
 // The line as the clock's ticker has it: "Name Weekday h:mmam", dots, blanks.
 std::string BuildLine(std::time_t now) {
-  static constexpr std::array<const char*, 7> kDays = {
-      "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  static constexpr std::array<const char*, 7> kDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
   std::string line = " ";
   for (const City& city : kCities) {
     const std::time_t there = now + static_cast<std::time_t>(city.offset) * 3600;
@@ -147,9 +146,9 @@ class Glyphs {
     // the image. The cache takes glyphs only while frozen; a few hundred
     // never make it throw any out when it thaws.
     pixman_glyph_cache_freeze(m_cache);
-    m_glyphs[c] = pixman_glyph_cache_insert(m_cache, this, reinterpret_cast<void*>(std::uintptr_t{c}),
-                                            -slot->bitmap_left, slot->bitmap_top - m_ascent,
-                                            image);
+    m_glyphs[c] =
+        pixman_glyph_cache_insert(m_cache, this, reinterpret_cast<void*>(std::uintptr_t{c}),
+                                  -slot->bitmap_left, slot->bitmap_top - m_ascent, image);
     pixman_glyph_cache_thaw(m_cache);
     pixman_image_unref(image);
   }
@@ -306,8 +305,8 @@ int main(int argc, char** argv) {
       if (due[i] <= now) due[i] = now + std::chrono::milliseconds(kIntervals[i]);
     }
     if (stepped) {
-      XShmPutImage(display, window, strip.gc, strip.image, 0, 0, 0, 0,
-                   static_cast<unsigned>(width), kStripHeight, False);
+      XShmPutImage(display, window, strip.gc, strip.image, 0, 0, 0, 0, static_cast<unsigned>(width),
+                   kStripHeight, False);
       XFlush(display);
     }
     now = Clock::now();

@@ -25,8 +25,8 @@ void FillSpan(std::uint32_t* from, std::uint32_t* to, std::uint32_t pixel) {
   }
 }
 
-void DrawGlyph(const Canvas& canvas, const ClipRects& clip, const Glyph& glyph, int left,
-               int top, std::uint32_t pixel) {
+void DrawGlyph(const Canvas& canvas, const ClipRects& clip, const Glyph& glyph, int left, int top,
+               std::uint32_t pixel) {
   const RECT box{left, top, left + glyph.width, top + glyph.height};
   for (const RECT& rect : clip) {
     const RECT piece = IntersectRects(rect, box);
@@ -108,8 +108,8 @@ RECT MaskBox(const LineMask& mask, int left, int top) {
 }
 
 // The whole line at once from its mask, transparent.
-void DrawMask(const Canvas& canvas, const ClipRects& clip, const LineMask& mask,
-              const RECT& box, std::uint32_t pixel) {
+void DrawMask(const Canvas& canvas, const ClipRects& clip, const LineMask& mask, const RECT& box,
+              std::uint32_t pixel) {
   for (const RECT& rect : clip) {
     const RECT piece = IntersectRects(rect, box);
     if (!RectEmpty(piece)) {

@@ -87,12 +87,13 @@ TEST(LineCacheTest, LabelsAndCaptionsBetweenStepsLeaveTheTickersMask) {
   for (int second = 0; second < 120; ++second) {
     // A tick: nine labels measured and drawn, a caption with its seconds.
     for (int label = 0; label < 9; ++label) {
-      const std::string time = std::to_string(label + 1) + ":0" + std::to_string(second / 60) + "PM";
+      const std::string time =
+          std::to_string(label + 1) + ":0" + std::to_string(second / 60) + "PM";
       face->PenPositions(time);
       face->RepeatedLineMask(time);
     }
-    const std::string caption = "Kestrane Telra Clock - Saturday, 3/6/93 12:07:" +
-                                std::to_string(10 + second % 50) + "AM";
+    const std::string caption =
+        "Kestrane Telra Clock - Saturday, 3/6/93 12:07:" + std::to_string(10 + second % 50) + "AM";
     face->PenPositions(caption);
     face->RepeatedLineMask(caption);
     // The ticker's steps up to the next tick find their line as it was.

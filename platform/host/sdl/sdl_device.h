@@ -79,7 +79,7 @@ class SdlDevice : public Host, public ScriptTarget {
   std::optional<EventWait> m_eventWait;
   std::deque<InputEvent> m_pending;
   std::vector<TimerDue> m_timers;  // the machine's, for the next wait
-  std::uint32_t m_lastPump;  // the clock's milliseconds at SDL's last pump
+  std::uint32_t m_lastPump;        // the clock's milliseconds at SDL's last pump
   bool m_firstFramePending;
   std::function<bool()> m_feeder;  // the script's, while it has commands left
   std::optional<std::uint32_t> m_scriptWaitUntil;

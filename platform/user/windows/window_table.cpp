@@ -1,7 +1,7 @@
 // The table of windows and the desktop at its root.
 #include "platform/kernel/machine_context.h"
-#include "platform/user/windows/handle_table.h"
 #include "platform/user/windows/geometry.h"
+#include "platform/user/windows/handle_table.h"
 #include "platform/user/windows/window.h"
 
 namespace user {

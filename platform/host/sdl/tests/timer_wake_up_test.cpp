@@ -39,12 +39,16 @@ TEST(TimerWakeUpTest, WakesAtTheLatestDueMomentWithinEveryTimersLeeway) {
       {"at the end of the first timer's leeway", 100, {{100, 40}, {105, 1000}}, 105},
       // The clock's timer waits up to 55 ms for the ticker's next step.
       {"clock timer joins the ticker's next step", 604, {{640, 40}, {604, 1000}}, 640},
-      {"clock timer due just after a step waits for the next", 644,
-       {{680, 40}, {680, 80}, {644, 1000}}, 680},
+      {"clock timer due just after a step waits for the next",
+       644,
+       {{680, 40}, {680, 80}, {644, 1000}},
+       680},
       // A long timer alone waits for nothing.
       {"clock timer with no step within its leeway", 1000, {{1000, 1000}, {1300, 570}}, 1000},
       // The tightest leeway decides, whichever timer is due first.
-      {"a later timer's tight leeway limits the wait", 1000, {{1000, 1000}, {1010, 40}, {1050, 40}},
+      {"a later timer's tight leeway limits the wait",
+       1000,
+       {{1000, 1000}, {1010, 40}, {1050, 40}},
        1010},
       // Overdue timers count as due now; nothing later joins them.
       {"overdue timer", 500, {{450, 40}, {520, 1000}}, 500},
