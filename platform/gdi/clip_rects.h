@@ -13,7 +13,7 @@ namespace gdi {
 
 class ClipRects {
  public:
-  void push_back(const RECT& rect) {
+  void Add(const RECT& rect) {
     if (m_more.empty() && m_count < kInPlace) {
       m_inPlace[m_count++] = rect;
       return;

@@ -120,7 +120,7 @@ std::optional<Canvas> CanvasOf(const DeviceContext& dc) {
     }
     canvas.view = bitmap->View();
     canvas.monochrome = bitmap->Monochrome();
-    canvas.clip.push_back({0, 0, bitmap->Width(), bitmap->Height()});
+    canvas.clip.Add({0, 0, bitmap->Width(), bitmap->Height()});
     return canvas;
   }
   host::Surface& screen = Screen();
@@ -132,7 +132,7 @@ std::optional<Canvas> CanvasOf(const DeviceContext& dc) {
   for (const RECT& rect : dc.visible) {
     const RECT inside = IntersectRects(rect, bounds);
     if (!RectEmpty(inside)) {
-      canvas.clip.push_back(inside);
+      canvas.clip.Add(inside);
     }
   }
   return canvas;

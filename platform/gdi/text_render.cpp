@@ -195,7 +195,7 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
     const RECT piece =
         run.clip != nullptr ? IntersectRects(rect, canvas.ToDevice(*run.clip)) : rect;
     if (!RectEmpty(piece)) {
-      clip.push_back(piece);
+      clip.Add(piece);
     }
   }
   const RECT bounds = Hull(clip);

@@ -109,14 +109,18 @@ TEST(WindowDcTest, AGetDCAfterAnyChangeClipsToWhatShowsNow) {
       {"it is hidden", [](TwoWindows& t) { ShowWindow(t.back, SW_HIDE); }, {{50, 50, false}}},
       {"a child appears in it, which it clips",
        [](TwoWindows& t) {
-         SetWindowLong(t.back, GWL_STYLE, GetWindowLong(t.back, GWL_STYLE) | WS_CLIPCHILDREN);
+         SetWindowLong(t.back, GWL_STYLE,
+                       static_cast<LONG>(static_cast<DWORD>(GetWindowLong(t.back, GWL_STYLE)) |
+                                         WS_CLIPCHILDREN));
          CreateWindow("WhitePaint", "", WS_CHILD | WS_VISIBLE, 20, 20, 30, 30, t.back, HMENU(),
                       HINSTANCE(), nullptr);
        },
        {{35, 35, false}, {75, 35, true}}},
       {"it starts clipping the child it has",
        [](TwoWindows& t) {
-         SetWindowLong(t.back, GWL_STYLE, GetWindowLong(t.back, GWL_STYLE) | WS_CLIPCHILDREN);
+         SetWindowLong(t.back, GWL_STYLE,
+                       static_cast<LONG>(static_cast<DWORD>(GetWindowLong(t.back, GWL_STYLE)) |
+                                         WS_CLIPCHILDREN));
        },
        {{35, 35, false}, {75, 35, true}},
        addChild},
