@@ -14,14 +14,9 @@
 // killed.
 //
 //   reference_ticker --font FILE [--pixels N]
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
 #include <ft2build.h>
 #include <pixman.h>
 #include <poll.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -34,6 +29,8 @@
 #include <ctime>
 #include <string>
 #include <vector>
+
+#include "shared_strip.h"
 
 namespace {
 
@@ -161,31 +158,18 @@ class Glyphs {
   std::array<const void*, 256> m_glyphs{};
 };
 
+// The strip, and pixman's view of its pixels.
 struct Strip {
-  XShmSegmentInfo segment{};
-  XImage* image = nullptr;
-  GC gc = nullptr;
+  SharedStrip shared;
   pixman_image_t* pixels = nullptr;
 };
 
 bool OpenStrip(Display* display, Window window, int width, Strip& strip) {
-  Visual* visual = DefaultVisual(display, DefaultScreen(display));
-  strip.image = XShmCreateImage(display, visual, 24, ZPixmap, nullptr, &strip.segment,
-                                static_cast<unsigned>(width), kStripHeight);
-  if (strip.image == nullptr) return false;
-  const auto bytes = static_cast<std::size_t>(strip.image->bytes_per_line) * kStripHeight;
-  strip.segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (strip.segment.shmid < 0) return false;
-  strip.segment.shmaddr = strip.image->data =
-      static_cast<char*>(shmat(strip.segment.shmid, nullptr, 0));
-  strip.segment.readOnly = False;
-  if (XShmAttach(display, &strip.segment) == 0) return false;
-  XSync(display, False);
-  shmctl(strip.segment.shmid, IPC_RMID, nullptr);
-  strip.gc = XCreateGC(display, window, 0, nullptr);
+  if (!OpenSharedStrip(display, window, width, kStripHeight, strip.shared)) return false;
+  XImage* image = strip.shared.image;
   strip.pixels = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, kStripHeight,
-                                          reinterpret_cast<std::uint32_t*>(strip.image->data),
-                                          strip.image->bytes_per_line);
+                                          reinterpret_cast<std::uint32_t*>(image->data),
+                                          image->bytes_per_line);
   return strip.pixels != nullptr;
 }
 
@@ -305,8 +289,8 @@ int main(int argc, char** argv) {
       if (due[i] <= now) due[i] = now + std::chrono::milliseconds(kIntervals[i]);
     }
     if (stepped) {
-      XShmPutImage(display, window, strip.gc, strip.image, 0, 0, 0, 0, static_cast<unsigned>(width),
-                   kStripHeight, False);
+      XShmPutImage(display, window, strip.shared.gc, strip.shared.image, 0, 0, 0, 0,
+                   static_cast<unsigned>(width), kStripHeight, False);
       XFlush(display);
     }
     now = Clock::now();
