@@ -25,10 +25,14 @@
 #     and the clock's wake-ups per second (its threads' voluntary context
 #     switches: each floor wakes 25 times a second).
 # The machine's load average is printed with each case: other work on the
-# machine moves every figure, the ratios of one window much less.
+# machine moves every figure, the ratios of one window much less; where
+# the system places the programs moves the medians of a run too, so take
+# several runs. --cpu N runs the measured programs (the clock and the three
+# of bench/floor/) all on CPU N: their ratios then hold from run to run,
+# but they share that core's caches, which costs the larger program more.
 #
 #   bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop]
-#                     [--profile DIR] [--telra PATH]
+#                     [--cpu N|any] [--profile DIR] [--telra PATH]
 #
 # --profile DIR records each case once more with perf, over four windows'
 # time (the clock only, its user and kernel time), and writes
@@ -47,15 +51,17 @@ windows=8
 seconds=8
 starts=5
 modes=(seamless desktop)
+cpu=any
 profile=""
 telra="$here/../build/telra"
-usage="usage: bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop] [--profile DIR] [--telra PATH]"
+usage="usage: bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop] [--cpu N|any] [--profile DIR] [--telra PATH]"
 while (($#)); do
   case "$1" in
     --windows) windows="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
     --starts) starts="$2"; shift 2 ;;
     --mode) modes=("$2"); shift 2 ;;
+    --cpu) cpu="$2"; shift 2 ;;
     --profile) profile="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
     --telra) telra="$2"; shift 2 ;;
     *) echo "$usage" >&2; exit 2 ;;
@@ -63,6 +69,8 @@ while (($#)); do
 done
 [ -x "$telra" ] || { echo "seamless: no clock program at $telra (build it, or give --telra)" >&2; exit 1; }
 telra="$(realpath "$telra")"
+pin=()
+[ "$cpu" = any ] || pin=(taskset -c "$cpu")
 
 work="$(mktemp -d)"
 started=()
@@ -75,9 +83,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-c++ -std=c++20 -O2 "$here/floor/floor.cpp" -lX11 -lXext -o "$work/floor"
+c++ -std=c++20 -O2 -I "$here/.." "$here/floor/floor.cpp" -lX11 -lXext -o "$work/floor"
 # shellcheck disable=SC2046  # pkg-config's words are separate arguments
-c++ -std=c++20 -O2 "$here/floor/reference_ticker.cpp" \
+c++ -std=c++20 -O2 -I "$here/.." "$here/floor/reference_ticker.cpp" \
   $(pkg-config --cflags --libs pixman-1 freetype2 x11 xext) -o "$work/reference_ticker"
 font="$(fc-match -f '%{file}' 'DejaVu Sans:bold')"
 
@@ -103,13 +111,13 @@ sleeps() {
 peak_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-"$work/reference_ticker" --font "$font" &
+"${pin[@]}" "$work/reference_ticker" --font "$font" &
 reference_pid=$!
 started+=("$reference_pid")
-"$work/floor" --strip 1920x18 &
+"${pin[@]}" "$work/floor" --strip 1920x18 &
 strip_pid=$!
 started+=("$strip_pid")
-"$work/floor" &
+"${pin[@]}" "$work/floor" &
 wake_pid=$!
 started+=("$wake_pid")
 
@@ -174,7 +182,7 @@ launch() {
   mkdir -p "$work/root"
   local launched frame=""
   launched="$(now_ms)"
-  TELRA_REPORT_FIRST_FRAME=1 "$telra" --root "$work/root" --show maximized "$@" \
+  TELRA_REPORT_FIRST_FRAME=1 "${pin[@]}" "$telra" --root "$work/root" --show maximized "$@" \
     >/dev/null 2>"$work/telra.err" &
   clock_pid=$!
   started+=("$clock_pid")
@@ -226,7 +234,7 @@ run_mode() {
   stop_clock
 }
 
-echo "seamless: $windows windows of ${seconds}s a case at ${kScreen%x*}; load $(load)"
+echo "seamless: $windows windows of ${seconds}s a case at ${kScreen%x*}, CPU $cpu; load $(load)"
 for mode in "${modes[@]}"; do
   case "$mode" in
     seamless) run_mode seamless ;;

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shared_strip.h"
+#include "bench/floor/shared_strip.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "shared_strip.h"
+#include "bench/floor/shared_strip.h"
 
 namespace {
 
