@@ -32,8 +32,12 @@
 # but they share that core's caches, which costs the larger program more.
 #
 #   bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop]
-#                     [--cpu N|any] [--profile DIR] [--telra PATH]
+#                     [--cpu N|any] [--against PATH] [--profile DIR] [--telra PATH]
 #
+# --against PATH runs another build of the clock beside this one, in the
+# same states, and reports this one's CPU against it in the same windows:
+# on a shared machine the one way to tell two builds apart, as the figures
+# of separate runs move by more than the builds differ.
 # --profile DIR records each case once more with perf, over four windows'
 # time (the clock only, its user and kernel time), and writes
 # DIR/MODE-CASE.txt with the top entries.
@@ -53,8 +57,9 @@ starts=5
 modes=(seamless desktop)
 cpu=any
 profile=""
+other=""
 telra="$here/../build/telra"
-usage="usage: bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop] [--cpu N|any] [--profile DIR] [--telra PATH]"
+usage="usage: bench/seamless.sh [--windows N] [--seconds S] [--starts N] [--mode seamless|desktop] [--cpu N|any] [--against PATH] [--profile DIR] [--telra PATH]"
 while (($#)); do
   case "$1" in
     --windows) windows="$2"; shift 2 ;;
@@ -62,6 +67,7 @@ while (($#)); do
     --starts) starts="$2"; shift 2 ;;
     --mode) modes=("$2"); shift 2 ;;
     --cpu) cpu="$2"; shift 2 ;;
+    --against) other="$(realpath "$2")"; shift 2 ;;
     --profile) profile="$(mkdir -p "$2" && cd "$2" && pwd)"; shift 2 ;;
     --telra) telra="$2"; shift 2 ;;
     *) echo "$usage" >&2; exit 2 ;;
@@ -137,6 +143,10 @@ window() {
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+joined() {
+  local IFS=,
+  printf '%s' "$*" | sed 's/,/, /g'
+}
 # The median and the range of the numbers on standard input, one a line.
 spread() {
   sort -g | awk '{ v[NR] = $1 } END {
@@ -144,30 +154,41 @@ spread() {
     printf "median %g (%g to %g)", m, v[1], v[NR] }'
 }
 
-# measure CASE CLOCK-PID BASE-NAME: the case's windows, the ratio of the
-# clock to the reference ticker (BASE-NAME reference) or to the wake-only
-# floor (wake), then the medians.
+# measure CASE BASE-NAME: the case's windows, the ratio of the clock to the
+# reference ticker (BASE-NAME reference) or to the wake-only floor (wake),
+# and to the other build when there is one, then the medians.
 measure() {
-  local name="$1" clock="$2" base="$3" i
-  echo "-- $name (load $(load)): us/s of clock, reference, strip floor, wake floor, X server;" \
-    "clock's wake-ups/s; clock / $base"
+  local name="$1" base="$2" i column
+  local pids=("$clock_pid" "$reference_pid" "$strip_pid" "$wake_pid" "$xvfb_pid")
+  local labels=(clock reference "strip floor" "wake floor" "X server")
+  if [ -n "$other" ]; then
+    pids+=("$other_pid")
+    labels+=("other clock")
+  fi
+  labels+=("clock's wake-ups/s" "clock / $base")
+  [ -z "$other" ] || labels+=("clock / other clock")
+  echo "-- $name (load $(load)): us/s of $(joined "${labels[@]:0:${#pids[@]}}");" \
+    "$(joined "${labels[@]:${#pids[@]}}")"
   : >"$work/case"
   for i in $(seq "$windows"); do
-    read -r c r s w x z < <(window "$clock" "$reference_pid" "$strip_pid" "$wake_pid" "$xvfb_pid")
-    local against="$w"
-    [ "$base" = reference ] && against="$r"
-    echo "$c $r $s $w $x $z $(ratio "$c" "$against")" | tee -a "$work/case" |
-      awk -v i="$i" '{ printf "   window %2d: %6d %6d %6d %6d %6d %6.1f   %s\n", i, $1, $2, $3, $4, $5, $6, $7 }'
+    local values row
+    read -r -a values < <(window "${pids[@]}")
+    local against="${values[3]}"
+    [ "$base" = reference ] && against="${values[1]}"
+    row=("${values[@]}" "$(ratio "${values[0]}" "$against")")
+    [ -z "$other" ] || row+=("$(ratio "${values[0]}" "${values[5]}")")
+    echo "${row[*]}" >>"$work/case"
+    printf '   window %2d:' "$i"
+    printf ' %6s' "${row[@]}"
+    echo
   done
-  local column label
-  label=(clock reference "strip floor" "wake floor" "X server" "clock's wake-ups/s" "clock / $base")
-  for column in 1 2 3 4 5 6 7; do
-    echo "   ${label[$((column - 1))]}: $(awk -v c="$column" '{ print $c }' "$work/case" | spread)"
+  for column in $(seq "${#labels[@]}"); do
+    echo "   ${labels[$((column - 1))]}: $(awk -v c="$column" '{ print $c }' "$work/case" | spread)"
   done
   if [ -n "$profile" ]; then
     # The clock uses a few milliseconds a second: a long span at a high
     # rate for enough samples.
-    perf record -q -F 20000 -e cpu-clock -p "$clock" -o "$work/perf.data" \
+    perf record -q -F 20000 -e cpu-clock -p "$clock_pid" -o "$work/perf.data" \
       -- sleep $((seconds * 4)) >/dev/null 2>&1
     perf report -q -i "$work/perf.data" --stdio --sort dso,symbol --percent-limit 0.7 \
       2>/dev/null >"$profile/$mode-${name// /-}.txt" || true
@@ -175,19 +196,20 @@ measure() {
   fi
 }
 
-# launch ARGS...: starts the clock maximised, sets clock_pid and first_frame
-# (ms from launch).
+# launch PROGRAM ARGS...: starts a clock maximised, in a machine root of
+# its own; sets launched_pid and first_frame (ms from launch).
 launch() {
-  rm -rf "$work/root"
-  mkdir -p "$work/root"
+  local program="$1" root="$work/root-$(basename "$1")-$RANDOM"
+  shift
+  mkdir -p "$root"
   local launched frame=""
   launched="$(now_ms)"
-  TELRA_REPORT_FIRST_FRAME=1 "${pin[@]}" "$telra" --root "$work/root" --show maximized "$@" \
+  TELRA_REPORT_FIRST_FRAME=1 "${pin[@]}" "$program" --root "$root" --show maximized "$@" \
     >/dev/null 2>"$work/telra.err" &
-  clock_pid=$!
-  started+=("$clock_pid")
+  launched_pid=$!
+  started+=("$launched_pid")
   for _ in $(seq $((kStartTimeout * 100))); do
-    kill -0 "$clock_pid" 2>/dev/null || { cat "$work/telra.err" >&2; exit 1; }
+    kill -0 "$launched_pid" 2>/dev/null || { cat "$work/telra.err" >&2; exit 1; }
     frame="$(sed -n 's/^telra: first frame \([0-9]*\)$/\1/p' "$work/telra.err" | head -n 1)"
     [ -n "$frame" ] && break
     sleep 0.01
@@ -196,19 +218,22 @@ launch() {
   first_frame=$((frame - launched))
 }
 
-stop_clock() {
-  kill "$clock_pid"
-  wait "$clock_pid" 2>/dev/null || true
+stop() {
+  kill "$1"
+  wait "$1" 2>/dev/null || true
 }
 
-# system_menu KEY: the clock's system menu item with that letter, as typed.
+# system_menu KEY: the item with that letter of the system menu of each
+# clock measured, as typed.
 system_menu() {
-  local window
-  window="$(xdotool search --name "^Kestrane Telra Clock" | head -n 1)"
-  xdotool windowfocus --sync "$window"
-  xdotool key --clearmodifiers alt+space
-  sleep 0.5
-  xdotool key "$1"
+  local pid window
+  for pid in "$clock_pid" ${other:+"$other_pid"}; do
+    window="$(xdotool search --all --onlyvisible --pid "$pid" --name "^Kestrane Telra Clock" | head -n 1)"
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers alt+space
+    sleep 0.5
+    xdotool key "$1"
+  done
   sleep "$kSettle"
 }
 
@@ -217,21 +242,29 @@ run_mode() {
   shift
   local frames=() i
   for i in $(seq "$starts"); do
-    launch "$@"
+    launch "$telra" "$@"
     frames+=("$first_frame")
-    ((i == starts)) || stop_clock
+    ((i == starts)) || stop "$launched_pid"
   done
+  clock_pid="$launched_pid"
   echo "== $mode: first frame in ms, $starts launches: ${frames[*]};" \
     "$(printf '%s\n' "${frames[@]}" | spread)"
+  if [ -n "$other" ]; then
+    launch "$other" "$@"
+    other_pid="$launched_pid"
+    echo "   the other clock ($other): first frame in $first_frame ms"
+  fi
   sleep "$kSettle"
-  measure "ticker on" "$clock_pid" reference
+  measure "ticker on" reference
   system_menu t
-  measure "ticker off" "$clock_pid" wake
+  measure "ticker off" wake
   system_menu t
   system_menu n
-  measure "minimised" "$clock_pid" wake
+  measure "minimised" wake
   echo "   peak memory $(peak_mib "$clock_pid") MiB"
-  stop_clock
+  [ -z "$other" ] || echo "   the other clock's peak memory $(peak_mib "$other_pid") MiB"
+  stop "$clock_pid"
+  [ -z "$other" ] || stop "$other_pid"
 }
 
 echo "seamless: $windows windows of ${seconds}s a case at ${kScreen%x*}, CPU $cpu; load $(load)"
