@@ -199,7 +199,8 @@ measure() {
 # launch PROGRAM ARGS...: starts a clock maximised, in a machine root of
 # its own; sets launched_pid and first_frame (ms from launch).
 launch() {
-  local program="$1" root="$work/root-$(basename "$1")-$RANDOM"
+  local program="$1" root
+  root="$work/root-$(basename "$1")-$RANDOM"
   shift
   mkdir -p "$root"
   local launched frame=""
