@@ -29,8 +29,11 @@ struct CachedLine {
 class LineCache {
  public:
   static constexpr std::size_t kMaxLines = 16;
-  // About two full-width ticker lines of a large font.
-  static constexpr std::size_t kMaxMaskPixels = std::size_t{1} << 21;
+  // A whole ticker line in the System font (about 900 characters, 112 000
+  // pixels) and the labels beside it: the line of the minute before goes
+  // when the next one's mask is made, so a face keeps about the memory of
+  // one line's mask. A larger mask is kept alone.
+  static constexpr std::size_t kMaxMaskPixels = std::size_t{1} << 17;
 
   // The kept line of `text`, now the most recently used; null when none.
   // A line stays where it is until a later Add or MaskMade evicts it.
