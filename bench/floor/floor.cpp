@@ -7,18 +7,15 @@
 // only wakes. Built and run by bench/seamless.sh; it runs until killed.
 //
 //   floor [--strip WxH] [--rate N]
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
 #include <poll.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "bench/floor/shared_strip.h"
 
 namespace {
 
@@ -47,30 +44,6 @@ bool Parse(int argc, char** argv, Options& options) {
   return true;
 }
 
-struct Strip {
-  XShmSegmentInfo segment{};
-  XImage* image = nullptr;
-  GC gc = nullptr;
-};
-
-bool OpenStrip(Display* display, Window window, int width, int height, Strip& strip) {
-  Visual* visual = DefaultVisual(display, DefaultScreen(display));
-  strip.image = XShmCreateImage(display, visual, 24, ZPixmap, nullptr, &strip.segment,
-                                static_cast<unsigned>(width), static_cast<unsigned>(height));
-  if (strip.image == nullptr) return false;
-  const auto bytes = static_cast<std::size_t>(strip.image->bytes_per_line) * height;
-  strip.segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-  if (strip.segment.shmid < 0) return false;
-  strip.segment.shmaddr = strip.image->data =
-      static_cast<char*>(shmat(strip.segment.shmid, nullptr, 0));
-  strip.segment.readOnly = False;
-  if (XShmAttach(display, &strip.segment) == 0) return false;
-  XSync(display, False);
-  shmctl(strip.segment.shmid, IPC_RMID, nullptr);
-  strip.gc = XCreateGC(display, window, 0, nullptr);
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,8 +65,8 @@ int main(int argc, char** argv) {
   XStoreName(display, window, options.width > 0 ? "floor strip" : "floor wake");
   XSelectInput(display, window, ExposureMask);
   XMapWindow(display, window);
-  Strip strip;
-  if (options.width > 0 && !OpenStrip(display, window, width, height, strip)) {
+  SharedStrip strip;
+  if (options.width > 0 && !OpenSharedStrip(display, window, width, height, strip)) {
     std::fprintf(stderr, "floor: the X server shares no memory\n");
     return 1;
   }

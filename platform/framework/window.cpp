@@ -211,6 +211,13 @@ bool Window::InCall() const {
 }
 
 void Window::CallsEnded() {
+  // Nearly every call ends with nothing waiting to be freed: a look up the
+  // holders, before a walk over their children.
+  bool pending = false;
+  for (const Window* object = this; object != nullptr; object = object->m_holder) {
+    pending = pending || object->m_freePending;
+  }
+  if (!pending) return;
   Window* waiting = nullptr;
   for (Window* object = this; object != nullptr && !object->InCall(); object = object->m_holder) {
     if (object->m_freePending) waiting = object;

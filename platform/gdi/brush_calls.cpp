@@ -31,11 +31,8 @@ bool Fill(HDC handle, const RECT& rect, HBRUSH brushHandle) {
     return true;
   }
   const std::uint32_t pixel = canvas->DevicePixel(brush->color);
-  ForEachVisible(*canvas, canvas->ToDevice(rect), [&](const RECT& piece) {
-    for (int y = piece.top; y < piece.bottom; ++y) {
-      std::fill(canvas->view.Row(y) + piece.left, canvas->view.Row(y) + piece.right, pixel);
-    }
-  });
+  ForEachVisible(*canvas, canvas->ToDevice(rect),
+                 [&](const RECT& piece) { FillPixels(canvas->view, piece, pixel); });
   return true;
 }
 

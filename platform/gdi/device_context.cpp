@@ -30,6 +30,29 @@ HDC DcTable::Add(DeviceContext dc) {
   return handle;
 }
 
+HDC DcTable::AddWindowDC(HWND owner, POINT origin, const Region& visible) {
+  if (m_released.empty()) {
+    DeviceContext dc = NewDeviceContext(DcKind::Window);
+    dc.owner = owner;
+    dc.origin = origin;
+    visible.CopyRects(dc.visible);
+    return Add(std::move(dc));
+  }
+  Entries::node_type node = std::move(m_released.back());
+  m_released.pop_back();
+  const HDC handle(m_next++);
+  node.key() = handle.value;
+  DeviceContext& dc = node.mapped();
+  dc.kind = DcKind::Window;
+  dc.owner = owner;
+  dc.origin = origin;
+  visible.CopyRects(dc.visible);
+  dc.attributes = FreshAttributes(DcKind::Window);
+  dc.saved.clear();
+  m_dcs.insert(std::move(node));
+  return handle;
+}
+
 DeviceContext* DcTable::Find(HDC handle) {
   const auto it = m_dcs.find(handle.value);
   return it == m_dcs.end() ? nullptr : &it->second;
@@ -44,15 +67,24 @@ bool DcTable::Remove(HDC handle) {
   for (const DcAttributes& saved : it->second.saved) {
     CountDeselected(saved);
   }
-  m_dcs.erase(it);
+  if (it->second.kind == DcKind::Window && m_released.size() < kKeptReleased) {
+    m_released.push_back(m_dcs.extract(it));
+  } else {
+    m_dcs.erase(it);
+  }
   return true;
 }
 
 DeviceContext NewDeviceContext(DcKind kind) {
-  ObjectTable& objects = Objects();
   DeviceContext dc;
   dc.kind = kind;
-  DcAttributes& attributes = dc.attributes;
+  dc.attributes = FreshAttributes(kind);
+  return dc;
+}
+
+DcAttributes FreshAttributes(DcKind kind) {
+  ObjectTable& objects = Objects();
+  DcAttributes attributes;
   attributes.font = HFONT(objects.Stock(SYSTEM_FONT));
   attributes.brush = HBRUSH(objects.Stock(WHITE_BRUSH));
   attributes.pen = objects.Stock(BLACK_PEN);
@@ -60,7 +92,7 @@ DeviceContext NewDeviceContext(DcKind kind) {
     attributes.bitmap = objects.DefaultBitmap();
   }
   CountSelected(attributes);
-  return dc;
+  return attributes;
 }
 
 void CountSelected(const DcAttributes& attributes) {
@@ -71,7 +103,7 @@ void CountDeselected(const DcAttributes& attributes) {
   ForEachSelected(attributes, [](HGDIOBJ object) { Objects().Deselected(object); });
 }
 
-RECT Hull(const std::vector<RECT>& rects) {
+RECT Hull(std::span<const RECT> rects) {
   RECT hull{};
   for (const RECT& rect : rects) {
     hull = Hull(hull, rect);
@@ -88,27 +120,27 @@ std::optional<Canvas> CanvasOf(const DeviceContext& dc) {
     }
     canvas.view = bitmap->View();
     canvas.monochrome = bitmap->Monochrome();
-    canvas.clip.push_back({0, 0, bitmap->Width(), bitmap->Height()});
+    canvas.clip.Add({0, 0, bitmap->Width(), bitmap->Height()});
     return canvas;
   }
   host::Surface& screen = Screen();
   canvas.view = {screen.Width() > 0 ? screen.Row(0) : nullptr, screen.Width(), screen.Height(),
                  screen.Width()};
-  canvas.screen = true;
+  canvas.screen = &screen;
   canvas.origin = dc.origin;
   const RECT bounds{0, 0, screen.Width(), screen.Height()};
   for (const RECT& rect : dc.visible) {
     const RECT inside = IntersectRects(rect, bounds);
     if (!RectEmpty(inside)) {
-      canvas.clip.push_back(inside);
+      canvas.clip.Add(inside);
     }
   }
   return canvas;
 }
 
 void Canvas::Changed(const RECT& deviceRect) const {
-  if (screen) {
-    Screen().MarkDirty({deviceRect.left, deviceRect.top, deviceRect.right, deviceRect.bottom});
+  if (screen != nullptr) {
+    screen->MarkDirty({deviceRect.left, deviceRect.top, deviceRect.right, deviceRect.bottom});
   }
 }
 

@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gdi/clip_rects.h"
 #include "platform/gdi/objects.h"
 #include "platform/gdi/pixels.h"
 #include "platform/gdi/region.h"
+
+namespace host {
+class Surface;
+}  // namespace host
 
 namespace gdi {
 
@@ -45,9 +51,9 @@ struct DeviceContext {
 struct Canvas {
   PixelView view;
   bool monochrome = false;
-  bool screen = false;
+  host::Surface* screen = nullptr;  // the screen, when drawing on it; not owned
   POINT origin;
-  std::vector<RECT> clip;
+  ClipRects clip;
 
   std::uint32_t DevicePixel(COLORREF color) const {
     return monochrome ? MonoPixelFromColor(color) : PixelFromColor(color);
@@ -67,13 +73,22 @@ class DcTable {
   DcTable& operator=(const DcTable&) = delete;
 
   HDC Add(DeviceContext dc);
+  // A window (or screen) DC with a fresh DC's attributes, drawing through
+  // `visible` at `origin`. Made in the storage of a window DC released
+  // before when there is one: a ticker takes its window's DC and releases
+  // it again many times a second. Its handle is a new one all the same.
+  HDC AddWindowDC(HWND owner, POINT origin, const Region& visible);
   DeviceContext* Find(HDC handle);
   // Deselects the DC's objects (current and saved), so they can be deleted.
   bool Remove(HDC handle);
   std::size_t LiveCount() const { return m_dcs.size(); }
 
  private:
-  std::unordered_map<DWORD, DeviceContext> m_dcs;
+  using Entries = std::unordered_map<DWORD, DeviceContext>;
+  static constexpr std::size_t kKeptReleased = 4;
+
+  Entries m_dcs;
+  std::vector<Entries::node_type> m_released;  // window DCs' storage for the next ones
   struct NextNumber {
     DWORD value = 1;
   };
@@ -87,6 +102,8 @@ DcTable& DeviceContexts();
 
 // A DC with the stock defaults of a fresh Windows DC selected.
 DeviceContext NewDeviceContext(DcKind kind);
+// Those defaults, counted as selected.
+DcAttributes FreshAttributes(DcKind kind);
 // Objects in a DC's current or saved attributes count as selected, so none
 // can be deleted from under it.
 void CountSelected(const DcAttributes& attributes);
@@ -111,7 +128,7 @@ inline RECT Hull(const RECT& a, const RECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
-RECT Hull(const std::vector<RECT>& rects);
+RECT Hull(std::span<const RECT> rects);
 
 // Calls `draw` with each part of `deviceRect` inside the canvas's clip, and
 // reports each part as changed.

@@ -265,29 +265,31 @@ const Glyph& FontFace::GlyphFor(std::uint8_t character) {
   return *m_glyphs[character];
 }
 
-const std::vector<int>& FontFace::PenPositions(std::string_view text) {
-  if (text != m_penText) {
-    m_penText = text;
-    m_pens.assign(1, 0);
-    for (const char c : text) {
-      m_pens.push_back(m_pens.back() + Advance(static_cast<std::uint8_t>(c)));
-    }
+CachedLine& FontFace::LineOf(std::string_view text) {
+  if (CachedLine* line = m_lines.Find(text)) {
+    return *line;
   }
-  return m_pens;
+  std::vector<int> pens(1, 0);
+  pens.reserve(text.size() + 1);
+  for (const char c : text) {
+    pens.push_back(pens.back() + Advance(static_cast<std::uint8_t>(c)));
+  }
+  return m_lines.Add(text, std::move(pens));
 }
 
-const LineMask* FontFace::RepeatedLineMask(std::string_view text) {
-  if (text != m_maskText) {
-    m_maskText = text;
-    m_maskMade = false;
-    m_mask = LineMask{};
+const std::vector<int>& FontFace::PenPositions(std::string_view text) { return LineOf(text).pens; }
+
+const LineMask* FontFace::RepeatedLineMask(CachedLine& line) {
+  if (!line.drawn) {
+    line.drawn = true;
     return nullptr;
   }
-  if (!m_maskMade) {
-    m_mask = MakeLineMask(*this, text);
-    m_maskMade = true;
+  if (!line.maskMade) {
+    line.mask = MakeLineMask(*this, line.text);
+    line.maskMade = true;
+    m_lines.MaskMade(line);
   }
-  return m_mask.pixels.empty() ? nullptr : &m_mask;
+  return line.mask.pixels.empty() ? nullptr : &line.mask;
 }
 
 // Loads the hinted outline into the face's slot, with synthetic bold and

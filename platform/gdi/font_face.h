@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/line_cache.h"
 #include "platform/gdi/line_mask.h"
 
 namespace gdi {
@@ -54,14 +55,19 @@ class FontFace {
   }
   const Glyph& GlyphFor(std::uint8_t character);
   // Where each character of `text` starts, from 0, and last its whole
-  // width (text.size() + 1 entries). Kept for the text last asked: a ticker
-  // measures and draws the same long line again and again.
+  // width (text.size() + 1 entries). Kept with the face's recent lines: a
+  // ticker measures and draws the same long line again and again. Valid
+  // until the face is asked about other texts.
   const std::vector<int>& PenPositions(std::string_view text);
-  // The glyph pixels of `text` as one mask, from the second time in a row
-  // the same text is asked for (a line drawn once is not worth the mask).
-  // None the first time, and for a line without glyph pixels or too large
-  // to keep.
-  const LineMask* RepeatedLineMask(std::string_view text);
+  // The kept line of `text` (its pens), made when it is not kept: valid
+  // until the face is asked about other texts.
+  CachedLine& LineOf(std::string_view text);
+  // The glyph pixels of a kept line as one mask, from the second time the
+  // line is drawn while it is kept (a line drawn once is not worth the
+  // mask). None the first time, and for a line without glyph pixels or too
+  // large to keep.
+  const LineMask* RepeatedLineMask(CachedLine& line);
+  const LineMask* RepeatedLineMask(std::string_view text) { return RepeatedLineMask(LineOf(text)); }
   // Lines for underline and strike-out: rows from the top of the cell.
   int UnderlineTop() const { return m_underlineTop; }
   int StrikeOutTop() const { return m_strikeOutTop; }
@@ -85,11 +91,7 @@ class FontFace {
   int m_lineThickness = 1;
   std::array<std::optional<int>, 256> m_advances;
   std::array<std::optional<Glyph>, 256> m_glyphs;
-  std::string m_penText;
-  std::vector<int> m_pens{0};
-  std::string m_maskText;
-  bool m_maskMade = false;
-  LineMask m_mask;
+  LineCache m_lines;
 };
 
 }  // namespace gdi

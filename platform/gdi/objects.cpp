@@ -36,9 +36,10 @@ HGDIOBJ ObjectTable::AddStock(GdiObject object) {
 }
 
 void ObjectTable::MakeStock() {
-  if (!m_stock.empty()) {
+  if (m_stockMade) {
     return;
   }
+  m_stockMade = true;
   m_stock[WHITE_BRUSH] = AddStock(Brush{RGB(255, 255, 255)});
   m_stock[LTGRAY_BRUSH] = AddStock(Brush{RGB(192, 192, 192)});
   m_stock[GRAY_BRUSH] = AddStock(Brush{RGB(128, 128, 128)});
@@ -83,8 +84,9 @@ bool ObjectTable::IsSelected(HGDIOBJ handle) const {
 
 HGDIOBJ ObjectTable::Stock(int index) {
   MakeStock();
-  const auto it = m_stock.find(index);
-  return it == m_stock.end() ? HGDIOBJ() : it->second;
+  return index >= 0 && static_cast<std::size_t>(index) < m_stock.size()
+             ? m_stock[static_cast<std::size_t>(index)]
+             : HGDIOBJ();
 }
 
 HBITMAP ObjectTable::DefaultBitmap() {

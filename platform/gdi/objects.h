@@ -5,6 +5,7 @@
 // newer object.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -85,7 +86,10 @@ class ObjectTable {
   // Goes on across the machine's resets; the machine context keeps it.
   DWORD& m_next;
   std::size_t m_stockCount = 0;
-  std::unordered_map<int, HGDIOBJ> m_stock;
+  // By stock index, up to the System font's, the last there is; a fresh DC
+  // asks for three of them every time.
+  std::array<HGDIOBJ, SYSTEM_FONT + 1> m_stock{};
+  bool m_stockMade = false;
   HBITMAP m_defaultBitmap;
 };
 

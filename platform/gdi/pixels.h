@@ -3,8 +3,10 @@
 // same format with only black and white in it, so blits need one code path.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/kernel/windows_types.h"
 
@@ -34,5 +36,24 @@ struct PixelView {
   std::ptrdiff_t stride = 0;
   std::uint32_t* Row(int y) const { return pixels + y * stride; }
 };
+
+// One pixel value over a rectangle that lies inside the view. A wide one
+// fills its first row and copies it to the others, as the copy runs wider;
+// a narrow one (a blank's cell) fills each row, cheaper than a copy's call.
+inline void FillPixels(const PixelView& view, const RECT& rect, std::uint32_t pixel) {
+  constexpr int kCopiedWidth = 32;
+  const int width = rect.right - rect.left;
+  if (width < kCopiedWidth) {
+    for (int y = rect.top; y < rect.bottom; ++y) {
+      std::fill_n(view.Row(y) + rect.left, width, pixel);
+    }
+    return;
+  }
+  std::uint32_t* first = view.Row(rect.top) + rect.left;
+  std::fill_n(first, width, pixel);
+  for (int y = rect.top + 1; y < rect.bottom; ++y) {
+    std::memcpy(view.Row(y) + rect.left, first, static_cast<std::size_t>(width) * sizeof(pixel));
+  }
+}
 
 }  // namespace gdi

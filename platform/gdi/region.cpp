@@ -73,14 +73,19 @@ RECT Region::Bounds() const {
 }
 
 std::vector<RECT> Region::Rects() const {
+  std::vector<RECT> rects;
+  CopyRects(rects);
+  return rects;
+}
+
+void Region::CopyRects(std::vector<RECT>& rects) const {
   int count = 0;
   const pixman_box32* boxes = pixman_region32_rectangles(Raw(), &count);
-  std::vector<RECT> rects;
+  rects.clear();
   rects.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     rects.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
   }
-  return rects;
 }
 
 bool Region::Contains(int x, int y) const {

@@ -23,6 +23,8 @@ class Region {
   bool Empty() const;
   RECT Bounds() const;
   std::vector<RECT> Rects() const;
+  // The same into `rects`, which keeps its storage.
+  void CopyRects(std::vector<RECT>& rects) const;
   bool Contains(int x, int y) const;
 
   void Union(const Region& other);

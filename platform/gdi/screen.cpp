@@ -25,18 +25,14 @@ host::Surface& Screen() {
 }
 
 HDC CreateWindowDC(HWND owner, POINT origin, const Region& visible) {
-  DeviceContext dc = NewDeviceContext(DcKind::Window);
-  dc.owner = owner;
-  dc.origin = origin;
-  dc.visible = visible.Rects();
-  return DeviceContexts().Add(std::move(dc));
+  return DeviceContexts().AddWindowDC(owner, origin, visible);
 }
 
 void UpdateWindowDC(HDC handle, POINT origin, const Region& visible) {
   if (DeviceContext* dc = DeviceContexts().Find(handle);
       dc != nullptr && dc->kind != DcKind::Memory) {
     dc->origin = origin;
-    dc->visible = visible.Rects();
+    visible.CopyRects(dc->visible);
   }
 }
 

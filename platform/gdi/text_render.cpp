@@ -6,7 +6,6 @@
 #include "platform/gdi/text_render.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace gdi {
 namespace {
@@ -26,8 +25,8 @@ void FillSpan(std::uint32_t* from, std::uint32_t* to, std::uint32_t pixel) {
   }
 }
 
-void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph& glyph, int left,
-               int top, std::uint32_t pixel) {
+void DrawGlyph(const Canvas& canvas, const ClipRects& clip, const Glyph& glyph, int left, int top,
+               std::uint32_t pixel) {
   const RECT box{left, top, left + glyph.width, top + glyph.height};
   for (const RECT& rect : clip) {
     const RECT piece = IntersectRects(rect, box);
@@ -51,17 +50,6 @@ void DrawGlyph(const Canvas& canvas, const std::vector<RECT>& clip, const Glyph&
         FillSpan(canvas.view.Row(y) + from, canvas.view.Row(y) + to, pixel);
       }
     }
-  }
-}
-
-// One colour over a device rectangle: one row filled, the others copied
-// from it, as the copy runs wider.
-void FillRect(const PixelView& view, const RECT& rect, std::uint32_t pixel) {
-  std::uint32_t* first = view.Row(rect.top) + rect.left;
-  const auto width = static_cast<std::size_t>(rect.right - rect.left);
-  std::fill(first, first + width, pixel);
-  for (int y = rect.top + 1; y < rect.bottom; ++y) {
-    std::memcpy(view.Row(y) + rect.left, first, width * sizeof(std::uint32_t));
   }
 }
 
@@ -120,8 +108,8 @@ RECT MaskBox(const LineMask& mask, int left, int top) {
 }
 
 // The whole line at once from its mask, transparent.
-void DrawMask(const Canvas& canvas, const std::vector<RECT>& clip, const LineMask& mask,
-              const RECT& box, std::uint32_t pixel) {
+void DrawMask(const Canvas& canvas, const ClipRects& clip, const LineMask& mask, const RECT& box,
+              std::uint32_t pixel) {
   for (const RECT& rect : clip) {
     const RECT piece = IntersectRects(rect, box);
     if (!RectEmpty(piece)) {
@@ -132,7 +120,7 @@ void DrawMask(const Canvas& canvas, const std::vector<RECT>& clip, const LineMas
 
 // The whole line from its mask over its opaque cells (device pixels): the
 // same pixels as the cells filled and the mask drawn over them, in one pass.
-void DrawMaskOverCells(const Canvas& canvas, const std::vector<RECT>& clip, const LineMask& mask,
+void DrawMaskOverCells(const Canvas& canvas, const ClipRects& clip, const LineMask& mask,
                        const RECT& box, const RECT& cells, std::uint32_t pixel,
                        std::uint32_t background) {
   for (const RECT& rect : clip) {
@@ -140,7 +128,7 @@ void DrawMaskOverCells(const Canvas& canvas, const std::vector<RECT>& clip, cons
     const RECT both = IntersectRects(area, box);
     if (!RectEmpty(area)) {
       ForEachPartOutside(area, both,
-                         [&](const RECT& part) { FillRect(canvas.view, part, background); });
+                         [&](const RECT& part) { FillPixels(canvas.view, part, background); });
       if (!RectEmpty(both)) {
         DrawMaskOpaque(canvas, mask, box, both, pixel, background);
       }
@@ -176,14 +164,15 @@ void FillColor(const Canvas& canvas, const RECT& rect, COLORREF color, const REC
     area = IntersectRects(area, canvas.ToDevice(*clip));
   }
   const std::uint32_t pixel = canvas.DevicePixel(color);
-  ForEachVisible(canvas, area, [&](const RECT& piece) { FillRect(canvas.view, piece, pixel); });
+  ForEachVisible(canvas, area, [&](const RECT& piece) { FillPixels(canvas.view, piece, pixel); });
 }
 
 void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
                  const TextRun& run) {
   const TEXTMETRIC& metrics = face.Metrics();
   const DcAttributes& attributes = dc.attributes;
-  const std::vector<int>* pens = run.spacing == nullptr ? &face.PenPositions(run.text) : nullptr;
+  CachedLine* kept = run.spacing == nullptr ? &face.LineOf(run.text) : nullptr;
+  const std::vector<int>* pens = kept != nullptr ? &kept->pens : nullptr;
   int width = 0;
   if (pens != nullptr) {
     width = pens->back();
@@ -193,7 +182,7 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
     }
   }
   const RECT cells{run.x, run.y, run.x + width, run.y + metrics.tmHeight};
-  const LineMask* mask = pens != nullptr ? face.RepeatedLineMask(run.text) : nullptr;
+  const LineMask* mask = kept != nullptr ? face.RepeatedLineMask(*kept) : nullptr;
   const bool opaque = attributes.backgroundMode == OPAQUE;
   // With a mask the cells are filled in the mask's own pass.
   if (opaque && mask == nullptr) {
@@ -201,12 +190,12 @@ void DrawTextRun(const DeviceContext& dc, const Canvas& canvas, FontFace& face,
   }
 
   // The clip in device pixels, cut to the text's clip rectangle.
-  std::vector<RECT> clip;
+  ClipRects clip;
   for (const RECT& rect : canvas.clip) {
     const RECT piece =
         run.clip != nullptr ? IntersectRects(rect, canvas.ToDevice(*run.clip)) : rect;
     if (!RectEmpty(piece)) {
-      clip.push_back(piece);
+      clip.Add(piece);
     }
   }
   const RECT bounds = Hull(clip);

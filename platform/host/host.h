@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,13 @@ struct InputEvent {
   int height = 0;
 };
 
+// A timer of the machine as the host's wait sees it: when it falls due
+// next and its interval, on the clock's millisecond counter.
+struct TimerDue {
+  std::uint32_t due = 0;
+  std::uint32_t interval = 0;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -71,6 +79,11 @@ class Host {
   // millisecond counter reaches `deadline` (none: no timer pending). Returns
   // no event when the deadline came first. Never spins.
   virtual std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) = 0;
+  // The machine's timers, told before each wait whose deadline is the
+  // earliest of them. A host on a real clock may then wake once for the
+  // timers that fall due close together, the earlier ones a little late and
+  // none early; the machine still hands each its own due time.
+  virtual void ExpectTimers(std::span<const TimerDue> timers) { static_cast<void>(timers); }
 
   virtual void SetTitle(const std::string& title) = 0;
   // The program's icon as 32-bit pixels (0x00RRGGBB), for the real window.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace kernel {
 
 class MachineContext {
  public:
-  MachineContext() = default;
+  MachineContext() : m_era(NextEra()) {}
   MachineContext(const MachineContext&) = delete;
   MachineContext& operator=(const MachineContext&) = delete;
   ~MachineContext() { Reset(); }
@@ -25,7 +26,14 @@ class MachineContext {
   // by a Tag type of their own.
   template <class T, class Tag = T>
   T& Get() {
-    return m_run.Get<T, Tag>();
+    // The parts ask for their state on nearly every call: the state found
+    // last is kept, for as long as this context has not been reset since,
+    // and finding it again is a few instructions where it is asked.
+    static Found found;
+    if (found.era == m_era && found.context == this) [[likely]] {
+      return *static_cast<T*>(found.state);
+    }
+    return Find<T, Tag>(found);
   }
 
   // A part's value that Reset leaves: what must go on from one run to the
@@ -39,7 +47,11 @@ class MachineContext {
   // Destroys every part's state, the newest first (a state may refer to one
   // made before it, never to a later one). What destroying the windows needs
   // done first is the window system's business (user::Shutdown).
-  void Reset() { m_run.Clear(); }
+  void Reset() {
+    // A new era first: what a destructor asks for is looked up afresh.
+    m_era = NextEra();
+    m_run.Clear();
+  }
 
  private:
   class Store {
@@ -83,6 +95,26 @@ class MachineContext {
     std::vector<std::size_t> m_created;
   };
 
+  struct Found {
+    const MachineContext* context = nullptr;
+    std::uint64_t era = 0;
+    void* state = nullptr;
+  };
+
+  // The state of a Get that did not find it kept, made when it is not there.
+  template <class T, class Tag>
+  [[gnu::noinline]] T& Find(Found& found) {
+    T& state = m_run.Get<T, Tag>();
+    found = Found{this, m_era, &state};
+    return state;
+  }
+
+  // Eras are unique in the process, so no context ever matches a state
+  // found in another, nor in itself before a reset.
+  static std::uint64_t NextEra() {
+    static std::uint64_t next = 0;
+    return ++next;
+  }
   static std::size_t NextSlot() {
     static std::size_t next = 0;
     return next++;
@@ -97,10 +129,15 @@ class MachineContext {
   // Declared first, so it outlives the run's states, which may use it as they go.
   Store m_lasting;
   Store m_run;
+  std::uint64_t m_era;
 };
 
-// The one emulated machine of the process.
-MachineContext& TheMachineContext();
+// The one emulated machine of the process. Inline: asked on nearly every
+// call of the parts.
+inline MachineContext& TheMachineContext() {
+  static MachineContext context;
+  return context;
+}
 
 // Shorthand for the parts: their state in the current machine.
 template <class T, class Tag = T>

@@ -157,6 +157,42 @@ TEST_F(TickerStripTest, EveryTimerMovesTheStripOneStepElevenStepsInSixThirds) {
   EXPECT_EQ(TheTickerState().TickerX, -11);
 }
 
+// The pace over ten minutes: in every period of 6 t, 6 steps of the first
+// timer, 3 of the second and 2 of the third; over the whole run the steps
+// of timers of t, 2 t and 3 t ms that fall due within 600000 ms.
+TEST_F(TickerStripTest, TheStripKeepsItsPaceOverTenMinutesAtEverySpeed) {
+  Open(640);
+  constexpr std::uint32_t kTenMinutes = 600000;
+  struct Case {
+    std::int16_t baseInterval;
+    std::uint32_t third;  // t
+    std::size_t steps;    // in ten minutes
+  };
+  // t = 40: 15000 + 7500 + 5000; t = 110: 5454 + 2727 + 1818;
+  // t = 190: 3157 + 1578 + 1052.
+  for (const Case& c : {Case{120, 40, 27500}, Case{330, 110, 9999}, Case{570, 190, 5787}}) {
+    SCOPED_TRACE("base interval " + std::to_string(c.baseInterval));
+    TheTickerState().TickerBaseInterval = c.baseInterval;
+    StartTickerTimers(m_window->HWnd());
+    m_window->ticks.clear();
+    const std::uint32_t period = 6 * c.third;
+    std::size_t steps = 0;
+    std::size_t unevenPeriods = 0;
+    for (std::uint32_t run = 0; run + period <= kTenMinutes; run += period) {
+      Advance(period);
+      if (m_window->ticks.size() != 11) ++unevenPeriods;
+      steps += m_window->ticks.size();
+      m_window->ticks.clear();
+      gdi::TakeDrawnTexts();
+    }
+    EXPECT_EQ(unevenPeriods, 0u);
+    Advance(kTenMinutes % period);
+    steps += m_window->ticks.size();
+    EXPECT_EQ(steps, c.steps);
+    gdi::TakeDrawnTexts();
+  }
+}
+
 TEST_F(TickerStripTest, APauseEndsAtTheFirstStepMoreThanASecondLaterWhichDrawsNothing) {
   Open(200);
   // Wider than the window: one drawn text per drawing step.

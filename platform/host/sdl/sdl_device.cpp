@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/host/sdl/timer_wake_up.h"
+
 namespace host {
 namespace {
 
@@ -73,6 +75,10 @@ void SdlDevice::WaitFor(std::uint32_t milliseconds) {
 }
 
 std::optional<InputEvent> SdlDevice::WaitForInput(std::optional<std::uint32_t> deadline) {
+  if (deadline) {
+    deadline = WakeUpFor(*deadline, m_timers);
+  }
+  m_timers.clear();
   Present();
   while (m_pending.empty()) {
     if (m_feeder && !m_scriptWaitUntil) {
@@ -123,22 +129,21 @@ bool SdlDevice::NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& even
   if (!m_eventWait || !m_eventWait->Available()) {
     return NextEventFromSdl(*deadline, event);
   }
+  // SDL's queue is empty here: only a pump can fill it.
   for (;;) {
+    const std::uint32_t now = m_clock.Milliseconds();
+    if (now - m_lastPump < kLongestWithoutPump) {
+      // Due already (a poll, or a timer overdue), the wait only looks: what
+      // has arrived still counts, so input is never starved by busy timers.
+      const auto remaining = static_cast<std::int32_t>(*deadline - now);
+      if (!m_eventWait->Wait(std::max(remaining, 0))) {
+        return false;
+      }
+    }
+    Pump(now);
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
       return true;
     }
-    const std::uint32_t now = m_clock.Milliseconds();
-    if (now - m_lastPump >= kLongestWithoutPump) {
-      Pump(now);
-      continue;
-    }
-    // Due already (a poll, or a timer overdue), the wait only looks: what
-    // has arrived still counts, so input is never starved by busy timers.
-    const auto remaining = static_cast<std::int32_t>(*deadline - now);
-    if (!m_eventWait->Wait(std::max(remaining, 0))) {
-      return false;
-    }
-    Pump(now);
   }
 }
 

@@ -1,16 +1,19 @@
 // What the two SDL devices share: SDL's video started with the hints both
 // need, the host's real clock, the mouse pointer's shapes, an automation
 // script's input beside the user's, and the wait for events with the next
-// timer deadline as timeout (on the X11 connection itself where there is
-// one; no polling). SIGTERM, SIGINT and SIGHUP (a logout) end the
-// machine's session, unless they were ignored when the program started.
-// The devices present and translate events.
+// timer deadline as timeout, one wake-up for timers due close together (on
+// the X11 connection itself where there is one; no polling). SIGTERM,
+// SIGINT and SIGHUP (a logout) end the machine's session, unless they were
+// ignored when the program started. The devices present and translate
+// events.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/host/script_target.h"
@@ -31,6 +34,10 @@ class SdlDevice : public Host, public ScriptTarget {
 
   kernel::ClockSource& Clock() override { return m_clock; }
   std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
+  // Kept for the next wait only, which wakes once for those due close together.
+  void ExpectTimers(std::span<const TimerDue> timers) override {
+    m_timers.assign(timers.begin(), timers.end());
+  }
   void ShowCursorShape(const std::string& name) override { m_cursors.Show(name); }
 
   void Push(const InputEvent& event) override { m_pending.push_back(event); }
@@ -60,7 +67,7 @@ class SdlDevice : public Host, public ScriptTarget {
   struct Session;
 
   // The next SDL event, or false when the deadline has come and nothing is
-  // queued.
+  // queued. Called when SDL's queue is empty.
   bool NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event);
   // The same through SDL's own timed wait, where the connection is unknown.
   bool NextEventFromSdl(std::uint32_t deadline, SDL_Event& event);
@@ -71,7 +78,8 @@ class SdlDevice : public Host, public ScriptTarget {
   SystemCursors m_cursors;
   std::optional<EventWait> m_eventWait;
   std::deque<InputEvent> m_pending;
-  std::uint32_t m_lastPump;  // the clock's milliseconds at SDL's last pump
+  std::vector<TimerDue> m_timers;  // the machine's, for the next wait
+  std::uint32_t m_lastPump;        // the clock's milliseconds at SDL's last pump
   bool m_firstFramePending;
   std::function<bool()> m_feeder;  // the script's, while it has commands left
   std::optional<std::uint32_t> m_scriptWaitUntil;

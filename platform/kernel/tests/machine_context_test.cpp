@@ -59,5 +59,50 @@ TEST(MachineContext, LastingValuesOutliveResetAndTheRunsStates) {
   EXPECT_EQ(destroyed, (std::vector<std::string>{"first", "second", "first", "first"}));
 }
 
+TEST(MachineContext, TwoContextsAndEveryResetKeepTheirStatesApart) {
+  MachineContext first;
+  MachineContext second;
+  first.Get<int, TagA>() = 1;
+  second.Get<int, TagA>() = 2;
+  EXPECT_EQ((first.Get<int, TagA>()), 1);
+  EXPECT_EQ((second.Get<int, TagA>()), 2);
+  EXPECT_EQ((first.Get<int, TagA>()), 1);
+  first.Reset();
+  EXPECT_EQ((first.Get<int, TagA>()), 0);
+  EXPECT_EQ((second.Get<int, TagA>()), 2);
+}
+
+// A state whose destructor asks for one destroyed before it is given a new
+// one, not the one gone.
+MachineContext* g_resetting = nullptr;
+int g_olderSeen = 0;
+struct Older {
+  int value = 0;
+};
+struct AsksWhenDestroyed {
+  ~AsksWhenDestroyed() { g_olderSeen = ++g_resetting->Get<Older>().value; }
+};
+struct Newer {
+  int value = 5;
+};
+struct AsksForNewer {
+  ~AsksForNewer() { EXPECT_EQ(g_resetting->Get<Newer>().value, 5); }
+};
+
+TEST(MachineContext, ADestructorDuringResetFindsLiveStatesOnly) {
+  MachineContext context;
+  g_resetting = &context;
+  context.Get<AsksForNewer>();
+  context.Get<Older>().value = 3;
+  context.Get<AsksWhenDestroyed>();
+  context.Get<Newer>().value = 9;
+  // Newest first: Newer, AsksWhenDestroyed (Older still lives: 4), Older,
+  // then AsksForNewer, which finds a fresh Newer.
+  context.Reset();
+  EXPECT_EQ(g_olderSeen, 4);
+  context.Reset();
+  g_resetting = nullptr;
+}
+
 }  // namespace
 }  // namespace kernel

@@ -30,9 +30,15 @@ bool Matches(const ACCEL& entry, const MSG& message) {
 
 int TranslateAccelerator(HWND handle, HACCEL table, const MSG* message) {
   using namespace user;
+  // Only keys and the characters they make can match: every other message
+  // (a timer, a paint, the mouse) goes on at once.
+  if (message == nullptr || (message->message != WM_KEYDOWN && message->message != WM_SYSKEYDOWN &&
+                             message->message != WM_CHAR && message->message != WM_SYSCHAR)) {
+    return 0;
+  }
   const auto* entries = AcceleratorsOfHandle(table);
   Window* window = LookUp(handle);
-  if (entries == nullptr || window == nullptr || message == nullptr) {
+  if (entries == nullptr || window == nullptr) {
     return 0;
   }
   for (const ACCEL& entry : *entries) {

@@ -225,14 +225,51 @@ void PaintIconTitle(const Window& window) {
   DeleteDC(dc);
 }
 
-}  // namespace
-
-void PaintFrame(const Window& window, int pressed) {
+// Whether the window shows a frame to paint. A minimised top-level window
+// shows its icon title instead, which this paints.
+bool ShowsFrame(const Window& window) {
   if (IsDesktop(window) || !IsShown(window)) {
-    return;
+    return false;
   }
   if (window.Iconic() && IsTopLevel(window)) {
     PaintIconTitle(window);
+    return false;
+  }
+  return true;
+}
+
+// The caption's bar behind its centred text, in the active or inactive colours.
+void DrawCaptionBar(HDC dc, const Window& window, const RECT& bar) {
+  const bool active = window.activeFrame;
+  Fill(dc, bar.left, bar.top, bar.right, bar.bottom,
+       active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+  DrawTextIn(dc, bar, window.text, active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
+}
+
+}  // namespace
+
+void PaintCaption(const Window& window) {
+  if (!ShowsFrame(window)) {
+    return;
+  }
+  const CaptionLayout caption = LayoutCaption(window);
+  if (RectEmpty(caption.bar)) {
+    return;
+  }
+  const POINT origin = WindowOrigin(window);
+  gdi::Region visible = VisibleRegion(window, Area::Frame);
+  visible.Intersect(OffsetRect(caption.bar, origin.x, origin.y));
+  if (visible.Empty()) {
+    return;
+  }
+  // The same bar and text as the whole frame's painting draws there.
+  const HDC dc = gdi::CreateWindowDC(HWND(), origin, visible);
+  DrawCaptionBar(dc, window, caption.bar);
+  DeleteDC(dc);
+}
+
+void PaintFrame(const Window& window, int pressed) {
+  if (!ShowsFrame(window)) {
     return;
   }
   const FrameKind kind = FrameOf(window);
@@ -276,10 +313,7 @@ void PaintFrame(const Window& window, int pressed) {
     const CaptionLayout caption = LayoutCaption(window);
     const int lineY = frame + kCaption - 1;
     Fill(dc, frame, lineY, width - frame, lineY + 1, COLOR_WINDOWFRAME);
-    Fill(dc, caption.bar.left, caption.bar.top, caption.bar.right, caption.bar.bottom,
-         active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-    DrawTextIn(dc, caption.bar, window.text,
-               active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT);
+    DrawCaptionBar(dc, window, caption.bar);
     if (!RectEmpty(caption.systemMenuBox)) {
       const RECT& box = caption.systemMenuBox;
       DrawSystemMenuBox(dc, box, kind == FrameKind::Dialog);

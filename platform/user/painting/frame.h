@@ -36,6 +36,9 @@ int FrameHitTest(const Window& window, POINT screenPoint);
 // Draws the frame (or a minimised window's icon title) into its visible
 // part of the screen. `pressed` shows a caption button held down (HT value).
 void PaintFrame(const Window& window, int pressed = HTNOWHERE);
+// Redraws the caption's text bar only, as a new caption text needs: a
+// clock's caption changes every second.
+void PaintCaption(const Window& window);
 
 // Shows the control-menu box selected (inverted, while its menu is open or
 // the keyboard's menu mode is on) or plain again.

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/screen.h"
 #include "platform/user/painting/system_colors.h"
+#include "platform/user/windows/geometry.h"
 #include "platform/user/windows/metrics.h"
 
 namespace user {
@@ -65,6 +66,7 @@ void LayOutIconTitle(Window& window) {
   }
   const int lines = std::max<int>(1, static_cast<int>(window.iconTitleLines.size()));
   window.iconTitleSize = SIZE{widest + 2 * kPadding, lines * LineHeight(dc)};
+  GeometryChanged();
   DeleteDC(dc);
 }
 

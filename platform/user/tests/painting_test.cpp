@@ -191,5 +191,24 @@ TEST_F(Painting, TopmostWindowsStayAboveTheRest) {
   EXPECT_FALSE(GetWindowLong(m_back, GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+// A new caption text redraws the caption's bar, as Windows does, and
+// leaves the rest of the frame as it is.
+TEST_F(Painting, ANewCaptionRedrawsTheCaptionBarOnly) {
+  const HWND window = CreateWindow("WhitePaint", "Old", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 300,
+                                   300, 150, HWND(), HMENU(), HINSTANCE(), nullptr);
+  m_machine.Pump();
+  const HDC dc = GetWindowDC(window);
+  const RECT border{1, 1, 3, 3};
+  const RECT inBar{220, 8, 240, 12};
+  FillRect(dc, &border, HBRUSH(GetStockObject(BLACK_BRUSH)));
+  FillRect(dc, &inBar, HBRUSH(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(window, dc);
+  ASSERT_EQ(m_machine.Pixel(20 + 230, 300 + 10), kBlack);
+  const std::uint32_t barColour = m_machine.Pixel(20 + 60, 300 + 6);
+  SetWindowText(window, "New");
+  EXPECT_EQ(m_machine.Pixel(20 + 230, 300 + 10), barColour);
+  EXPECT_EQ(m_machine.Pixel(20 + 2, 300 + 2), kBlack);
+}
+
 }  // namespace
 }  // namespace user::testing

@@ -4,6 +4,7 @@
 #include "platform/kernel/machine_context.h"
 #include "platform/user/input/task_switch.h"
 #include "platform/user/painting/painting.h"
+#include "platform/user/windows/geometry.h"
 #include "platform/user/windows/program_activation.h"
 #include "platform/user/windows/text_compare.h"
 #include "platform/user/windows/z_order.h"
@@ -177,6 +178,8 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
   if ((enable != FALSE) == !window->Disabled()) {
     return wasDisabled;
   }
+  // Not part of any visible region, but a style like the others.
+  user::GeometryChanged();
   if (enable != FALSE) {
     window->style &= ~WS_DISABLED;
   } else {

@@ -251,7 +251,7 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       } else {
         window->text = text != nullptr ? text : "";
       }
-      PaintFrame(*window);
+      PaintCaption(*window);
       MainWindowTextChanged(*window);
       return TRUE;
     }

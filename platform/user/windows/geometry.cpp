@@ -1,9 +1,12 @@
-// Screen positions and visible regions of windows.
+// Screen positions and visible regions of windows, and the regions kept
+// while no window changes.
 #include "platform/user/windows/geometry.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/gdi/screen.h"
+#include "platform/kernel/machine_context.h"
 #include "platform/user/windows/metrics.h"
 
 namespace user {
@@ -97,9 +100,24 @@ void SubtractSiblingsAbove(const Window& window, gdi::Region& region) {
   }
 }
 
-}  // namespace
+// The regions computed since the last change of what they are made of,
+// the most recent last. A ticker asks for its window's DC 46 times a second
+// while nothing moves.
+struct KeptRegion {
+  HWND window;
+  Area area = Area::Whole;
+  int screenWidth = 0;  // the screen may change size without a window changing
+  int screenHeight = 0;
+  gdi::Region region;
+};
+constexpr std::size_t kKeptRegions = 8;
 
-gdi::Region VisibleRegion(const Window& window, Area area) {
+struct KeptRegionsTag;
+std::vector<KeptRegion>& KeptRegions() {
+  return kernel::MachineState<std::vector<KeptRegion>, KeptRegionsTag>();
+}
+
+gdi::Region ComputeVisibleRegion(const Window& window, Area area) {
   if (IsDesktop(window)) {
     return VisibleDesktop();
   }
@@ -127,6 +145,30 @@ gdi::Region VisibleRegion(const Window& window, Area area) {
       }
     }
   }
+  return region;
+}
+
+}  // namespace
+
+void GeometryChanged() { KeptRegions().clear(); }
+
+gdi::Region VisibleRegion(const Window& window, Area area) {
+  const host::Surface& screen = gdi::Screen();
+  std::vector<KeptRegion>& kept = KeptRegions();
+  for (const KeptRegion& entry : kept) {
+    if (entry.window == window.handle && entry.area == area &&
+        entry.screenWidth == screen.Width() && entry.screenHeight == screen.Height()) {
+      return entry.region;
+    }
+  }
+  gdi::Region region = ComputeVisibleRegion(window, area);
+  if (!window.handle) {
+    return region;  // not in the table yet: nothing to find it by
+  }
+  if (kept.size() >= kKeptRegions) {
+    kept.erase(kept.begin());
+  }
+  kept.push_back({window.handle, area, screen.Width(), screen.Height(), region});
   return region;
 }
 

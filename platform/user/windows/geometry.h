@@ -26,8 +26,13 @@ gdi::Region Covered(const Window& window);
 bool IsShown(const Window& window);  // visible with all its ancestors
 
 enum class Area { Whole, Client, Frame };
-// The visible pixels of a part of the window, in screen coordinates.
+// The visible pixels of a part of the window, in screen coordinates; kept
+// until the next GeometryChanged.
 gdi::Region VisibleRegion(const Window& window, Area area);
+// What visible regions are made of changed: a window's rectangles, styles
+// (visible, minimised, clipping, frame), place in the z-order or in the
+// tree, or a minimised window's title. Every such change calls it.
+void GeometryChanged();
 // The desktop pixels no top-level window covers.
 gdi::Region VisibleDesktop();
 

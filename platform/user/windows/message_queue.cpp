@@ -133,6 +133,9 @@ bool PumpHost(bool poll) {
       poll ? std::optional<std::uint32_t>(kernel::CurrentClock().Milliseconds())
            : user::NextTimerDeadline();
   ReportWindowsToHost();
+  if (!poll) {
+    host->ExpectTimers(TimerDues());
+  }
   const std::optional<host::InputEvent> event = host->WaitForInput(deadline);
   if (event) {
     HandleHostEvent(*event);

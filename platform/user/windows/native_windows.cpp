@@ -46,8 +46,9 @@ std::uint32_t OwnerOf(const Window& window) {
 
 host::PixelSize PixelSizeOf(const SIZE& size) { return {size.cx, size.cy}; }
 
-// All that is told of a window but its caption.
-host::TopLevelWindow Shape(const Window& window) {
+// All that is told of a window but its caption and its kind, which follows
+// from the class, kept for the window's life; `active` is the active window.
+host::TopLevelWindow Shape(const Window& window, const Window* active) {
   host::TopLevelWindow native;
   native.id = window.handle.value;
   native.rect = PixelRectOf(ShownPart(window));
@@ -60,23 +61,22 @@ host::TopLevelWindow Shape(const Window& window) {
   native.minSize = PixelSizeOf(window.minTrackSize);
   native.maxSize = PixelSizeOf(window.maxTrackSize);
   native.topmost = (window.exStyle & WS_EX_TOPMOST) != 0;
-  native.active = ActiveWindow() == &window;
+  native.active = active == &window;
   native.owner = OwnerOf(window);
-  native.kind = KindOf(window);
   return native;
 }
 
 // The captions are compared in place, since the windows rarely change
 // between two waits and a copy of each caption every time would cost more
 // than the rest.
-bool Unchanged(const Window& window, const host::TopLevelWindow& reported) {
+bool Unchanged(const Window& window, const Window* active, const host::TopLevelWindow& reported) {
   if (reported.caption != window.text) {
     return false;
   }
-  const host::TopLevelWindow now = Shape(window);
+  const host::TopLevelWindow now = Shape(window, active);
   const auto fields = [](const host::TopLevelWindow& w) {
     return std::tie(w.id, w.rect, w.visible, w.iconic, w.zoomed, w.sizable, w.maximizable,
-                    w.minimizable, w.minSize, w.maxSize, w.topmost, w.active, w.owner, w.kind);
+                    w.minimizable, w.minSize, w.maxSize, w.topmost, w.active, w.owner);
   };
   return fields(now) == fields(reported);
 }
@@ -87,8 +87,9 @@ bool AllUnchanged() {
   if (windows.size() != reported.size()) {
     return false;
   }
+  const Window* active = ActiveWindow();
   for (std::size_t i = 0; i < windows.size(); ++i) {
-    if (!Unchanged(*windows[i], reported[i])) {
+    if (!Unchanged(*windows[i], active, reported[i])) {
       return false;
     }
   }
@@ -107,8 +108,9 @@ void ReportCaptureToHost(host::Host& host) {
 }
 
 host::TopLevelWindow Describe(const Window& window) {
-  host::TopLevelWindow native = Shape(window);
+  host::TopLevelWindow native = Shape(window, ActiveWindow());
   native.caption = window.text;
+  native.kind = KindOf(window);
   return native;
 }
 

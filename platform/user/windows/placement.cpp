@@ -140,6 +140,7 @@ void PlaceWindow(Window& window, const RECT& rect) {
   const RECT oldClient = window.client;
   window.rect = rect;
   window.client = ClientFromWindowRect(window, rect);
+  GeometryChanged();
   const bool moved = window.client.left != oldClient.left || window.client.top != oldClient.top;
   const int width = window.client.right - window.client.left;
   const int height = window.client.bottom - window.client.top;
@@ -172,6 +173,7 @@ void SetShown(Window& window, bool shown) {
   } else {
     window.style &= ~WS_VISIBLE;
   }
+  GeometryChanged();
 }
 
 void Minimize(Window& window, bool activate) {
@@ -186,6 +188,7 @@ void Minimize(Window& window, bool activate) {
   RememberNormalRect(window);
   window.restoreMaximized = window.Zoomed();
   window.style = (window.style & ~WS_MAXIMIZE) | WS_MINIMIZE;
+  GeometryChanged();
   if (IsTopLevel(window)) {
     window.iconSlot = FreeIconSlot();
     LayOutIconTitle(window);
@@ -231,6 +234,7 @@ void MaximizeInto(Window& window, const RECT& workArea, bool activate) {
   RememberNormalRect(*live);
   const bool wasIconic = live->Iconic();
   live->style = (live->style & ~WS_MINIMIZE) | WS_MAXIMIZE;
+  GeometryChanged();
   live->iconSlot = -1;
   live->maximizedArea = workArea;
   PlaceWindow(*live, MaximizedRect(info, workArea));
@@ -247,6 +251,7 @@ void Restore(Window& window, bool activate) {
   const bool wasIconic = window.Iconic();
   const bool changed = window.Iconic() || window.Zoomed();
   window.style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+  GeometryChanged();
   window.iconSlot = -1;
   if (changed && window.normalRectValid) {
     PlaceWindow(window, window.normalRect);
@@ -376,6 +381,7 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
   }
   if ((flags & SWP_FRAMECHANGED) != 0) {
     window->client = user::ClientFromWindowRect(*window, window->rect);
+    user::GeometryChanged();
     user::PaintFrame(*window);
   }
   if ((flags & SWP_SHOWWINDOW) != 0) {

@@ -30,6 +30,7 @@ struct Timer {
 struct TimerState {
   std::vector<Timer> timers;
   std::vector<TIMERPROC> procedures;
+  std::vector<host::TimerDue> dues;  // kept, so telling the host allocates nothing
   std::uint64_t nextOrder = 0;
 };
 
@@ -106,6 +107,15 @@ std::optional<std::uint32_t> NextTimerDeadline() {
     }
   }
   return next;
+}
+
+const std::vector<host::TimerDue>& TimerDues() {
+  TimerState& state = State();
+  state.dues.clear();
+  for (const Timer& timer : state.timers) {
+    state.dues.push_back({timer.due, timer.interval});
+  }
+  return state.dues;
 }
 
 TIMERPROC TimerProcedureOf(LPARAM lParam) {

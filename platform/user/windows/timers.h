@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "platform/host/host.h"
 #include "platform/user/user.h"
 
 namespace user {
@@ -17,6 +19,8 @@ namespace user {
 std::optional<MSG> TakeDueTimer(HWND filter, bool remove);
 // The earliest deadline of any timer.
 std::optional<std::uint32_t> NextTimerDeadline();
+// Every timer's next deadline and interval, for the host's wait.
+const std::vector<host::TimerDue>& TimerDues();
 // The procedure a WM_TIMER's lParam names; null for none.
 TIMERPROC TimerProcedureOf(LPARAM lParam);
 void KillWindowTimers(HWND window);

@@ -103,10 +103,12 @@ LONG SetWindowLong(HWND handle, int index, LONG value) {
       return 0;
     case GWL_STYLE:
       window->style = static_cast<DWORD>(value);
+      user::GeometryChanged();
       if ((window->style & WS_VISIBLE) != 0) user::UpdateRegionsMayShow();
       return previous;
     case GWL_EXSTYLE:
       window->exStyle = static_cast<DWORD>(value);
+      user::GeometryChanged();
       return previous;
     case GWW_ID:
       window->id = static_cast<WORD>(value);

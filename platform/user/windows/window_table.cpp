@@ -1,5 +1,6 @@
 // The table of windows and the desktop at its root.
 #include "platform/kernel/machine_context.h"
+#include "platform/user/windows/geometry.h"
 #include "platform/user/windows/handle_table.h"
 #include "platform/user/windows/window.h"
 
@@ -23,17 +24,19 @@ void AddInZOrder(const Window& window, std::vector<HWND>& order) {
 }  // namespace
 
 Window* LookUp(HWND handle, bool desktopToo) {
-  if (!desktopToo && handle == Table().desktop) {
+  const WindowTable& table = Table();
+  if (!desktopToo && handle == table.desktop) {
     return nullptr;
   }
-  return Table().table.Find(handle);
+  return table.table.Find(handle);
 }
 
 Window& Desktop() {
   if (!Table().desktop) {
     ResetWindows(RECT{0, 0, 640, 480});
   }
-  return *Table().table.Find(Table().desktop);
+  const WindowTable& table = Table();
+  return *table.table.Find(table.desktop);
 }
 
 bool IsDesktop(const Window& window) { return window.parent == nullptr; }
@@ -68,7 +71,10 @@ HWND AddWindow(std::unique_ptr<Window> window) {
   return handle;
 }
 
-void RemoveWindow(HWND handle) { Table().table.Remove(handle); }
+void RemoveWindow(HWND handle) {
+  GeometryChanged();
+  Table().table.Remove(handle);
+}
 
 std::size_t WindowCount() { return Table().table.Count() - (Table().desktop ? 1 : 0); }
 
@@ -89,6 +95,7 @@ std::vector<HWND> TopLevelWindows() {
 }
 
 void ResetWindows(RECT screen) {
+  GeometryChanged();
   WindowTable& windows = Table();
   windows.table.Clear();
   auto desktop = std::make_unique<Window>();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/user/windows/geometry.h"
+
 namespace user {
 namespace {
 
@@ -39,6 +41,7 @@ std::size_t TopmostCount(const std::vector<Window*>& siblings) {
 // what is left (the list without the group), moved into the window's band
 // and above its owner.
 void MoveGroup(Window& window, std::size_t index) {
+  GeometryChanged();
   const std::vector<Window*> group = GroupOf(window);
   auto& siblings = Siblings(window);
   std::erase_if(siblings, [&](const Window* sibling) {
@@ -85,10 +88,14 @@ void InsertNewWindow(Window& window) {
     BringToTop(window);
   } else {
     Siblings(window).push_back(&window);
+    GeometryChanged();
   }
 }
 
-void Unlink(Window& window) { std::erase(Siblings(window), &window); }
+void Unlink(Window& window) {
+  GeometryChanged();
+  std::erase(Siblings(window), &window);
+}
 
 void BringToTop(Window& window) { MoveGroup(window, 0); }
 
@@ -126,6 +133,7 @@ void SetTopmost(Window& window, bool topmost) {
     }
   }
   // Each window into its band, the order inside each band kept.
+  GeometryChanged();
   std::stable_partition(Siblings(window).begin(), Siblings(window).end(),
                         [](const Window* sibling) { return IsTopmost(*sibling); });
 }
