@@ -27,9 +27,11 @@ void ReadSettings() {
   TheMainWindowValues().nightShade = on(kNightShadeKey);
 }
 
-void WriteSettings() {
+void WriteSettings() { WriteLocalZone(core::TheClockState().LocalZone); }
+
+void WriteLocalZone(std::int16_t zone) {
   char text[8];
-  std::snprintf(text, sizeof text, "%3d", static_cast<int>(core::TheClockState().LocalZone));
+  std::snprintf(text, sizeof text, "%3d", static_cast<int>(zone));
   WritePrivateProfileString(kSettingsSection, kLocalZoneKey, text, kSettingsFile);
 }
 

@@ -5,6 +5,8 @@
 // NightShade (the night side of the map), read with it and never written.
 #pragma once
 
+#include <cstdint>
+
 namespace app {
 
 inline constexpr const char* kSettingsFile = "TELRA.INI";
@@ -18,5 +20,7 @@ inline constexpr const char* kNightShadeKey = "NightShade";
 void ReadSettings();
 // Stores LocalZone (and nothing else) right-aligned in three characters ("  8", " -5", "-12").
 void WriteSettings();
+// Stores `zone` as WriteSettings stores LocalZone.
+void WriteLocalZone(std::int16_t zone);
 
 }  // namespace app
