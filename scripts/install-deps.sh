@@ -36,12 +36,32 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
+# apt-get update takes the package lists' lock, which DPkg::Lock::Timeout
+# does not cover: it is tried again while another holds that lock.
+update_package_lists() {
+  local errors tries
+  errors="$(mktemp)"
+  for ((tries = 120; tries > 0; tries--)); do
+    if "${apt_get[@]}" update 2>"$errors"; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 0
+    fi
+    grep -q "Could not get lock" "$errors" || break
+    echo "install-deps: the package lists are locked by another program; waiting" >&2
+    sleep 5
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+  return 1
+}
+
 if ((${#missing[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   # Another apt-get, an unattended upgrade or a software centre may hold
-  # the lock for a while; wait up to ten minutes for it.
+  # the locks for a while; wait up to ten minutes for them.
   apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-  "${apt_get[@]}" update
+  update_package_lists
   "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
