@@ -55,8 +55,8 @@ class LocaleDirectory {
       return "no locale source " + source + " in " + kLocaleSources +
              ": Debian's locales package has them (scripts/install-deps.sh installs it)";
     }
-    const std::string command = "localedef -i " + source + " -f " + charmap + " '" +
-                                (Path() / name).string() + "' 2>&1";
+    const std::string command =
+        "localedef -i " + source + " -f " + charmap + " '" + (Path() / name).string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return "cannot run localedef";

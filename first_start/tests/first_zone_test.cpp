@@ -54,15 +54,18 @@ TEST(FirstZoneTest, TheComputersOffsetBecomesLocalZone) {
       {"Los Angeles in summer", -7 * 60, "  7", 7, "21:07:09 on 5.3.1993", "GMT-7 U.S. Mountain "},
       {"Kolkata", 5 * 60 + 30, " -5", -5, "09:07:09 on 5.3.1993", "GMT+5 Central Asia/ Pakistan"},
       {"Kathmandu", 5 * 60 + 45, " -5", -5, "09:07:09 on 5.3.1993", "GMT+5 Central Asia/ Pakistan"},
-      {"St. John's", -(3 * 60 + 30), "  3", 3, "17:07:09 on 5.3.1993", "GMT-3 Central Greenland/Argentina"},
+      {"St. John's", -(3 * 60 + 30), "  3", 3, "17:07:09 on 5.3.1993",
+       "GMT-3 Central Greenland/Argentina"},
       {"the Marquesas", -(9 * 60 + 30), "  9", 9, "23:07:09 on 5.3.1993", "GMT-9 U.S. Alaskan  "},
       {"Auckland in winter, the date line", 12 * 60, "-12", -12, "02:07:09 on 5.3.1993",
        "GMT-12/+12 International Date Line"},
       {"the Chatham Islands", 12 * 60 + 45, "-12", -12, "02:07:09 on 5.3.1993",
        "GMT-12/+12 International Date Line"},
       {"Tonga", 13 * 60, "-13", -13, "01:07:09 on 5.3.1993", "GMT-11 Bering Sea/Midway Island"},
-      {"Kiritimati", 14 * 60, "-14", -14, "00:07:09 on 5.3.1993", "GMT-10 W. Aleutian/Hawaiian Islands"},
-      {"Baker Island", -12 * 60, " 12", 12, "02:07:09 on 6.3.1993", "GMT-12/+12 International Date Line"},
+      {"Kiritimati", 14 * 60, "-14", -14, "00:07:09 on 5.3.1993",
+       "GMT-10 W. Aleutian/Hawaiian Islands"},
+      {"Baker Island", -12 * 60, " 12", 12, "02:07:09 on 6.3.1993",
+       "GMT-12/+12 International Date Line"},
   };
   kernel::ManualClockSource clock({1993, 3, 5, 14, 7, 9, 0});
   const kernel::ScopedClock installed(clock);

@@ -5,7 +5,10 @@
 #include "platform/kernel/intl_section.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/kernel/text_encoding.h"
@@ -25,6 +28,20 @@ using Pieces = std::vector<Piece>;
 // otherwise; %k, %l and %e pad with blanks.
 constexpr std::string_view kZeroPadded = "HIMSdmy";
 
+// Conversions that stand for text, and those that stand for other
+// conversions.
+using Conversion = std::pair<char, std::string_view>;
+constexpr std::array<Conversion, 3> kLiteralConversions = {{{'%', "%"}, {'n', "\n"}, {'t', "\t"}}};
+constexpr std::array<Conversion, 4> kComposites = {
+    {{'T', "%H:%M:%S"}, {'R', "%H:%M"}, {'D', "%m/%d/%y"}, {'F', "%Y-%m-%d"}}};
+
+std::optional<std::string_view> ConversionText(std::span<const Conversion> table, char letter) {
+  for (const auto& [conversion, text] : table) {
+    if (conversion == letter) return text;
+  }
+  return std::nullopt;
+}
+
 void AppendLiteral(Pieces& pieces, std::string_view text) {
   if (pieces.empty() || pieces.back().conversion != 0) pieces.emplace_back();
   pieces.back().literal += text;
@@ -42,30 +59,21 @@ void AppendPieces(Pieces& pieces, std::string_view format, std::string_view twel
     ++i;
     while (i < format.size() && std::string_view("-_0^#").find(format[i]) != std::string_view::npos)
       flag = format[i++];
-    while (i < format.size() && ((format[i] >= '0' && format[i] <= '9') || format[i] == 'E' ||
-                                 format[i] == 'O')) {
+    while (i < format.size() &&
+           ((format[i] >= '0' && format[i] <= '9') || format[i] == 'E' || format[i] == 'O')) {
       ++i;  // a field width or the alternative digits and eras
     }
     if (i == format.size()) break;
     const char letter = format[i];
-    switch (letter) {
-      case '%': AppendLiteral(pieces, "%"); break;
-      case 'n': AppendLiteral(pieces, "\n"); break;
-      case 't': AppendLiteral(pieces, "\t"); break;
-      case 'T': AppendPieces(pieces, "%H:%M:%S", ""); break;
-      case 'R': AppendPieces(pieces, "%H:%M", ""); break;
-      case 'D': AppendPieces(pieces, "%m/%d/%y", ""); break;
-      case 'F': AppendPieces(pieces, "%Y-%m-%d", ""); break;
-      case 'r':
-        if (!twelveHour.empty()) {
-          AppendPieces(pieces, twelveHour, "");
-          break;
-        }
-        [[fallthrough]];
-      default: {
-        const bool zeroByDefault = kZeroPadded.find(letter) != std::string_view::npos;
-        pieces.push_back({letter, flag == '0' || (zeroByDefault && flag != '-' && flag != '_'), ""});
-      }
+    if (const auto text = ConversionText(kLiteralConversions, letter)) {
+      AppendLiteral(pieces, *text);
+    } else if (const auto spelled = ConversionText(kComposites, letter)) {
+      AppendPieces(pieces, *spelled, "");
+    } else if (letter == 'r' && !twelveHour.empty()) {
+      AppendPieces(pieces, twelveHour, "");
+    } else {
+      const bool zeroByDefault = kZeroPadded.find(letter) != std::string_view::npos;
+      pieces.push_back({letter, flag == '0' || (zeroByDefault && flag != '-' && flag != '_'), ""});
     }
   }
 }
@@ -78,7 +86,8 @@ Pieces PiecesOf(std::string_view format, std::string_view twelveHour) {
 
 // The literal text between two conversions; nothing when another
 // conversion stands between them.
-std::optional<std::string> TextBetween(const Pieces& pieces, std::size_t first, std::size_t second) {
+std::optional<std::string> TextBetween(const Pieces& pieces, std::size_t first,
+                                       std::size_t second) {
   std::string text;
   for (std::size_t i = first + 1; i < second; ++i) {
     if (pieces[i].conversion != 0) return std::nullopt;
@@ -146,11 +155,16 @@ struct DateKeys {
 std::optional<std::pair<char, std::string>> DateFieldOf(const Piece& piece) {
   switch (piece.conversion) {
     case 'd':
-    case 'e': return std::pair{'d', std::string(piece.zeroPadded ? "dd" : "d")};
-    case 'm': return std::pair{'m', std::string(piece.zeroPadded ? "MM" : "M")};
-    case 'y': return std::pair{'y', std::string("yy")};
-    case 'Y': return std::pair{'y', std::string("yyyy")};
-    default: return std::nullopt;
+    case 'e':
+      return std::pair{'d', std::string(piece.zeroPadded ? "dd" : "d")};
+    case 'm':
+      return std::pair{'m', std::string(piece.zeroPadded ? "MM" : "M")};
+    case 'y':
+      return std::pair{'y', std::string("yy")};
+    case 'Y':
+      return std::pair{'y', std::string("yyyy")};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -71,7 +71,9 @@ std::optional<TimeLocale> HostTimeLocale() {
   const LocalePointer locale(newlocale(LC_TIME_MASK | LC_CTYPE_MASK, name.c_str(), locale_t{}));
   if (!locale) return std::nullopt;
   const char* codeset = nl_langinfo_l(CODESET, locale.get());
-  const auto read = [&](nl_item item) { return ToUtf8(nl_langinfo_l(item, locale.get()), codeset); };
+  const auto read = [&](nl_item item) {
+    return ToUtf8(nl_langinfo_l(item, locale.get()), codeset);
+  };
   auto timeFormat = read(T_FMT);
   auto twelveHourFormat = read(T_FMT_AMPM);
   auto amText = read(AM_STR);

@@ -33,8 +33,8 @@ TEST(TimeLocaleTest, NameComesFromLcAllThenLcTimeThenLang) {
     environment.Set("LC_ALL", c.lcAll);
     environment.Set("LC_TIME", c.lcTime);
     environment.Set("LANG", c.lang);
-    EXPECT_EQ(TimeLocaleName(), c.name) << c.lcAll.value_or("-") << " " << c.lcTime.value_or("-")
-                                        << " " << c.lang.value_or("-");
+    EXPECT_EQ(TimeLocaleName(), c.name)
+        << c.lcAll.value_or("-") << " " << c.lcTime.value_or("-") << " " << c.lang.value_or("-");
   }
 }
 
