@@ -61,24 +61,13 @@ fail() {
   exit 1
 }
 
-await() {
-  for _ in $(seq $((kTimeout * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 mkdir -p "$work/locales"
 localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >"$work/localedef.out" 2>&1 ||
   [ -f "$work/locales/de_DE.UTF-8/LC_TIME" ] ||
   fail "localedef could not make de_DE.UTF-8: $(cat "$work/localedef.out")"
 
 start_xvfb 1024x768x24 "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-openbox --config-file "$here/openbox-rc.xml" >"$work/openbox.err" 2>&1 &
-wm_pid=$!
-await eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-  fail "openbox did not start: $(cat "$work/openbox.err")"
+start_openbox "$work" || fail "openbox did not start: $(cat "$work/openbox.err")"
 
 # TELRA.INI is printed before anything of the program could write it: only
 # the first start's own file can be there.

@@ -55,23 +55,7 @@ fail() {
 step() { echo "seamless_smoke: $*"; }
 
 start_xvfb "$kXScreen" "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-openbox --config-file "$here/openbox-rc.xml" >"$work/openbox.err" 2>&1 &
-wm_pid=$!
-for _ in $(seq $((kTimeout * 10))); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-  fail "openbox did not start: $(cat "$work/openbox.err")"
-
-# await CONDITION...: true once the command succeeds, within the timeout.
-await() {
-  for _ in $(seq $((kTimeout * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+start_openbox "$work" || fail "openbox did not start: $(cat "$work/openbox.err")"
 
 # The program's viewable windows, one id a line.
 program_windows() {
