@@ -16,7 +16,8 @@ std::string Entries(const std::string& section) {
   for (std::size_t at = header.size(); at < section.size();) {
     const std::size_t end = section.find("\r\n", at);
     if (end == std::string::npos) return entries + " unended: " + section.substr(at);
-    entries += (entries.empty() ? "" : " ") + section.substr(at, end - at);
+    if (!entries.empty()) entries += ' ';
+    entries.append(section, at, end - at);
     at = end + 2;
   }
   return entries;
