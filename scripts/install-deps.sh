@@ -11,7 +11,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libpixman-1-dev libpng-dev
-  libhowardhinnant-date-dev tzdata
+  libabsl-dev tzdata
   fonts-dejavu-core
 )
 # Tests, CI and packaging only: the test and benchmark libraries, the
@@ -22,6 +22,7 @@ test_packages=(
   git libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-tidy clang-format libclang-rt-14-dev
   xvfb x11-utils x11-apps imagemagick openbox xdotool wmctrl
+  xfwm4 xfconf icewm metacity tint2 dbus-daemon x11-xserver-utils
   locales
   dpkg-dev file lintian appstream desktop-file-utils
 )

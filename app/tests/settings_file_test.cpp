@@ -1,7 +1,8 @@
 // LocalZone through TELRA.INI: read as stored, also out of range, defaulted,
 // added to the local time as read, and written back right-aligned in three
-// characters; the RealTime and NightShade switches read as on only for 1
-// and left standing by the write.
+// characters; the RealTime and NightShade switches on for every value that
+// GetPrivateProfileInt reads as 1 (its digits up to the first other
+// character, kept to 16 bits) and left standing by the write.
 #include "app/settings_file.h"
 
 #include <fstream>
@@ -126,6 +127,11 @@ TEST_F(SettingsFileTest, SwitchesAreOnForOneAloneAndNeverWritten) {
       {"RealTime=0\r\nNightShade=0\r\n", false, false},
       {"RealTime=2\r\nNightShade=yes\r\n", false, false},
       {"RealTime= 1\r\nNightShade=1 ; on\r\n", true, true},
+      // 65537 and 1 are the same 16-bit word; "1x" stops at the x.
+      {"RealTime=1x\r\nNightShade=65537\r\n", true, true},
+      {"RealTime=+1\r\nNightShade=-65535\r\n", true, true},
+      {"RealTime=65536\r\nNightShade=-1\r\n", false, false},
+      {"RealTime=x1\r\nNightShade=\r\n", false, false},
   };
   for (const Case& c : cases) {
     const std::string file = std::string("[TelraClock]\r\nLocalZone= -5\r\n") + c.lines;

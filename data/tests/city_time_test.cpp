@@ -67,6 +67,46 @@ TEST_F(CityTimeTest, RealTimeGivesEachCityItsOwnClock) {
   }
 }
 
+TEST_F(CityTimeTest, DaylightSavingGoesOnAfterTheZoneFilesTransitions) {
+  // The zone files list their transitions up to 2037 and carry the rule for
+  // the years after it at their end. The hours are those of this machine's
+  // `TZ=ZONE date -d 'YEAR-MM-15 12:00 UTC'` (tzdata 2025b) for the city's
+  // zone at noon Greenwich time on the 15th.
+  struct Case {
+    int year;
+    int month;
+    const char* city;
+    int hour;
+  };
+  const Case cases[] = {
+      {2037, 7, "New York,  ", 8},      {2038, 7, "New York,  ", 8},
+      {2040, 7, "New York,  ", 8},      {2100, 7, "New York,  ", 8},
+      {2500, 7, "New York,  ", 8},      {2500, 1, "New York,  ", 7},
+      {2037, 7, "London,  ", 13},       {2038, 7, "London,  ", 13},
+      {2040, 7, "London,  ", 13},       {2100, 7, "London,  ", 13},
+      {2500, 7, "London,  ", 13},       {2500, 1, "London,  ", 12},
+      {2037, 7, "Paris,  ", 14},        {2038, 7, "Paris,  ", 14},
+      {2040, 7, "Paris,  ", 14},        {2100, 7, "Paris,  ", 14},
+      {2500, 7, "Paris,  ", 14},        {2500, 1, "Paris,  ", 13},
+      {2037, 7, "Seattle,  ", 5},       {2038, 7, "Seattle,  ", 5},
+      {2040, 7, "Seattle,  ", 5},       {2100, 7, "Seattle,  ", 5},
+      {2500, 7, "Seattle,  ", 5},       {2500, 1, "Seattle,  ", 4},
+      {2037, 7, "Rio de Janeiro, ", 9}, {2038, 7, "Rio de Janeiro, ", 9},
+      {2040, 7, "Rio de Janeiro, ", 9}, {2100, 7, "Rio de Janeiro, ", 9},
+      {2500, 7, "Rio de Janeiro, ", 9}, {2500, 1, "Rio de Janeiro, ", 9},
+      {2037, 7, "Brisbane,  ", 22},     {2038, 7, "Brisbane,  ", 22},
+      {2040, 7, "Brisbane,  ", 22},     {2100, 7, "Brisbane,  ", 22},
+      {2500, 7, "Brisbane,  ", 22},     {2500, 1, "Brisbane,  ", 22},
+  };
+  for (const Case& c : cases) {
+    SetGreenwich(15, c.month, c.year, 12, true);
+    const core::ZonedTime zoned = CityTimeAndDate(City(c.city));
+    EXPECT_EQ(zoned.time, core::HmsToTimeOfDay(static_cast<std::uint8_t>(c.hour), 0, 0))
+        << c.city << " on " << c.month << "/15/" << c.year;
+    EXPECT_EQ(zoned.date, core::TheClockState().GmtDate) << c.city << " " << c.year;
+  }
+}
+
 TEST_F(CityTimeTest, TheDateRollsWithTheRealOffset) {
   // 23:30 UTC on 30 June: Tokyo is already at 8:30 on 1 July; Honolulu at
   // 13:30 on 30 June; 00:30 UTC on 1 July is still 30 June in New York.

@@ -33,6 +33,7 @@ enum class InputKind {
   WindowMinimized,
   WindowRestored,
   Deactivated,  // the program lost the focus to another program
+  KeysTaken,    // another client (the window manager's own binding) took the keyboard
 };
 
 struct InputEvent {

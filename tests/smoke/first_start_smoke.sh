@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of the first start on a user's computer: starts a private Xvfb
-# with openbox (a configuration of the test's own that binds no keys) and
-# runs the program (first argument) in its real window on an empty root, as
+# with openbox and its taskbar as a new user has them (desktop.sh) and runs
+# the program (first argument) in its real window on an empty root, as
 # a user in Tokyo with a German desktop (TZ=Asia/Tokyo, LANG=de_DE.UTF-8,
 # the locale compiled by localedef into the test's own directory). A script
 # prints the files the first start wrote and the windows, then closes the
@@ -36,7 +36,10 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 # shellcheck source=tests/smoke/xvfb.sh
 source "$here/xvfb.sh"
-require_tools first_start_smoke Xvfb openbox xdotool xprop localedef
+# shellcheck source=tests/smoke/desktop.sh
+source "$here/desktop.sh"
+# shellcheck disable=SC2046  # one word a tool
+require_tools first_start_smoke Xvfb xdotool xprop localedef $(manager_tools openbox)
 if [ ! -f "$kLocaleSources/de_DE" ]; then
   echo "first_start_smoke: no locale sources in $kLocaleSources (Debian's locales package," \
     "which scripts/install-deps.sh installs); skipped" >&2
@@ -45,9 +48,9 @@ fi
 
 work="$(mktemp -d)"
 xvfb_pid=""
-wm_pid=""
+desktop_pids=()
 program_pid=""
-cleanup() { end_smoke_run "$work" "$keep" "$program_pid" "$wm_pid"; }
+cleanup() { end_smoke_run "$work" "$keep" "$program_pid" "${desktop_pids[@]}"; }
 trap cleanup EXIT
 
 fail() {
@@ -66,8 +69,8 @@ localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" >"$work/localedef.out" 2
   [ -f "$work/locales/de_DE.UTF-8/LC_TIME" ] ||
   fail "localedef could not make de_DE.UTF-8: $(cat "$work/localedef.out")"
 
-start_xvfb 1024x768x24 "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-start_openbox "$work" || fail "openbox did not start: $(cat "$work/openbox.err")"
+start_desktop openbox 1024x768x24 1 "$work" 2>"$work/desktop.err" ||
+  fail "no desktop: $(cat "$work/desktop.err")"
 
 # TELRA.INI is printed before anything of the program could write it: only
 # the first start's own file can be there.

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Smoke test of the seamless windows: starts a private Xvfb of 1600 x 900
-# with openbox (a configuration of the test's own that binds no keys), runs
-# the program (first argument) at scale 1 and checks from outside, as a user
-# would see it, that each of the program's windows is a native window of the
-# desktop: the main window's place and size, a caption drag, Always on Top,
-# the City List, the system menu popup, a dialog, minimise and restore, a
-# screenshot with another program's window beside and over the clock, the
-# window manager's close, a window destroyed from outside, SIGHUP, the X
-# server going away, and a --scale that leaves too small a screen.
+# Smoke test of the seamless windows under one of the common window
+# managers in its Debian default configuration (tests/smoke/desktop.sh): a
+# private Xvfb of 1600 x 900 with the manager and a taskbar, the program
+# (last argument) at scale 1, checked from outside as a user would see it:
+# what the manager takes of the program's keys, that each of the program's
+# windows is a native window of the desktop: the main window's place and
+# size, a caption drag, Always on Top, the City List, the system menu
+# popup, a dialog, minimise and restore, a screenshot with another
+# program's window beside and over the clock, the window manager's close, a
+# window destroyed from outside, SIGHUP, the X server going away, and a
+# --scale that leaves too small a screen; then the clock on a screen of two
+# monitors.
 #
-#   seamless_smoke.sh [--keep DIR] PROGRAM
+#   seamless_smoke.sh [--keep DIR] [--wm MANAGER] PROGRAM
 #
+# MANAGER: openbox (the default), xfwm4, icewm or metacity.
 # --keep: copy the screenshots, the program's standard error and its root there.
 # Exit 0 when it passed, 1 when it failed, 77 when a tool it needs is missing.
 set -euo pipefail
@@ -20,13 +24,18 @@ readonly kXScreen="1600x900x24"
 readonly kTimeout=20  # seconds for each thing awaited
 readonly kOlive="#808000"  # the emulated desktop, never to be seen
 
+readonly kUsage="usage: seamless_smoke.sh [--keep DIR] [--wm MANAGER] PROGRAM"
 keep=""
-if [ "${1:-}" = "--keep" ]; then
-  keep="$2"
-  shift 2
-fi
+manager=openbox
+while (($# > 1)); do
+  case "$1" in
+    --keep) keep="$2"; shift 2 ;;
+    --wm) manager="$2"; shift 2 ;;
+    *) echo "$kUsage" >&2; exit 2 ;;
+  esac
+done
 if (($# != 1)); then
-  echo "usage: seamless_smoke.sh [--keep DIR] PROGRAM" >&2
+  echo "$kUsage" >&2
   exit 2
 fi
 program="$(realpath "$1")"
@@ -34,28 +43,37 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 # shellcheck source=tests/smoke/xvfb.sh
 source "$here/xvfb.sh"
-require_tools seamless_smoke Xvfb openbox xdotool wmctrl xwininfo xprop xclock convert import
+# shellcheck source=tests/smoke/desktop.sh
+source "$here/desktop.sh"
+manager_tools "$manager" >/dev/null || { echo "$kUsage" >&2; exit 2; }
+# shellcheck disable=SC2046 # one word a tool
+require_tools seamless_smoke Xvfb $(manager_tools "$manager") xdotool wmctrl xwininfo xprop \
+  xclock xev xrandr convert import
 
 work="$(mktemp -d)"
 xvfb_pid=""
-wm_pid=""
+desktop_pids=()
 program_pid=""
 clock_pid=""
-cleanup() { end_smoke_run "$work" "$keep" "$program_pid" "$clock_pid" "$wm_pid"; }
+cleanup() { end_smoke_run "$work" "$keep" "$program_pid" "$clock_pid" "${desktop_pids[@]}"; }
 trap cleanup EXIT
 
 fail() {
-  echo "seamless_smoke: FAIL: $*" >&2
+  echo "seamless_smoke ($manager): FAIL: $*" >&2
   if [ -s "$work/program.err" ]; then
     echo "--- program's standard error:" >&2
     cat "$work/program.err" >&2
   fi
   exit 1
 }
-step() { echo "seamless_smoke: $*"; }
+step() { echo "seamless_smoke ($manager): $*"; }
 
-start_xvfb "$kXScreen" "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
-start_openbox "$work" || fail "openbox did not start: $(cat "$work/openbox.err")"
+start_desktop "$manager" "$kXScreen" 1 "$work" 2>"$work/desktop.err" ||
+  fail "no desktop: $(cat "$work/desktop.err")"
+keys_taken="$(probe_taken_keys "$work")"
+[ "$keys_taken" = "$(manager_takes "$manager")" ] ||
+  fail "$manager takes \"$keys_taken\" of the program's keys, not \"$(manager_takes "$manager")\" as the rig knows"
+step "$manager takes ${keys_taken:-none} of the program's keys"
 
 # The program's viewable windows, one id a line.
 program_windows() {
@@ -294,4 +312,18 @@ wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""
 expect_clean_end "the X server going away"
 step "the X server going away ends it with 0 and TELRA.INI written"
-echo "seamless_smoke: passed"
+end_desktop
+
+# Two monitors side by side on one X screen, as RandR tells them.
+start_desktop "$manager" "2560x720x24" 2 "$work" 2>"$work/desktop.err" ||
+  fail "no desktop of two monitors: $(cat "$work/desktop.err")"
+[ "$(xrandr --listmonitors | grep -c -E '^ *[0-9]+: (left|right) ')" = 2 ] ||
+  fail "xrandr shows no two monitors: $(xrandr --listmonitors)"
+start_program
+read -r x y w h < <(geometry_of "$main")
+[ "$x $y $w $h" = "20 20 100 100" ] ||
+  fail "on two monitors the main window is at $x,$y ${w}x$h, not 20,20 100x100"
+wmctrl -i -c "$main"
+expect_clean_end "the window manager's close on two monitors"
+step "on two monitors of 1280 x 720 it starts at 20,20 and closes cleanly"
+echo "seamless_smoke ($manager): passed"

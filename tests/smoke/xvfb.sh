@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the smoke tests and the benchmarks, not run: their check for
-# the tools they need, a private Xvfb on a display it picks itself, openbox
-# on it, and waiting for a condition.
+# the tools they need, a private Xvfb on a display it picks itself, and
+# waiting for a condition.
 #
 # require_tools NAME TOOL...: ends the test NAME as skipped (77) when one of
 # the tools is not installed.
@@ -42,20 +42,6 @@ start_xvfb() {
   for _ in $(seq 100); do
     xwininfo -root >/dev/null 2>&1 && return 0
     sleep 0.05
-  done
-  return 1
-}
-
-# start_openbox DIR: starts openbox on the display of start_xvfb with the
-# smoke tests' configuration (it binds no keys), its messages in
-# DIR/openbox.err; sets wm_pid. Returns 1 when it has not taken over the
-# screen within 20 seconds.
-start_openbox() {
-  openbox --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml" >"$1/openbox.err" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
   done
   return 1
 }

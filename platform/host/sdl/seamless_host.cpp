@@ -590,8 +590,16 @@ void SeamlessHost::X11Event(const void* raw, std::deque<InputEvent>& out) {
       }
       break;
     case FocusOut:
-      if (event.xfocus.mode != NotifyGrab && event.xfocus.mode != NotifyUngrab &&
-          event.xfocus.detail != NotifyInferior && ByXWindow(event.xfocus.window) != nullptr) {
+      if (ByXWindow(event.xfocus.window) == nullptr) {
+        break;
+      }
+      if (event.xfocus.mode == NotifyGrab) {
+        // A key binding of the manager's (Alt+Space, Alt+Tab) grabbed the
+        // keyboard: the keys held here were not pressed alone.
+        InputEvent taken;
+        taken.kind = InputKind::KeysTaken;
+        out.push_back(taken);
+      } else if (event.xfocus.mode != NotifyUngrab && event.xfocus.detail != NotifyInferior) {
         m_focusLeaving = true;
       }
       break;

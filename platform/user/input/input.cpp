@@ -50,6 +50,8 @@ struct InputState {
   // same press, which may come after the menu has closed, belongs to the
   // menu and is not typed into whatever has the focus next.
   WORD keyTakenByMenu = 0;
+  // Alt or F10 while it is held with no other key or button pressed since.
+  WORD lonePress = 0;
 };
 
 InputState& State() { return kernel::MachineState<InputState>(); }
@@ -143,6 +145,9 @@ void HandleMouse(const host::InputEvent& event) {
   if (press || release) {
     state.down[ButtonKey(event.button)] = press;
   }
+  if (press) {
+    state.lonePress = 0;
+  }
   const UINT message = press || release ? ButtonMessage(event.button, press) : WM_MOUSEMOVE;
   if (Window* capture = LookUp(GetCapture())) {
     POINT client = state.cursor;
@@ -210,13 +215,28 @@ void HandleMouse(const host::InputEvent& event) {
   }
 }
 
+// Follows whether Alt or F10 is pressed alone; true when this release ends
+// such a press.
+bool EndsLonePress(InputState& state, WORD key, bool down, bool repeat) {
+  if (!down) {
+    const bool alone = key == state.lonePress;
+    if (alone) state.lonePress = 0;
+    return alone;
+  }
+  if (repeat && key == state.lonePress) return false;
+  const bool candidate = key == VK_MENU || key == VK_F10;
+  state.lonePress = candidate && state.lonePress == 0 && !repeat ? key : 0;
+  return false;
+}
+
 void HandleKey(const host::InputEvent& event) {
   InputState& state = State();
   const bool down = event.kind == host::InputKind::KeyDown;
   const WORD key = static_cast<WORD>(event.virtualKey & 0xFF);
+  const bool repeat = down && state.down[key];
   // lParam: repeat count 1, and bit 31 set for a release, bit 29 while Alt is held.
   LPARAM lParam = 1;
-  if (down && !state.down[key]) {
+  if (down && !repeat) {
     state.toggled[key] = !state.toggled[key];
   } else if (!down) {
     lParam |= static_cast<LPARAM>(0xC0000000u);
@@ -224,6 +244,9 @@ void HandleKey(const host::InputEvent& event) {
   state.down[key] = down;
   if (down) {
     state.keyTakenByMenu = 0;
+  }
+  if (EndsLonePress(state, key, down, repeat)) {
+    lParam |= static_cast<LPARAM>(kPressedAloneBit);
   }
   if (HandleSwitchKey(key, down)) {
     return;
@@ -288,6 +311,9 @@ void HandleHostEvent(const host::InputEvent& event) {
     case host::InputKind::Character:
       HandleCharacter(event.character);
       break;
+    case host::InputKind::KeysTaken:
+      State().lonePress = 0;
+      break;
     case host::InputKind::CloseRequest:
     case host::InputKind::WindowMoved:
     case host::InputKind::WindowActivated:
@@ -319,6 +345,24 @@ bool HostSendsCharacters() { return State().hostSendsCharacters; }
 void RememberMadeCharacter(int character) { State().madeCharacter = character; }
 
 void ForgetCharacterOfMenuKey(WORD key) { State().keyTakenByMenu = key; }
+
+bool PressedAlone(LPARAM keyParam) {
+  return (static_cast<DWORD>(keyParam) & kPressedAloneBit) != 0;
+}
+
+void ForgetLonePress() { State().lonePress = 0; }
+
+void PressAgainWhereAimed(UINT buttonDownMessage) {
+  ReleaseCapture();
+  host::InputEvent again;
+  again.kind = host::InputKind::ButtonDown;
+  again.button = buttonDownMessage == WM_RBUTTONDOWN   ? host::MouseButton::Right
+                 : buttonDownMessage == WM_MBUTTONDOWN ? host::MouseButton::Middle
+                                                       : host::MouseButton::Left;
+  again.x = State().cursor.x;
+  again.y = State().cursor.y;
+  HandleHostEvent(again);
+}
 
 }  // namespace user
 

@@ -25,4 +25,16 @@ void RememberMadeCharacter(int character);
 // character of the same press is dropped.
 void ForgetCharacterOfMenuKey(WORD key);
 
+// Alt or F10 pressed and released with no other key or button in between:
+// the release's key message carries this bit, one of the bits of a key
+// message's lParam that Windows keeps for its own use.
+inline constexpr DWORD kPressedAloneBit = 0x02000000;
+bool PressedAlone(LPARAM keyParam);
+// A menu took the press of Alt or F10 (it closed on it): its release is
+// then not a press alone.
+void ForgetLonePress();
+// A press that ends a mode holding the mouse (a menu, the menu mode): the
+// mouse is let go and the press goes again to where it was aimed.
+void PressAgainWhereAimed(UINT buttonDownMessage);
+
 }  // namespace user

@@ -231,11 +231,12 @@ int MnemonicItem(const Menu& menu, WORD key) {
 // The open menu while its loop runs: what the handlers of its input share.
 struct MenuTracking {
   OpenMenu open;
+  MenuOpenedBy openedBy = MenuOpenedBy::Keyboard;
   HWND popup{};
   int height = 0;  // the popup's, in pixels
   bool buttonHeld = false;
   bool running = true;
-  std::optional<UINT> chosen{};
+  MenuOutcome outcome{};
 };
 
 void Select(MenuTracking& tracking, int index) {
@@ -249,7 +250,7 @@ void Select(MenuTracking& tracking, int index) {
 void Choose(MenuTracking& tracking, int index) {
   const Menu* menu = FindMenu(tracking.open.menu);
   if (menu == nullptr || index < 0 || menu->items[static_cast<std::size_t>(index)].Grayed()) return;
-  tracking.chosen = menu->items[static_cast<std::size_t>(index)].id;
+  tracking.outcome.command = menu->items[static_cast<std::size_t>(index)].id;
   tracking.running = false;
 }
 
@@ -279,13 +280,7 @@ void ButtonPressed(MenuTracking& tracking, UINT message) {
   }
   // A press elsewhere closes the menu and then goes where it was aimed.
   tracking.running = false;
-  ReleaseCapture();
-  host::InputEvent again;
-  again.kind = host::InputKind::ButtonDown;
-  again.button = message == WM_LBUTTONDOWN ? host::MouseButton::Left : host::MouseButton::Right;
-  again.x = CursorPoint().x;
-  again.y = CursorPoint().y;
-  HandleHostEvent(again);
+  PressAgainWhereAimed(message);
 }
 
 void ButtonReleased(MenuTracking& tracking) {
@@ -294,7 +289,9 @@ void ButtonReleased(MenuTracking& tracking) {
 }
 
 // The arrows, Home and End move the selection, Enter or an item's mnemonic
-// chooses, and Escape, Alt or the sideways arrows close the menu.
+// chooses, and Escape, Alt or the sideways arrows close the menu. Opened
+// from the menu mode, the menu is the only one of its window's bar, so
+// moving sideways keeps it open.
 void KeyPressed(MenuTracking& tracking, const Menu& menu, WPARAM key) {
   const int selected = tracking.open.selected;
   switch (key) {
@@ -314,9 +311,15 @@ void KeyPressed(MenuTracking& tracking, const Menu& menu, WPARAM key) {
       Choose(tracking, selected);
       break;
     case VK_ESCAPE:
+      tracking.outcome.escaped = true;
+      tracking.running = false;
+      break;
     case VK_LEFT:
     case VK_RIGHT:
+      tracking.running = tracking.openedBy == MenuOpenedBy::MenuMode;
+      break;
     case VK_MENU:
+      ForgetLonePress();
       tracking.running = false;
       break;
     default:
@@ -368,24 +371,28 @@ void RegisterMenuClass() { RegisterSystemPopupClass(kMenuClass, MenuProcedure); 
 
 bool PopupMenuIsOpen() { return Current() != nullptr; }
 
-std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
+MenuOutcome TrackSystemMenu(Window& owner, MenuOpenedBy openedBy) {
   if (Current() != nullptr) {
-    return std::nullopt;
+    return {};
   }
   const HWND ownerHandle = owner.handle;
   const HMENU menuHandle = SystemMenuOf(owner);
   if (!menuHandle) {
-    return std::nullopt;
+    return {};
   }
   SendMessage(ownerHandle, WM_INITMENU, static_cast<WPARAM>(menuHandle.value), 0);
   SendMessage(ownerHandle, WM_INITMENUPOPUP, static_cast<WPARAM>(menuHandle.value), MAKELONG(0, 1));
   const Menu* menu = FindMenu(menuHandle);
   Window* live = LookUp(ownerHandle);
   if (menu == nullptr || menu->items.empty() || live == nullptr) {
-    return std::nullopt;
+    return {};
   }
+  const bool byMouse = openedBy == MenuOpenedBy::Mouse;
   MenuTracking tracking{.open = {menuHandle, byMouse ? -1 : NextSelectable(*menu, -1, 1)},
+                        .openedBy = openedBy,
                         .buttonHeld = byMouse};
+  const bool boxWasSelected = live->systemMenuBoxSelected;
+  SelectSystemMenuBox(*live, true);
   const RECT place = Layout(tracking.open, *menu, *live);
   tracking.height = place.bottom - place.top;
   Current() = &tracking.open;
@@ -398,7 +405,10 @@ std::optional<UINT> TrackSystemMenu(Window& owner, bool byMouse) {
                [&tracking](MSG& message) { return TrackStep(tracking, message); });
   Current() = nullptr;
   DestroyWindow(tracking.popup);
-  return tracking.chosen;
+  if (Window* still = LookUp(ownerHandle)) {
+    SelectSystemMenuBox(*still, boxWasSelected);
+  }
+  return tracking.outcome;
 }
 
 }  // namespace user

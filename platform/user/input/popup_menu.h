@@ -9,10 +9,22 @@
 
 namespace user {
 
-// Opens the window's system menu and returns the command chosen, if any.
-// `byMouse`: the left button is held on the control-menu box, so a release
-// on an item chooses it.
-std::optional<UINT> TrackSystemMenu(Window& window, bool byMouse);
+enum class MenuOpenedBy {
+  Mouse,     // the left button is held on the control-menu box: a release on an item chooses it
+  Keyboard,  // Alt+Space
+  MenuMode,  // the keyboard's menu mode, with the control-menu box selected
+};
+
+// How the menu ended: the command chosen, if any, and whether Escape
+// closed it (from the menu mode, Escape goes back to the selected box).
+struct MenuOutcome {
+  std::optional<UINT> command;
+  bool escaped = false;
+};
+
+// Opens the window's system menu, its control-menu box shown selected
+// while it is open.
+MenuOutcome TrackSystemMenu(Window& window, MenuOpenedBy openedBy);
 bool PopupMenuIsOpen();
 void RegisterMenuClass();
 

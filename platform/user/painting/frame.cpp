@@ -279,6 +279,7 @@ void PaintFrame(const Window& window, int pressed) {
     if (!RectEmpty(caption.systemMenuBox)) {
       const RECT& box = caption.systemMenuBox;
       DrawSystemMenuBox(dc, box, kind == FrameKind::Dialog);
+      if (window.systemMenuBoxSelected) InvertRect(dc, &box);
       Fill(dc, box.right, box.top, box.right + 1, box.bottom, COLOR_WINDOWFRAME);
     }
     for (const int hit : {HTMINBUTTON, HTMAXBUTTON}) {
@@ -290,6 +291,12 @@ void PaintFrame(const Window& window, int pressed) {
     }
   }
   DeleteDC(dc);
+}
+
+void SelectSystemMenuBox(Window& window, bool selected) {
+  if (window.systemMenuBoxSelected == selected) return;
+  window.systemMenuBoxSelected = selected;
+  PaintFrame(window);
 }
 
 }  // namespace user

@@ -35,4 +35,8 @@ int FrameHitTest(const Window& window, POINT screenPoint);
 // part of the screen. `pressed` shows a caption button held down (HT value).
 void PaintFrame(const Window& window, int pressed = HTNOWHERE);
 
+// Shows the control-menu box selected (inverted, while its menu is open or
+// the keyboard's menu mode is on) or plain again.
+void SelectSystemMenuBox(Window& window, bool selected);
+
 }  // namespace user

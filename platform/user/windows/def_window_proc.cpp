@@ -6,6 +6,8 @@
 
 #include "platform/user/dialogs/task_list.h"
 #include "platform/user/input/cursor.h"
+#include "platform/user/input/input.h"
+#include "platform/user/input/menu_mode.h"
 #include "platform/user/input/move_size.h"
 #include "platform/user/input/popup_menu.h"
 #include "platform/user/painting/frame.h"
@@ -26,9 +28,9 @@ POINT PointOf(LPARAM lParam) {
                static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
 }
 
-void ChooseFromSystemMenu(Window& window, bool byMouse) {
+void ChooseFromSystemMenu(Window& window, MenuOpenedBy openedBy) {
   const HWND handle = window.handle;
-  if (const auto command = TrackSystemMenu(window, byMouse); command && IsWindow(handle)) {
+  if (const auto command = TrackSystemMenu(window, openedBy).command; command && IsWindow(handle)) {
     SendMessage(handle, WM_SYSCOMMAND, *command, 0);
   }
 }
@@ -56,14 +58,18 @@ void SystemCommand(Window& window, WPARAM command, LPARAM lParam) {
       RunTaskList();
       break;
     case SC_KEYMENU:
+      // Alt+Space opens the menu; no character (Alt or F10 alone) is the
+      // menu mode; a character of no menu item beeps.
       if (LOWORD(static_cast<DWORD>(lParam)) == ' ') {
-        ChooseFromSystemMenu(window, false);
+        ChooseFromSystemMenu(window, MenuOpenedBy::Keyboard);
+      } else if (LOWORD(static_cast<DWORD>(lParam)) == 0) {
+        RunMenuMode(window);
       } else {
         MessageBeep(0);
       }
       break;
     case SC_MOUSEMENU:
-      ChooseFromSystemMenu(window, true);
+      ChooseFromSystemMenu(window, MenuOpenedBy::Mouse);
       break;
     default:
       break;
@@ -76,7 +82,7 @@ void NonClientPress(Window& window, int hit) {
     case HTCAPTION:
       // A click on an icon that does not drag it opens its system menu.
       if (!RunMoveSize(window, SC_MOVE, HTCAPTION, true) && IsIconic(handle)) {
-        ChooseFromSystemMenu(*LookUp(handle), false);
+        ChooseFromSystemMenu(*LookUp(handle), MenuOpenedBy::Keyboard);
       }
       break;
     case HTSYSMENU:
@@ -201,6 +207,14 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
       if (wParam == VK_F4 && (static_cast<DWORD>(lParam) & 0x20000000u) != 0) {
         SendMessage(TopLevelOf(*window).handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      return 0;
+    case WM_SYSKEYUP:
+      if ((wParam == VK_MENU || wParam == VK_F10) && PressedAlone(lParam)) {
+        Window& top = TopLevelOf(*window);
+        if ((top.style & WS_SYSMENU) != 0) {
+          SendMessage(top.handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
       }
       return 0;
     case WM_SYSCHAR:

@@ -39,7 +39,8 @@ struct Window {
   LONG userData = 0;
   gdi::Region update;  // client coordinates
   bool eraseBackground = false;
-  bool activeFrame = false;  // the caption shows the active colours
+  bool activeFrame = false;            // the caption shows the active colours
+  bool systemMenuBoxSelected = false;  // its menu is open, or the keyboard's menu mode is on
   bool destroying = false;
   HMENU systemMenu;  // the window's own copy; null until asked for
 

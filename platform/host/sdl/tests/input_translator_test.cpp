@@ -91,6 +91,8 @@ class InputTranslatorTest : public ::testing::Test {
         return "restored " + std::to_string(event.window);
       case InputKind::Deactivated:
         return "deactivated";
+      case InputKind::KeysTaken:
+        return "keys taken";
     }
     return "?";
   }
@@ -123,6 +125,18 @@ TEST_F(InputTranslatorTest, AltF4IsTwoKeysDownThenUp) {
   Key(SDL_KEYUP, SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
   Key(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT);
   EXPECT_EQ(Taken(), (Lines{"key-down 0x12", "key-down 0x73", "key-up 0x73", "key-up 0x12"}));
+}
+
+TEST_F(InputTranslatorTest, AltAndF10AloneAreTheirKeysWithNoCharacter) {
+  // The way into the menu mode: each press and release as it is, either Alt.
+  Key(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT);
+  Key(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT);
+  Key(SDL_KEYDOWN, SDLK_RALT, SDL_SCANCODE_RALT);
+  Key(SDL_KEYUP, SDLK_RALT, SDL_SCANCODE_RALT);
+  Key(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10);
+  Key(SDL_KEYUP, SDLK_F10, SDL_SCANCODE_F10);
+  EXPECT_EQ(Taken(), (Lines{"key-down 0x12", "key-up 0x12", "key-down 0x12", "key-up 0x12",
+                            "key-down 0x79", "key-up 0x79"}));
 }
 
 TEST_F(InputTranslatorTest, EnterAndCtrlLetterTypeTheirCharacterAfterTheKey) {
