@@ -80,9 +80,10 @@ int RunInWindow(const automation::HostOptions& options) {
     const std::unique_ptr<host::SdlDevice> device = host::OpenSdlDevice(deviceOptions);
     host::SdlDevice& window = *device;
     // The X server gone, the settings are written as the main window's
-    // close would write them; nothing of the display is touched any more.
+    // close would write them; nothing of the display is touched any more,
+    // so a write that fails is told on standard error alone.
     host::SetDisplayLostAction([] {
-      if (user::MainWindow()) app::WriteSettings();
+      if (user::MainWindow()) static_cast<void>(app::WriteSettings());
     });
     // Once the script is over the program stays with the user; the texts
     // drawn are recorded only for the script's print text.

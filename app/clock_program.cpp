@@ -2,6 +2,7 @@
 #include "app/clock_program.h"
 
 #include "app/clock_app.h"
+#include "app/settings_file.h"
 #include "text/intl_loader.h"
 
 namespace app {
@@ -9,7 +10,9 @@ namespace app {
 int RunClockProgram(int showCommand) {
   text::LoadIntlSettings();
   ClockApp application(showCommand);
-  return application.Run();
+  const int code = application.Run();
+  TellIfSettingsNotSaved();
+  return code;
 }
 
 }  // namespace app

@@ -1,8 +1,9 @@
-// The search list, the search and the library handle.
+// The search list, the search and the library handle (kept in the main window's record).
 #include "app/common_dialog_library.h"
 
 #include <cstring>
 
+#include "app/main_window_values.h"
 #include "platform/kernel/kernel.h"
 
 namespace app {
@@ -11,8 +12,6 @@ namespace {
 
 constexpr const char* kLibraryName = "COMMDLG.DLL";
 constexpr std::size_t kDirectorySize = 145;  // a DOS path and its terminator
-
-HINSTANCE g_library;
 
 bool IsLoaded(HINSTANCE library) { return library.value >= HINSTANCE_ERROR; }
 
@@ -55,15 +54,17 @@ FARPROC LoadCommonDialogLibrary() {
   char found[kDirectorySize];
   if (SearchFileOnPath(kLibraryName, list, found, sizeof found) == 0) return nullptr;
   // The bare name, so that the system's own library search picks the file.
-  g_library = LoadLibrary(kLibraryName);
-  return IsLoaded(g_library) ? GetProcAddress(g_library, "CHOOSEFONT") : nullptr;
+  HINSTANCE& library = TheMainWindowValues().commonDialogLibrary;
+  library = LoadLibrary(kLibraryName);
+  return IsLoaded(library) ? GetProcAddress(library, "CHOOSEFONT") : nullptr;
 }
 
-HINSTANCE CommonDialogLibrary() { return g_library; }
+HINSTANCE CommonDialogLibrary() { return TheMainWindowValues().commonDialogLibrary; }
 
 void FreeCommonDialogLibrary() {
-  if (IsLoaded(g_library)) FreeLibrary(g_library);
-  g_library = HINSTANCE();
+  HINSTANCE& library = TheMainWindowValues().commonDialogLibrary;
+  if (IsLoaded(library)) FreeLibrary(library);
+  library = HINSTANCE();
 }
 
 }  // namespace app

@@ -93,7 +93,9 @@ MapWindow::~MapWindow() {
   DeleteObject(Miniature);
   for (const UINT timer : ticker::kTickerTimerIds) KillTimer(HWnd(), timer);
   FreeCommonDialogLibrary();
-  WriteSettings();
+  // Told once the window has gone (TellIfSettingsNotSaved): a box here
+  // would run its loop inside the half-destroyed window.
+  if (!WriteSettings()) TheMainWindowValues().settingsNotSaved = true;
 }
 
 LPCSTR MapWindow::GetClassName() const { return kClassName; }

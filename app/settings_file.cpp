@@ -1,13 +1,15 @@
 // Reading LocalZone and the switches and writing LocalZone through the
-// private profile functions.
+// private profile functions, and the box for a write that failed.
 #include "app/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>
 
 #include "app/main_window_values.h"
+#include "app/program_name.h"
 #include "core/clock_state.h"
 #include "platform/kernel/kernel.h"
+#include "platform/user/user.h"
 
 namespace app {
 
@@ -27,12 +29,17 @@ void ReadSettings() {
   TheMainWindowValues().nightShade = on(kNightShadeKey);
 }
 
-void WriteSettings() { WriteLocalZone(core::TheClockState().LocalZone); }
+bool WriteSettings() { return WriteLocalZone(core::TheClockState().LocalZone); }
 
-void WriteLocalZone(std::int16_t zone) {
+bool WriteLocalZone(std::int16_t zone) {
   char text[8];
   std::snprintf(text, sizeof text, "%3d", static_cast<int>(zone));
-  WritePrivateProfileString(kSettingsSection, kLocalZoneKey, text, kSettingsFile);
+  return WritePrivateProfileString(kSettingsSection, kLocalZoneKey, text, kSettingsFile) != FALSE;
+}
+
+void TellIfSettingsNotSaved() {
+  if (!TheMainWindowValues().settingsNotSaved || GetSystemMetrics(SM_SHUTTINGDOWN) != 0) return;
+  MessageBox(HWND(), kSettingsNotSavedText, kProgramName, MB_OK);
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # Warnings are not errors here: GCC 12 at -O3 reports false -Wrestrict
 # overlaps inside std::string, and the test build already holds the line.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTELRA_BUILD_BENCH=ON \
-  -DTELRA_BUILD_TESTS=OFF -DTELRA_BUILD_SDL=OFF -DTELRA_WERROR=OFF >/dev/null
+  -DTELRA_BUILD_TESTS=OFF -DTELRA_WERROR=OFF >/dev/null
 cmake --build build-bench -j"${JOBS:-$(nproc)}" --target telra_bench
 shopt -s nullglob
 for bench in build-bench/bench/bench_*; do

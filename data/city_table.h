@@ -19,6 +19,8 @@ const char* CityKey(const CityRecord& record) noexcept;
 // Negative, zero or positive as left sorts before, with or after right.
 int CompareCityNames(const char* left, const char* right) noexcept;
 
+// Starts with room for kInitialCapacity records and grows by one place
+// each time it is full.
 class CityTable {
  public:
   static constexpr std::size_t kInitialCapacity = 20;
@@ -32,8 +34,6 @@ class CityTable {
   bool AddCity(std::unique_ptr<CityRecord> record);
 
   std::size_t CityCount() const noexcept { return m_records.size(); }
-  // Room for kInitialCapacity records at first, one more each time it fills.
-  std::size_t Capacity() const noexcept { return m_records.capacity(); }
 
   // Runs the action once per record, in table order.
   template <class Action>

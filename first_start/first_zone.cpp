@@ -18,8 +18,7 @@ bool WriteFirstZone(int utcOffsetMinutes) {
   const auto file = machine.ToHost(machine.WindowsDirectory() + "\\" + app::kSettingsFile);
   std::error_code error;
   if (!file || std::filesystem::exists(*file, error) || error) return false;
-  app::WriteLocalZone(LocalZoneOfUtcOffset(utcOffsetMinutes));
-  return std::filesystem::exists(*file, error);
+  return app::WriteLocalZone(LocalZoneOfUtcOffset(utcOffsetMinutes));
 }
 
 }  // namespace first_start

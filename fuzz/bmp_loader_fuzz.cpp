@@ -8,7 +8,19 @@
 
 #include "app/map_file.h"
 #include "fuzz/fuzz_machine.h"
+#include "fuzz/max_length.h"
 #include "platform/gdi/screen.h"
+#include "platform/kernel/global_memory.h"
+
+// The most the loader reads: the headers, the largest colour table and the
+// largest image block it can have; a byte more shows that the rest is left.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  constexpr std::size_t kColorTable = sizeof(RGBQUAD) << app::kMaxMapBitCount;
+  fuzz::SetDefaultMaxLength(
+      argc, argv,
+      app::kInfoHeaderOffset + app::kInfoHeaderSize + kColorTable + kernel::kMaxGlobalBlock + 1);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path program = [] {

@@ -7,11 +7,27 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/max_length.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/screen.h"
+#include "platform/kernel/global_memory.h"
+
+namespace {
+
+constexpr std::size_t kPrefixBytes = 3;  // the options and the info block's length
+
+}  // namespace
+
+// CreateDIBitmap takes any sizes; the program hands it at most a header
+// with the largest colour table and an image block of GlobalAlloc's limit.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  constexpr std::size_t kInfo = sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD);
+  fuzz::SetDefaultMaxLength(argc, argv, kPrefixBytes + kInfo + kernel::kMaxGlobalBlock);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) {
+  if (size < kPrefixBytes) {
     return 0;
   }
   static host::Surface screen(4, 4);
@@ -20,12 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static HDC memory = CreateCompatibleDC(display);
 
   const std::uint8_t options = data[0];
-  const std::size_t infoLength = std::min<std::size_t>(data[1] | (data[2] << 8), size - 3);
+  const std::size_t infoLength =
+      std::min<std::size_t>(data[1] | (data[2] << 8), size - kPrefixBytes);
   // Copies of exactly the given sizes, so any read past them is caught.
-  const std::vector<std::uint8_t> info(data + 3, data + 3 + infoLength);
-  const std::vector<std::uint8_t> bits(data + 3 + infoLength, data + size);
+  const std::vector<std::uint8_t> info(data + kPrefixBytes, data + kPrefixBytes + infoLength);
+  const std::vector<std::uint8_t> bits(data + kPrefixBytes + infoLength, data + size);
 
-  BITMAPINFOHEADER header;
+  // A header cut short reads as zeros past its end, so a finding
+  // reproduces from its bytes alone.
+  BITMAPINFOHEADER header{};
   if (!info.empty()) {
     std::memcpy(&header, info.data(), std::min(info.size(), sizeof header));
   }

@@ -22,6 +22,11 @@ inline std::string Picture(FuzzedDataProvider& input) {
   return picture.substr(0, std::strlen(picture.c_str()));
 }
 
+// The bytes FormatEverything takes from the end of the input: a choice, two
+// 32-bit numbers, a time and a day number (3 bytes each) and three 16-bit
+// numbers.
+inline constexpr std::size_t kFormatEverythingBytes = 1 + 4 + 3 + 4 + 3 + 3 * 2;
+
 inline void FormatEverything(const std::string& picture, FuzzedDataProvider& input) {
   const std::size_t size = picture.size() + 1;
   const text::Trim trim = input.ConsumeBool() ? text::Trim::DropBlanks : text::Trim::KeepBlanks;

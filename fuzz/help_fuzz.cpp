@@ -9,12 +9,15 @@
 #include <variant>
 
 #include "fuzz/fuzz_machine.h"
+#include "fuzz/max_length.h"
 #include "platform/help/help_file.h"
 #include "platform/help/help_layout.h"
 
 namespace {
 
 using fuzz::Check;
+
+constexpr std::size_t kWidthBytes = 2;  // the layout width, from the input's end
 
 // A proportional font of sorts: widths 1 to 16 from the character's value.
 int MeasureFake(std::string_view text) {
@@ -24,6 +27,12 @@ int MeasureFake(std::string_view text) {
 }
 
 }  // namespace
+
+// A help file up to one byte past the reader's limit.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::SetDefaultMaxLength(argc, argv, help::kMaxHelpFileBytes + 1 + kWidthBytes);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);

@@ -5,13 +5,30 @@
 #include <string>
 
 #include "fuzz/fuzz_machine.h"
+#include "fuzz/max_length.h"
 #include "platform/kernel/ini_file.h"
+
+namespace {
+
+constexpr std::size_t kNameLength = 24;
+constexpr std::size_t kValueLength = 40;
+
+}  // namespace
+
+// The names, then a file up to one byte past what a profile may hold.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::SetDefaultMaxLength(argc, argv,
+                            2 * fuzz::ProviderStringBytes(kNameLength) +
+                                fuzz::ProviderStringBytes(kValueLength) + kernel::kMaxProfileBytes +
+                                1);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const std::string section = input.ConsumeRandomLengthString(24);
-  const std::string key = input.ConsumeRandomLengthString(24);
-  const std::string value = input.ConsumeRandomLengthString(40);
+  const std::string section = input.ConsumeRandomLengthString(kNameLength);
+  const std::string key = input.ConsumeRandomLengthString(kNameLength);
+  const std::string value = input.ConsumeRandomLengthString(kValueLength);
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
   kernel::IniFile file = kernel::IniFile::Parse(bytes);

@@ -1,30 +1,42 @@
-// LoadIntlSettings over arbitrary intl values and names in WIN.INI and
-// ZERARA.INI, then the formatters over the pictures it made.
+// LoadIntlSettings over arbitrary WIN.INI and ZERARA.INI files, then the
+// formatters over the pictures it made. The input is the two files, each
+// as long as a profile may be and one byte more, then the formatters'
+// numbers from the end.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "fuzz/format_checks.h"
 #include "fuzz/fuzz_machine.h"
+#include "fuzz/max_length.h"
+#include "platform/kernel/ini_file.h"
 #include "text/intl_loader.h"
+
+namespace {
+
+constexpr std::size_t kFileLength = kernel::kMaxProfileBytes + 1;
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::SetDefaultMaxLength(
+      argc, argv, 2 * fuzz::ProviderStringBytes(kFileLength) + 2 * fuzz::kFormatEverythingBytes);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const std::filesystem::path windows = fuzz::FuzzMachineRoot() / "WINDOWS";
-  {
-    std::ofstream win(windows / "WIN.INI", std::ios::binary | std::ios::trunc);
-    win << "[intl]\r\n";
-    for (const char* key : {"sTime", "sDate", "s1159", "s2359", "sShortDate", "sLongDate"}) {
-      if (input.ConsumeBool()) win << key << '=' << input.ConsumeRandomLengthString(60) << "\r\n";
-    }
-    std::ofstream names(windows / "ZERARA.INI", std::ios::binary | std::ios::trunc);
-    names << "[date names]\r\nm" << input.ConsumeIntegralInRange(1, 12) << '='
-          << input.ConsumeRandomLengthString(30) << "\r\n[day names]\r\nd"
-          << input.ConsumeIntegralInRange(1, 7) << '=' << input.ConsumeRandomLengthString(30)
-          << "\r\n";
-  }
+  WriteFile(windows / "WIN.INI", input.ConsumeRandomLengthString(kFileLength));
+  WriteFile(windows / "ZERARA.INI", input.ConsumeRandomLengthString(kFileLength));
   text::LoadIntlSettings();
   const text::IntlSettingsRecord& settings = text::IntlSettings();
   fuzz::Check(std::strlen(settings.LongDatePicture.data()) <= text::kMaxLongDatePictureLength);

@@ -46,14 +46,13 @@ for target in "${targets[@]}"; do
   if ((workers > 1)); then parallel=(-jobs="$workers" -workers="$workers"); fi
   set +e
   # Workers write their logs as fuzz-N.log in the current directory, hence
-  # the cd; they are appended to the run's log afterwards.
+  # the cd; libFuzzer copies each into its own output as the worker ends,
+  # so the run's log holds every worker's figures once.
   (cd "$out" && rm -f fuzz-*.log && "../../build-fuzz/fuzz/$target" corpus "$seeds" -max_total_time="$seconds" \
     -print_final_stats=1 -artifact_prefix=findings/ -close_fd_mask=3 "${parallel[@]}") >"$log" 2>&1
   status=$?
   set -e
-  for worker_log in "$out"/fuzz-*.log; do
-    if [[ -e "$worker_log" ]]; then cat "$worker_log" >>"$log" && rm "$worker_log"; fi
-  done
+  rm -f "$out"/fuzz-*.log
   # -a: a log may hold the bytes of an input.
   runs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$log" | awk '{ sum += $2 } END { print sum + 0 }')
   rate=$((runs / (seconds > 0 ? seconds : 1) / workers))

@@ -84,6 +84,12 @@ void Machine::RequestClose() {
   m_host.Push(event);
 }
 
+void Machine::EndSession() {
+  host::InputEvent event;
+  event.kind = host::InputKind::SessionEnd;
+  m_host.Push(event);
+}
+
 void Machine::Then(std::function<void()> step) { m_steps.push_back(std::move(step)); }
 
 void Machine::ClickAt(std::function<POINT()> where) {

@@ -55,8 +55,10 @@ class Machine {
   void Key(host::InputKind kind, WORD virtualKey);
   // The key pressed and let go.
   void Press(WORD virtualKey);
-  // The real window's close button, or the session ending.
+  // The real window's close button.
   void RequestClose();
+  // The user's session ending (a signal, a logout).
+  void EndSession();
 
   // Steps.
   void Then(std::function<void()> step);

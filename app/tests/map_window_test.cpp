@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/clock_app.h"
+#include "app/clock_program.h"
 #include "app/main_window_handle.h"
 #include "app/map_ready.h"
 #include "app/settings_file.h"
@@ -22,6 +23,7 @@
 #include "platform/kernel/module_registry.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
+#include "testing/files/files.h"
 #include "testing/machine.h"
 #include "ticker/local_zone_name.h"
 #include "ticker/ticker_values.h"
@@ -163,6 +165,76 @@ TEST_F(MapWindowTest, ACloseRequestUnderAModalBoxClosesTheClockAndKeepsItsZone) 
   EXPECT_EQ(static_cast<std::int16_t>(
                 GetPrivateProfileInt(kSettingsSection, kLocalZoneKey, 0, kSettingsFile)),
             -5);
+}
+
+// A close that cannot store the zone. The user who closed the clock is
+// told in an ownerless box once the main window has gone; at the session's
+// end nobody is there to answer, so only standard error hears of it.
+class UnsavedZoneTest : public MapWindowTest {
+ protected:
+  enum class Close { ByUser, BySessionEnd };
+
+  // Runs the program, has it closed and answers the box if one comes;
+  // returns whether one came.
+  bool RunAndClose(bool readOnly, Close close) {
+    const std::filesystem::path settings = m_config.root / "WINDOWS" / "TELRA.INI";
+    telra_testing::WriteFile(settings, "[TelraClock]\r\nLocalZone=-5\r\n");
+    if (readOnly) std::filesystem::permissions(settings, std::filesystem::perms(0444));
+    m_machine.Then([this, close] {
+      if (close == Close::BySessionEnd) {
+        m_machine.EndSession();
+      } else {
+        PostMessage(MainWindowHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+    });
+    bool boxShown = false;
+    m_machine.Then([&boxShown] {
+      boxShown = true;
+      EXPECT_FALSE(IsWindow(MainWindowHandle())) << "the box comes once the window has gone";
+      const HWND box = GetActiveWindow();
+      EXPECT_EQ(GetWindow(box, GW_OWNER), HWND());
+      char text[64];
+      GetWindowText(box, text, sizeof text);
+      EXPECT_STREQ(text, "Kestrane Telra Clock ");
+      bool saysIt = false;
+      for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        GetWindowText(child, text, sizeof text);
+        saysIt = saysIt || std::string(text) == "Cannot save the settings in TELRA.INI.";
+      }
+      EXPECT_TRUE(saysIt);
+    });
+    m_machine.Then([this] { m_machine.Press(VK_RETURN); });
+    // Without a box the steps after the close are nobody's to take.
+    m_machine.WhenOutOfSteps([] { ADD_FAILURE() << "the program waited after its close"; });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunClockProgram(SW_SHOWNORMAL), 0);
+    m_told = testing::internal::GetCapturedStderr();
+    m_stored = telra_testing::ReadFile(settings);
+    std::filesystem::permissions(settings, std::filesystem::perms(0644));
+    return boxShown;
+  }
+
+  std::string m_told;
+  std::string m_stored;
+};
+
+TEST_F(UnsavedZoneTest, TheUsersCloseIsToldInABox) {
+  EXPECT_TRUE(RunAndClose(true, Close::ByUser));
+  EXPECT_TRUE(m_machine.Finished());
+  EXPECT_NE(m_told.find("TELRA.INI: the file is read-only"), std::string::npos) << m_told;
+  EXPECT_EQ(m_stored, "[TelraClock]\r\nLocalZone=-5\r\n");
+}
+
+TEST_F(UnsavedZoneTest, TheSessionsEndIsToldOnStandardErrorAlone) {
+  EXPECT_FALSE(RunAndClose(true, Close::BySessionEnd));
+  EXPECT_NE(m_told.find("TELRA.INI: the file is read-only"), std::string::npos) << m_told;
+  EXPECT_EQ(m_stored, "[TelraClock]\r\nLocalZone=-5\r\n");
+}
+
+TEST_F(UnsavedZoneTest, AZoneSavedIsNotTold) {
+  EXPECT_FALSE(RunAndClose(false, Close::ByUser));
+  EXPECT_EQ(m_told, "");
+  EXPECT_EQ(m_stored, "[TelraClock]\r\nLocalZone= -5\r\n");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The city table: its order, its growth, the grouping by band that the city
+// The city table: its order as it fills, the grouping by band that the city
 // list uses, and the refusal of names that differ only in case.
 #include "data/cities.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ std::vector<std::string> NamesOf(const CityTable& table) {
 TEST(CityTableTest, BuiltTableHoldsTheCitiesInNameOrder) {
   const CityTable table = BuildCityTable();
   EXPECT_EQ(table.CityCount(), 22u);
-  EXPECT_EQ(table.Capacity(), 22u);  // grew from 20 by one place at a time
   const std::vector<std::string> expected = {
       "Beijing,  ",   "Brisbane,  ",     "Buenos Aires,  ", "Cairo,  ",         "Casablanca,  ",
       "Chicago,  ",   "Denver,  ",       "Greenwich,  ",    "Hong Kong,  ",     "Honolulu,  ",
@@ -102,12 +102,11 @@ TEST(CityTableTest, CompareCityNamesFoldsLettersOnlyAndComparesUnsigned) {
   }
 }
 
-TEST(CityTableTest, AddCityRefusesANameEqualBarCaseAndGrowsByOne) {
+TEST(CityTableTest, AddCityRefusesANameEqualBarCaseAndPlacesANewNameInOrder) {
   CityTable table = BuildCityTable();
   const std::vector<std::string> before = NamesOf(table);
   EXPECT_FALSE(table.AddCity(std::make_unique<CityRecord>("LONDON,  ", 5, 5, true, 0.5, 0.5)));
   EXPECT_EQ(NamesOf(table), before);
-  EXPECT_EQ(table.Capacity(), 22u);
   // London's record is the one that was there first.
   for (const CityRecord& city : table) {
     if (std::string(city.Name()) == "London,  ") {
@@ -116,23 +115,30 @@ TEST(CityTableTest, AddCityRefusesANameEqualBarCaseAndGrowsByOne) {
   }
   EXPECT_TRUE(table.AddCity(std::make_unique<CityRecord>("Lima,  ", -5, 13, false, 0.3, 0.6)));
   EXPECT_EQ(table.CityCount(), 23u);
-  EXPECT_EQ(table.Capacity(), 23u);
   EXPECT_EQ(NamesOf(table)[12], "Lima,  ");
 }
 
-TEST(CityTableTest, EmptyTableStartsWithRoomForTwenty) {
+TEST(CityTableTest, AnEmptyTableTakesRecordsPastItsFirstRoomInNameOrder) {
   CityTable table;
   EXPECT_EQ(table.CityCount(), 0u);
-  EXPECT_EQ(table.Capacity(), CityTable::kInitialCapacity);
   EXPECT_EQ(table.begin(), table.end());
-  for (int i = 0; i < 20; ++i) {
-    const std::string name(1, static_cast<char>('A' + i));
+  // Two dozen one-letter names, added from the middle outwards: more than
+  // the room the table starts with.
+  std::vector<std::string> expected;
+  for (int i = 0; i < 24; ++i) {
+    const int letter = i % 2 == 0 ? 12 + i / 2 : 11 - i / 2;
+    const std::string name(1, static_cast<char>('A' + letter));
     ASSERT_TRUE(table.AddCity(std::make_unique<CityRecord>(name.c_str(), 0, 0, false, 0, 0)));
+    expected.push_back(name);
   }
-  EXPECT_EQ(table.Capacity(), 20u);
   ASSERT_TRUE(table.AddCity(std::make_unique<CityRecord>("a0", 0, 0, false, 0, 0)));
-  EXPECT_EQ(table.Capacity(), 21u);
-  EXPECT_EQ(NamesOf(table)[1], "a0");
+  expected.emplace_back("a0");
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return CompareCityNames(a.c_str(), b.c_str()) < 0;
+  });
+  EXPECT_EQ(table.CityCount(), 25u);
+  EXPECT_EQ(NamesOf(table), expected);
+  EXPECT_EQ(NamesOf(table)[1], "a0");  // folded: between "A" and "B"
 }
 
 TEST(CityRecordTest, KeepsItsOwnCopyOfTheName) {

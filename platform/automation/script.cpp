@@ -128,6 +128,8 @@ class LineParser {
     } else if (verb == "close") {
       command.kind = Kind::Close;
       if (!Window(command.window)) return Fail("close wants a window: @main, @active or @\"TEXT\"");
+    } else if (verb == "endsession") {
+      command.kind = Kind::EndSession;
     } else if (verb == "snapshot") {
       command.kind = Kind::Snapshot;
       if (m_next >= m_words.size()) return Fail("snapshot wants a file name");

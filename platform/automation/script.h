@@ -43,6 +43,7 @@ struct ScriptCommand {
     Key,
     Menu,
     Close,
+    EndSession,
     PrintWindows,
     PrintMenu,
     PrintControls,

@@ -310,6 +310,12 @@ bool ScriptRunner::Run(const ScriptCommand& command) {
       return RunMenu(command);
     case Kind::Close:
       return RunClose(command);
+    case Kind::EndSession: {
+      host::InputEvent end;
+      end.kind = host::InputKind::SessionEnd;
+      m_host.Push(end);
+      return true;
+    }
     case Kind::PrintWindows:
     case Kind::PrintMenu:
     case Kind::PrintControls:

@@ -45,7 +45,6 @@ class Application {
 
   const std::string& Name() const { return m_name; }
   HINSTANCE Instance() const { return m_instance; }
-  int ShowCommand() const { return m_showCommand; }
 
   // The main window object; null before InitMainWindow and once freed.
   Window* MainWindow() const { return m_mainWindow.get(); }

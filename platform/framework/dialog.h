@@ -18,8 +18,6 @@ class Dialog : public Window {
  public:
   Dialog(Window* parent, std::string resourceName);
 
-  const std::string& ResourceName() const { return m_resourceName; }
-
   // Runs the dialog modally and returns the value it ended with (-1 when it
   // could not be made). The object stays the caller's; Application's
   // ExecDialog frees it afterwards.

@@ -43,7 +43,7 @@ bool Window::Create() {
     RunSetup();
   }
   --m_depth;
-  if (m_depth == 0 && m_freePending) Settle();  // may free this object
+  if (m_depth == 0) CallsEnded();  // may free this object
   return static_cast<bool>(window);
 }
 
@@ -179,7 +179,7 @@ LRESULT Window::Receive(Message& message) {
   if (message.message == WM_NCDESTROY) LoseSystemWindow();
   --m_depth;
   const LRESULT result = message.result;
-  if (m_depth == 0 && m_freePending) Settle();  // may free this object
+  if (m_depth == 0) CallsEnded();  // may free this object
   return result;
 }
 
@@ -202,7 +202,20 @@ void Window::LoseSystemWindow() {
 
 void Window::FreeWhenIdle() {
   m_freePending = true;
-  if (m_depth == 0) Settle();
+  if (!InCall()) Settle();
+}
+
+bool Window::InCall() const {
+  return m_depth > 0 || std::any_of(m_children.begin(), m_children.end(),
+                                    [](const auto& child) { return child->InCall(); });
+}
+
+void Window::CallsEnded() {
+  Window* waiting = nullptr;
+  for (Window* object = this; object != nullptr && !object->InCall(); object = object->m_holder) {
+    if (object->m_freePending) waiting = object;
+  }
+  if (waiting != nullptr) waiting->Settle();
 }
 
 void Window::Settle() {
@@ -226,7 +239,7 @@ void Window::Settle() {
 void Window::FreeChildrenWithoutWindows() {
   std::vector<std::unique_ptr<Window>> gone;
   for (auto child = m_children.begin(); child != m_children.end();) {
-    if (!(*child)->m_hwnd && (*child)->m_depth == 0) {
+    if (!(*child)->m_hwnd && !(*child)->InCall()) {
       gone.push_back(std::move(*child));
       child = m_children.erase(child);
     } else {
@@ -238,6 +251,7 @@ void Window::FreeChildrenWithoutWindows() {
 
 void Window::Adopt(std::unique_ptr<Window> child) {
   Window* object = child.get();
+  object->m_holder = this;
   object->m_release = [this, object] { ReleaseChild(*object); };
   m_children.push_back(std::move(child));
 }

@@ -19,10 +19,12 @@
 // Who frees the object: a child made with MakeChild belongs to its parent,
 // the main window to the application, a modal dialog to ExecDialog. When the
 // system window is closed (WM_CLOSE, once CanClose agrees) or destroyed by
-// other means, the owner frees the object as soon as no message of that
-// object is being handled any more; WindowRef tells holders it is gone. An
-// object that nobody owns (one the program keeps itself) stays, with a null
-// HWnd, and frees the children that went with its system window.
+// other means, the owner frees the object as soon as no call of that object
+// or of the children it holds is running any more (freeing it frees them
+// too; a child's call may be a message box or a dialog still up); WindowRef
+// tells holders it is gone. An object that nobody owns (one the program
+// keeps itself) stays, with a null HWnd, and frees the children that went
+// with its system window.
 #pragma once
 
 #include <functional>
@@ -142,7 +144,7 @@ class Window {
 
   // Runs SetupWindow unless it has run.
   void RunSetup();
-  // Frees the object as soon as no message of it is being handled.
+  // Frees the object as soon as no call of it or of its children runs.
   void FreeWhenIdle();
   // For a control inside a dialog template: bind to the dialog's item with
   // this id instead of creating a window.
@@ -163,6 +165,12 @@ class Window {
   void LoseSystemWindow();
   void Adopt(std::unique_ptr<Window> child);
   void ReleaseChild(const Window& child);
+  // True while a call of this object or of a child it holds runs.
+  bool InCall() const;
+  // After this object's last call has returned: settles the outermost
+  // object, from this one up through those that hold it, that waits to be
+  // freed and has no call left running (which may free this one).
+  void CallsEnded();
   void Settle();
   void FreeChildrenWithoutWindows();
   // The procedure of the window's class, registering the class first if no
@@ -175,11 +183,12 @@ class Window {
   HWND m_hwnd;
   std::optional<int> m_dialogItemId;
   std::vector<std::unique_ptr<Window>> m_children;
+  Window* m_holder = nullptr;  // the object that holds this one as a child, if any; not owned
   // Set by whoever owns the object; frees it. Empty for an object nobody
   // owns: closing it only destroys its system window.
   std::function<void()> m_release;
   std::shared_ptr<const bool> m_life = std::make_shared<const bool>(true);
-  int m_depth = 0;  // messages of this object being handled, nested
+  int m_depth = 0;  // calls of this object running (messages, its creation), nested
   bool m_setUp = false;
   bool m_freePending = false;
   bool m_destroying = false;

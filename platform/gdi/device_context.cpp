@@ -22,6 +22,8 @@ void ForEachSelected(const DcAttributes& attributes, Action action) {
 
 DcTable& DeviceContexts() { return kernel::MachineState<DcTable>(); }
 
+DcTable::DcTable() : m_next(kernel::TheMachineContext().Lasting<NextNumber, DcTable>().value) {}
+
 HDC DcTable::Add(DeviceContext dc) {
   const HDC handle(m_next++);
   m_dcs.emplace(handle.value, std::move(dc));

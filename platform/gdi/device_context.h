@@ -62,6 +62,10 @@ struct Canvas {
 
 class DcTable {
  public:
+  DcTable();
+  DcTable(const DcTable&) = delete;
+  DcTable& operator=(const DcTable&) = delete;
+
   HDC Add(DeviceContext dc);
   DeviceContext* Find(HDC handle);
   // Deselects the DC's objects (current and saved), so they can be deleted.
@@ -70,7 +74,13 @@ class DcTable {
 
  private:
   std::unordered_map<DWORD, DeviceContext> m_dcs;
-  DWORD m_next = 1;
+  struct NextNumber {
+    DWORD value = 1;
+  };
+  // Never handed out twice, across the machine's resets too: the machine
+  // context keeps it. (A DC in a WPARAM is found again by its low word
+  // among the DCs held out.)
+  DWORD& m_next;
 };
 
 DcTable& DeviceContexts();

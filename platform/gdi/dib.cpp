@@ -3,6 +3,7 @@
 // since its runs may skip pixels, and then looked up in the colour table.
 #include "platform/gdi/dib.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -113,25 +114,33 @@ void RowToColors(const std::byte* source, int width, int bitCount,
 }
 
 // RLE4 and RLE8 share their escapes; only the packing of indexes differs.
+// The column stops at the row's end: what a run or a delta carries past it
+// is dropped, as pixels outside the bitmap are, so no run of any length
+// moves the column further and each step costs no more than its pixels
+// inside the row.
 void DecodeRle(std::span<const std::byte> data, bool fourBit, IndexImage& image) {
   std::size_t at = 0;
   int x = 0;
   int row = 0;
+  const int width = image.Width();
   const auto byteAt = [&](std::size_t i) { return std::to_integer<unsigned>(data[i]); };
-  const auto put = [&](unsigned index) {
-    if (x < image.Width() && row < image.Height()) {
-      image.DibRow(row)[x] = static_cast<BYTE>(index);
-    }
-    ++x;
+  // The pixels of a run that fall inside the row; `indexOf(i)` is the
+  // run's i-th index.
+  const auto putRun = [&](unsigned count, const auto& indexOf) {
+    const unsigned inRow = std::min(count, static_cast<unsigned>(width - x));
+    BYTE* out = image.DibRow(row) + x;
+    for (unsigned i = 0; i < inRow; ++i) out[i] = static_cast<BYTE>(indexOf(i));
+    x += static_cast<int>(inRow);
+  };
+  const auto nibble = [](unsigned byte, unsigned i) {
+    return i % 2 == 0 ? byte >> 4 : byte & 0xFu;
   };
   while (at + 2 <= data.size() && row < image.Height()) {
     const unsigned count = byteAt(at);
     const unsigned value = byteAt(at + 1);
     at += 2;
     if (count > 0) {
-      for (unsigned i = 0; i < count; ++i) {
-        put(fourBit ? (i % 2 == 0 ? value >> 4 : value & 0xFu) : value);
-      }
+      putRun(count, [&](unsigned i) { return fourBit ? nibble(value, i) : value; });
       continue;
     }
     if (value == 0) {
@@ -143,7 +152,7 @@ void DecodeRle(std::span<const std::byte> data, bool fourBit, IndexImage& image)
       if (at + 2 > data.size()) {
         return;
       }
-      x += static_cast<int>(byteAt(at));
+      x = std::min(x + static_cast<int>(byteAt(at)), width);
       row += static_cast<int>(byteAt(at + 1));
       at += 2;
     } else {
@@ -152,10 +161,10 @@ void DecodeRle(std::span<const std::byte> data, bool fourBit, IndexImage& image)
       if (at + bytes > data.size()) {
         return;
       }
-      for (unsigned i = 0; i < value; ++i) {
-        const unsigned byte = byteAt(at + (fourBit ? i / 2 : i));
-        put(fourBit ? (i % 2 == 0 ? byte >> 4 : byte & 0xFu) : byte);
-      }
+      const std::size_t start = at;
+      putRun(value, [&](unsigned i) {
+        return fourBit ? nibble(byteAt(start + i / 2), i) : byteAt(start + i);
+      });
       at += padded;
     }
   }

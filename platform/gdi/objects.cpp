@@ -9,8 +9,21 @@ namespace gdi {
 
 ObjectTable& Objects() { return kernel::MachineState<ObjectTable>(); }
 
+ObjectTable::ObjectTable()
+    : m_next(kernel::TheMachineContext().Lasting<NextNumber, ObjectTable>().value) {}
+
 HGDIOBJ ObjectTable::Add(GdiObject object) {
-  const HGDIOBJ handle(m_next++);
+  if (m_entries.size() > kLastHandle - kFirstHandle) {
+    return HGDIOBJ();
+  }
+  const auto following = [](DWORD number) {
+    return number >= kLastHandle ? kFirstHandle : number + 1;
+  };
+  while (m_entries.contains(m_next)) {
+    m_next = following(m_next);
+  }
+  const HGDIOBJ handle(m_next);
+  m_next = following(m_next);
   m_entries.emplace(handle.value, Entry{std::move(object)});
   return handle;
 }

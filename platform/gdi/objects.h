@@ -1,6 +1,8 @@
 // The one table behind HGDIOBJ: bitmaps, brushes, pens and fonts, with the
-// stock objects that every DC starts with. A handle is a number never handed
-// out twice, so a stale handle finds nothing instead of a newer object.
+// stock objects that every DC starts with. A handle is a number that is not
+// handed out again before every other number has been, in this run or a
+// later one of the machine, so a stale handle finds nothing instead of a
+// newer object.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +38,11 @@ using GdiObject = std::variant<Bitmap, Brush, Pen, Font>;
 
 class ObjectTable {
  public:
+  ObjectTable();
+  ObjectTable(const ObjectTable&) = delete;
+  ObjectTable& operator=(const ObjectTable&) = delete;
+
+  // A null handle when every number is in use.
   HGDIOBJ Add(GdiObject object);
 
   template <class T>
@@ -43,7 +50,6 @@ class ObjectTable {
     const auto it = m_entries.find(handle.value);
     return it == m_entries.end() ? nullptr : std::get_if<T>(&it->second.object);
   }
-  bool Exists(HGDIOBJ handle) const { return m_entries.contains(handle.value); }
 
   // Stock objects and objects selected into a DC are not deleted.
   bool Delete(HGDIOBJ handle);
@@ -69,9 +75,15 @@ class ObjectTable {
 
   std::unordered_map<DWORD, Entry> m_entries;
   // Numbers below kFirstHandle never name an object, so FillRect can take
-  // COLOR_... + 1 in place of a brush, as class backgrounds do.
+  // COLOR_... + 1 in place of a brush, as class backgrounds do; a handle
+  // fits in a WPARAM (WM_SETFONT), so the numbers wrap after kLastHandle.
   static constexpr DWORD kFirstHandle = 0x100;
-  DWORD m_next = kFirstHandle;
+  static constexpr DWORD kLastHandle = 0xFFFF;
+  struct NextNumber {
+    DWORD value = kFirstHandle;
+  };
+  // Goes on across the machine's resets; the machine context keeps it.
+  DWORD& m_next;
   std::size_t m_stockCount = 0;
   std::unordered_map<int, HGDIOBJ> m_stock;
   HBITMAP m_defaultBitmap;

@@ -1,11 +1,15 @@
 // The help file reader: one pass over the lines builds the topics, a second
 // checks that every link and the contents topic name a topic that exists.
 // Every step is bounded by the input's length, so no input can make it
-// loop, and a refusal names the first line at fault.
+// loop, and a refusal names the first line at fault. Topics are found by
+// id and context number through indexes of the reader's own, so the work
+// stays linear in the file however many topics it holds.
 #include "platform/help/help_file.h"
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace help {
@@ -31,6 +35,13 @@ std::string_view Trim(std::string_view text) {
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// An id as the index of topics keys it: ids match without regard to case.
+std::string IdKey(std::string_view id) {
+  std::string key(id);
+  std::transform(key.begin(), key.end(), key.begin(), LowerAscii);
+  return key;
+}
 
 bool SameId(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -158,7 +169,9 @@ class Parser {
     if (!IsValidId(id) || title.empty() || title.size() > kMaxTitleLength) {
       return Failure{{HelpFileError::BadTopicLine, line}};
     }
-    if (m_file.FindTopic(id)) return Failure{{HelpFileError::DuplicateTopic, line}};
+    if (!m_topicIndex.try_emplace(IdKey(id), m_file.topics.size()).second) {
+      return Failure{{HelpFileError::DuplicateTopic, line}};
+    }
     m_file.topics.push_back(HelpTopic{std::string(id), std::string(title), std::nullopt, {}});
     return std::nullopt;
   }
@@ -172,7 +185,7 @@ class Parser {
     if (error != std::errc() || end != argument.data() + argument.size()) {
       return Failure{{HelpFileError::BadContext, line}};
     }
-    if (m_file.FindContext(value)) return Failure{{HelpFileError::DuplicateTopic, line}};
+    if (!m_contexts.insert(value).second) return Failure{{HelpFileError::DuplicateTopic, line}};
     m_file.topics.back().context = value;
     return std::nullopt;
   }
@@ -238,18 +251,21 @@ class Parser {
   std::variant<HelpFile, HelpFileProblem> Finish() {
     if (m_file.topics.empty()) return HelpFileProblem{HelpFileError::NoTopics, 0};
     for (const PendingLink& link : m_links) {
-      if (!m_file.FindTopic(link.target))
+      if (!m_topicIndex.contains(IdKey(link.target)))
         return HelpFileProblem{HelpFileError::UnknownTopic, link.line};
     }
     if (m_contents) {
-      const std::optional<std::size_t> contents = m_file.FindTopic(m_contents->target);
-      if (!contents) return HelpFileProblem{HelpFileError::UnknownTopic, m_contents->line};
-      m_file.contents = *contents;
+      const auto contents = m_topicIndex.find(IdKey(m_contents->target));
+      if (contents == m_topicIndex.end())
+        return HelpFileProblem{HelpFileError::UnknownTopic, m_contents->line};
+      m_file.contents = contents->second;
     }
     return std::move(m_file);
   }
 
   HelpFile m_file;
+  std::unordered_map<std::string, std::size_t> m_topicIndex;  // by IdKey
+  std::unordered_set<std::uint32_t> m_contexts;
   std::vector<PendingLink> m_links;
   std::optional<PendingLink> m_contents;
   bool m_blockOpen = false;

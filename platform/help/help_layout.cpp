@@ -23,14 +23,20 @@ std::string WordText(const Word& word) {
   return text;
 }
 
-// Splits a block into words at blanks; a word may change style inside
-// (a link followed by a comma). Links are numbered as they are met. An
-// example keeps its runs of blanks: all but the first go with the next word.
-std::vector<Word> WordsOf(const HelpBlock& block, TopicLayout& layout) {
-  std::vector<Word> words;
+// Splits a block into words at blanks and hands each to `place` as it
+// ends; a word may change style inside (a link followed by a comma). Links
+// are numbered as they are met. An example keeps its runs of blanks: all
+// but the first go with the next word.
+template <class Place>
+void ForEachWord(const HelpBlock& block, TopicLayout& layout, Place&& place) {
   const bool keepBlanks = block.kind == BlockKind::Example;
-  bool inWord = false;
   bool afterBlank = false;
+  Word word;
+  const auto endWord = [&] {
+    if (word.empty()) return;
+    place(word);
+    word.clear();
+  };
   for (const HelpSpan& span : block.spans) {
     int link = -1;
     if (span.IsLink()) {
@@ -41,37 +47,44 @@ std::vector<Word> WordsOf(const HelpBlock& block, TopicLayout& layout) {
       const bool extraBlank = keepBlanks && afterBlank && c == ' ';
       afterBlank = c == ' ';
       if (c == ' ' && !extraBlank) {
-        inWord = false;
+        endWord();
         continue;
       }
-      if (!inWord) words.emplace_back();
-      inWord = true;
-      Word& word = words.back();
       if (word.empty() || word.back().link != link) word.push_back(Piece{{}, link});
       word.back().text.push_back(c);
     }
   }
-  return words;
+  endWord();
 }
 
-// The first `count` characters of a word, and what is left of it.
-std::pair<Word, Word> SplitWord(const Word& word, std::size_t count) {
-  Word head;
-  Word tail;
-  for (const Piece& piece : word) {
-    if (count >= piece.text.size()) {
-      head.push_back(piece);
-      count -= piece.text.size();
-    } else if (count > 0) {
-      head.push_back(Piece{piece.text.substr(0, count), piece.link});
-      tail.push_back(Piece{piece.text.substr(count), piece.link});
-      count = 0;
-    } else {
-      tail.push_back(piece);
+// Hands out a word's characters from the front, with their styles, so that
+// a word cut over many lines is walked once rather than copied per line.
+class WordReader {
+ public:
+  explicit WordReader(const Word& word) : m_word(word) {}
+
+  // The next `count` characters (fewer where the word ends).
+  Word Take(std::size_t count) {
+    Word taken;
+    while (count > 0 && m_piece < m_word.size()) {
+      const Piece& piece = m_word[m_piece];
+      const std::size_t length = std::min(count, piece.text.size() - m_offset);
+      taken.push_back(Piece{piece.text.substr(m_offset, length), piece.link});
+      count -= length;
+      m_offset += length;
+      if (m_offset == piece.text.size()) {
+        ++m_piece;
+        m_offset = 0;
+      }
     }
+    return taken;
   }
-  return {std::move(head), std::move(tail)};
-}
+
+ private:
+  const Word& m_word;
+  std::size_t m_piece = 0;   // the piece the next character is in
+  std::size_t m_offset = 0;  // and its place there
+};
 
 class LineFiller {
  public:
@@ -89,7 +102,7 @@ class LineFiller {
     }
     m_cursor = m_lineLeft;
     m_lineFirstRun = m_layout.runs.size();
-    for (const Word& word : WordsOf(block, m_layout)) Place(word);
+    ForEachWord(block, m_layout, [this](const Word& word) { Place(word); });
     m_y += m_metrics.lineHeight + (runOn ? 0 : m_metrics.paragraphGap);
   }
 
@@ -105,35 +118,36 @@ class LineFiller {
     m_lineFirstRun = m_layout.runs.size();
   }
 
-  void Place(Word word) {
+  void Place(const Word& word) {
     const int room = Right() - m_lineLeft;
-    std::string text = WordText(word);
-    while (text.size() > 1 && TooWide(text, room)) {
+    const std::string text = WordText(word);
+    std::string_view rest = text;
+    WordReader reader(word);
+    while (rest.size() > 1 && TooWide(rest, room)) {
       if (!LineEmpty()) NewLine();
-      auto [head, tail] = SplitWord(word, LongestFit(text, room));
-      Emit(head, false);
+      const std::size_t count = LongestFit(rest, room);
+      Emit(reader.Take(count), false);
       NewLine();
-      word = std::move(tail);
-      text = WordText(word);
+      rest.remove_prefix(count);
     }
     const bool gap = !LineEmpty();
-    if (gap && m_cursor + m_spaceWidth + m_measure(text) > Right()) NewLine();
-    Emit(word, !LineEmpty());
+    if (gap && m_cursor + m_spaceWidth + m_measure(rest) > Right()) NewLine();
+    Emit(reader.Take(rest.size()), !LineEmpty());
   }
 
   // Every character is at least a pixel wide, so a text of more characters
   // than pixels of room is too wide without being measured.
-  bool TooWide(const std::string& text, int room) const {
+  bool TooWide(std::string_view text, int room) const {
     return text.size() > static_cast<std::size_t>(std::max(room, 0)) || m_measure(text) > room;
   }
 
   // The most leading characters of text, at least one, that fit in room.
-  std::size_t LongestFit(const std::string& text, int room) const {
+  std::size_t LongestFit(std::string_view text, int room) const {
     std::size_t low = 1;
     std::size_t high = std::min(text.size(), static_cast<std::size_t>(std::max(room, 1)));
     while (low < high) {
       const std::size_t middle = low + (high - low + 1) / 2;
-      if (m_measure(std::string_view(text).substr(0, middle)) <= room) {
+      if (m_measure(text.substr(0, middle)) <= room) {
         low = middle;
       } else {
         high = middle - 1;

@@ -27,7 +27,6 @@ class HelpWindow {
   // Shows a topic from its top, keeping the one shown so far for Back.
   void ShowTopic(std::size_t topic);
   std::size_t CurrentTopic() const { return m_topic; }
-  void SetContents(std::size_t topic) { m_file.contents = topic; }
 
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

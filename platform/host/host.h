@@ -34,6 +34,7 @@ enum class InputKind {
   WindowRestored,
   Deactivated,  // the program lost the focus to another program
   KeysTaken,    // another client (the window manager's own binding) took the keyboard
+  SessionEnd,   // the user's session ends (a signal, a logout): no one is left to answer
 };
 
 struct InputEvent {

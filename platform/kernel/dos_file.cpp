@@ -1,5 +1,6 @@
 // Files of bytes behind HFILE handles: _lopen, _lread, _llseek, _lclose.
-// Handles are never reused, so a closed one stays refused.
+// Handles are never reused, so a closed one stays refused; the table is
+// part of the machine's run, so its reset closes what is left open.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/machine_context.h"
 
 namespace {
 
@@ -43,14 +45,15 @@ class FileTable {
   bool Remove(HFILE handle) { return m_files.erase(handle) == 1; }
 
  private:
+  struct NextHandle {
+    HFILE value = 5;  // 0 to 4 are DOS's standard handles
+  };
   std::map<HFILE, OpenFile> m_files;
-  HFILE m_next = 5;  // 0 to 4 are DOS's standard handles
+  // Goes on across the machine's resets.
+  HFILE& m_next = kernel::TheMachineContext().Lasting<NextHandle, FileTable>().value;
 };
 
-FileTable& Files() {
-  static FileTable table;
-  return table;
-}
+FileTable& Files() { return kernel::MachineState<FileTable>(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The block table behind GlobalAlloc, GlobalLock, GlobalUnlock, GlobalFree,
 // GlobalSize and GlobalCompact. Handles are never reused, so a freed one
-// stays refused.
+// stays refused; the table is part of the machine's run, so its reset frees
+// what is left.
 #include "platform/kernel/global_memory.h"
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <new>
 
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/machine_context.h"
 
 namespace {
 
@@ -17,15 +19,17 @@ struct Block {
   int locks = 0;
 };
 
-struct BlockTable {
-  std::map<DWORD, Block> blocks;
-  DWORD next = 0x0206;  // an even, selector-like number
+struct NextHandle {
+  DWORD value = 0x0206;  // an even, selector-like number
 };
 
-BlockTable& Table() {
-  static BlockTable table;
-  return table;
-}
+struct BlockTable {
+  std::map<DWORD, Block> blocks;
+  // Goes on across the machine's resets.
+  DWORD& next = kernel::TheMachineContext().Lasting<NextHandle, BlockTable>().value;
+};
+
+BlockTable& Table() { return kernel::MachineState<BlockTable>(); }
 
 Block* Find(HGLOBAL memory) {
   const auto it = Table().blocks.find(memory.value);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <system_error>
 
 namespace kernel {
 namespace {
@@ -46,6 +48,50 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// Why a file that is there is no profile to read or replace, or nothing.
+std::optional<std::string> NotARegularFile(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? ErrnoText(EISDIR) : "not a regular file";
+}
+
+// Linux follows at most this many links in one path.
+constexpr int kMaxLinkHops = 40;
+
+// The file a write of `path` replaces: the end of its chain of symbolic
+// links, which may not exist yet (a dangling link's file is made where it
+// points). Empty, with the reason, when the chain loops or cannot be read.
+std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path, std::string& problem) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat info {};
+    // Nothing there (or nothing that can be looked at): the write itself
+    // meets what is wrong and says so.
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) {
+      problem = error.message();
+      return std::nullopt;
+    }
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  problem = ErrnoText(ELOOP);
+  return std::nullopt;
+}
+
+// Why the file there now may not be replaced, or nothing. Root may write
+// any file, but a read-only one stays read-only for root too, as the
+// read-only attribute does on Windows.
+std::optional<std::string> Unreplaceable(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return std::nullopt;  // a new file
+  if (auto problem = NotARegularFile(info)) return problem;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "the file is read-only";
+  if (::access(file.c_str(), W_OK) != 0) return ErrnoText(errno);
+  return std::nullopt;
+}
+
 // A write killed between making its temporary file and the rename leaves
 // the temporary behind; each later successful write clears those that are
 // old enough that no other copy of the program can still be writing them.
@@ -71,18 +117,23 @@ void RemoveStaleTemporaries(const std::filesystem::path& directory, const std::s
 
 HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxBytes) {
   HostFileRead result;
+  const auto refuse = [&result](std::string problem) {
+    result.status = HostFileRead::Status::Refused;
+    result.bytes.clear();
+    result.problem = std::move(problem);
+    return result;
+  };
   // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) {
-    result.status = errno == ENOENT || errno == ENOTDIR ? HostFileRead::Status::Missing
-                                                        : HostFileRead::Status::Refused;
-    return result;
+    if (errno == ENOENT || errno == ENOTDIR) return result;  // missing
+    return refuse(ErrnoText(errno));
   }
   struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-    result.status = HostFileRead::Status::Refused;
-    return result;
+  if (::fstat(fd.Get(), &info) != 0) return refuse(ErrnoText(errno));
+  if (auto problem = NotARegularFile(info)) return refuse(*problem);
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    return refuse("larger than " + std::to_string(maxBytes) + " bytes");
   }
   result.bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t filled = 0;
@@ -90,11 +141,7 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
     const ssize_t got =
         ::read(fd.Get(), result.bytes.data() + filled, result.bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      result.status = HostFileRead::Status::Refused;
-      result.bytes.clear();
-      return result;
-    }
+    if (got < 0) return refuse(ErrnoText(errno));
     if (got == 0) break;  // shrank while we read: take what is there
     filled += static_cast<std::size_t>(got);
   }
@@ -103,18 +150,28 @@ HostFileRead ReadHostFile(const std::filesystem::path& path, std::size_t maxByte
   return result;
 }
 
-bool ReplaceHostFile(const std::filesystem::path& target, std::string_view content) {
-  const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
+HostFileWrite ReplaceHostFile(const std::filesystem::path& target, std::string_view content) {
+  HostFileWrite result;
+  const auto file = FinalTarget(target, result.problem);
+  if (!file) return result;
+  if (auto problem = Unreplaceable(*file)) {
+    result.problem = std::move(*problem);
+    return result;
+  }
+  const std::filesystem::path directory = file->has_parent_path() ? file->parent_path() : ".";
   // Appended rather than "x" + string: GCC 12 at -O3 reports a false -Wrestrict there.
-  const std::string name = std::string(".").append(target.filename().string()).append(".XXXXXX");
+  const std::string name = std::string(".").append(file->filename().string()).append(".XXXXXX");
   std::string temporary = (directory / name).string();
   Descriptor fd(::mkstemp(temporary.data()));
-  if (fd.Get() < 0) return false;
+  if (fd.Get() < 0) {
+    result.problem = ErrnoText(errno);
+    return result;
+  }
 
   // Keep the old file's permissions; a new file gets the usual ones.
   struct stat old {};
   mode_t mode = 0644;
-  if (::stat(target.c_str(), &old) == 0) {
+  if (::stat(file->c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -122,17 +179,26 @@ bool ReplaceHostFile(const std::filesystem::path& target, std::string_view conte
     mode &= ~mask;
   }
 
-  const bool written =
-      ::fchmod(fd.Get(), mode) == 0 && WriteAll(fd.Get(), content) && ::fsync(fd.Get()) == 0;
-  if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+  // errno of the first step that failed; a failed close can report a late
+  // write error (a full disk over NFS).
+  int failure = 0;
+  const auto step = [&failure](bool done) {
+    if (!done && failure == 0) failure = errno;
+    return done;
+  };
+  const bool written = step(::fchmod(fd.Get(), mode) == 0) && step(WriteAll(fd.Get(), content)) &&
+                       step(::fsync(fd.Get()) == 0);
+  if (!step(fd.Close()) || !written || !step(::rename(temporary.c_str(), file->c_str()) == 0)) {
     ::unlink(temporary.c_str());
-    return false;
+    result.problem = ErrnoText(failure != 0 ? failure : EIO);
+    return result;
   }
   // The rename is durable only once the directory is on the disk too.
   Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() >= 0) ::fsync(dir.Get());
-  RemoveStaleTemporaries(directory, target.filename().string());
-  return true;
+  RemoveStaleTemporaries(directory, file->filename().string());
+  result.written = true;
+  return result;
 }
 
 }  // namespace kernel

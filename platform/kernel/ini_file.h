@@ -8,12 +8,21 @@
 // UTF-8; one that is not valid UTF-8 is taken as Windows-1252 as it stands.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kernel {
+
+// Windows 3.x ignored whatever passed 64 KB. A profile beyond a megabyte
+// is no profile at all, so the profile functions refuse it whole: reads
+// give the defaults and writes fail, leaving it as it is (rewriting it from
+// its first megabyte would lose the rest), and the user is told both times.
+// The bound also caps the memory a file of nothing but line breaks costs
+// once split into lines (under 100 MB).
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{1024} * 1024;
 
 class IniFile {
  public:

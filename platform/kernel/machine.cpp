@@ -1,11 +1,16 @@
 // The machine's layout and its first-run set-up on the host.
 #include "platform/kernel/machine.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/kernel/ansi_case.h"
+#include "platform/kernel/file_reports.h"
 #include "platform/kernel/host_file.h"
 #include "platform/kernel/intl_section.h"
 #include "platform/kernel/time_locale.h"
@@ -38,7 +43,19 @@ std::string FreshWinIni(const MachineConfig& config) {
 bool EnsureDirectory(const fs::path& directory) {
   std::error_code error;
   fs::create_directories(directory, error);
-  return fs::is_directory(directory, error);
+  std::error_code notThere;
+  if (fs::is_directory(directory, notThere)) return true;
+  ReportUnmadeRoot(directory.string() + ": " +
+                   (error ? error.message() : std::string("not a directory")));
+  return false;
+}
+
+// Writes a file that the root lacks; says on standard error why when it
+// cannot.
+bool MakeRootFile(const fs::path& file, std::string_view content) {
+  const HostFileWrite write = ReplaceHostFile(file, content);
+  if (!write.written) ReportUnmadeRoot(file.string() + ": " + write.problem);
+  return write.written;
 }
 
 // Makes what a first run lacks; never overwrites or deletes what the user
@@ -47,12 +64,29 @@ bool EnsureDirectory(const fs::path& directory) {
 bool PrepareRoot(const Machine& machine) {
   const auto windows = machine.ToHost(machine.WindowsDirectory());
   const auto system = machine.ToHost(machine.SystemDirectory());
-  if (!windows || !system || !EnsureDirectory(*system)) return false;
+  if (!windows || !system) {
+    ReportUnmadeRoot("no home directory (HOME is not set, nor is one in the password database)");
+    return false;
+  }
+  if (!EnsureDirectory(*system)) return false;
   // An existing WIN.INI is the user's; the locale is read only for a first.
   const fs::path winIni = *windows / "WIN.INI";
   std::error_code error;
   if (fs::exists(winIni, error)) return true;
-  return ReplaceHostFile(winIni, FreshWinIni(machine.Config()));
+  return MakeRootFile(winIni, FreshWinIni(machine.Config()));
+}
+
+// The home directory the password database gives this user, or empty.
+fs::path PasswordDatabaseHome() {
+  const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+      found == nullptr || found->pw_dir == nullptr) {
+    return {};
+  }
+  return found->pw_dir;
 }
 
 }  // namespace
@@ -60,13 +94,18 @@ bool PrepareRoot(const Machine& machine) {
 fs::path DefaultMachineRoot() {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config != nullptr && config[0] == '/') return fs::path(config) / "kestrane-telra";
+  // Without HOME (cron, some service managers) the user's home is still
+  // the one the system knows, never the current directory.
   const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : ".") / ".config" / "kestrane-telra";
+  fs::path directory = home != nullptr && home[0] == '/' ? fs::path(home) : PasswordDatabaseHome();
+  if (!directory.is_absolute()) return {};
+  return directory / ".config" / "kestrane-telra";
 }
 
 Machine::Machine(MachineConfig config) : m_config(std::move(config)) {
   if (m_config.root.empty()) m_config.root = DefaultMachineRoot();
-  m_paths.Mount("C:\\", m_config.root);
+  // No home at all: no drive C:, so nothing is written anywhere unasked.
+  if (!m_config.root.empty()) m_paths.Mount("C:\\", m_config.root);
   const std::string programDirectory =
       NormalizeDosPath(m_config.programDosDirectory, "C:\\").value_or("C:\\");
   if (!m_config.programDirectory.empty())

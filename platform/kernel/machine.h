@@ -37,7 +37,9 @@ struct MachineConfig {
   bool intlFromHostLocale = false;
 };
 
-// $XDG_CONFIG_HOME/kestrane-telra, else ~/.config/kestrane-telra.
+// $XDG_CONFIG_HOME/kestrane-telra, else ~/.config/kestrane-telra, with ~
+// from HOME or, without it, from the password database; empty when no
+// home is known (the machine then has no drive C:).
 std::filesystem::path DefaultMachineRoot();
 
 class Machine {
@@ -78,8 +80,9 @@ class Machine {
 
 // Builds the machine and, on first run, its root: the WINDOWS and SYSTEM
 // directories and a WIN.INI. Nothing else is written, and no file already
-// in the root is deleted or replaced. Returns false when the root cannot be
-// made; the machine is set all the same.
+// in the root is deleted or replaced. Returns false, with a line on
+// standard error, when the root cannot be made; the machine is set all the
+// same.
 bool StartMachine(MachineConfig config);
 // Back to the machine with no drives, where every file is missing.
 void StopMachine();

@@ -1,9 +1,10 @@
-// The machine context: the run-time state of the emulated machine's window
-// system and graphics in one place, so one Reset() brings the machine back
-// to how it boots. Each part keeps its state type private to its own file
-// and asks the context for it; the context owns it and creates it on first
-// use. The kernel's own tables (files, memory, modules) are not in it: they
-// belong to the kernel's machine, set up once by StartMachine.
+// The machine context: the run-time state of the emulated machine (the
+// window system's and graphics' state, the kernel's open files, memory
+// blocks and loaded modules) in one place, so one Reset() brings the
+// machine back to how it boots. Each part keeps its state type private to
+// its own file and asks the context for it; the context owns it and creates
+// it on first use. The machine's layout is not in it: the kernel's Machine,
+// set up once by StartMachine.
 #pragma once
 
 #include <cstddef>
@@ -24,35 +25,62 @@ class MachineContext {
   // by a Tag type of their own.
   template <class T, class Tag = T>
   T& Get() {
-    const std::size_t slot = SlotOf<Tag, T>();
-    if (slot >= m_states.size()) {
-      m_states.resize(slot + 1);
-    }
-    if (!m_states[slot]) {
-      m_states[slot] = std::make_unique<State<T>>();
-      m_created.push_back(slot);
-    }
-    return static_cast<State<T>&>(*m_states[slot]).value;
+    return m_run.Get<T, Tag>();
+  }
+
+  // A part's value that Reset leaves: what must go on from one run to the
+  // next, as the generations and numbers handles are made from, so that a
+  // handle of an earlier run names nothing of a later one.
+  template <class T, class Tag = T>
+  T& Lasting() {
+    return m_lasting.Get<T, Tag>();
   }
 
   // Destroys every part's state, the newest first (a state may refer to one
   // made before it, never to a later one). What destroying the windows needs
-  // done first is the window system's business (user::ResetMachine).
-  void Reset() {
-    while (!m_created.empty()) {
-      const std::size_t slot = m_created.back();
-      m_created.pop_back();
-      m_states[slot].reset();
-    }
-  }
+  // done first is the window system's business (user::Shutdown).
+  void Reset() { m_run.Clear(); }
 
  private:
-  struct AnyState {
-    virtual ~AnyState() = default;
-  };
-  template <class T>
-  struct State final : AnyState {
-    T value{};
+  class Store {
+   public:
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store() { Clear(); }
+
+    template <class T, class Tag>
+    T& Get() {
+      const std::size_t slot = SlotOf<Tag, T>();
+      if (slot >= m_states.size()) {
+        m_states.resize(slot + 1);
+      }
+      if (!m_states[slot]) {
+        m_states[slot] = std::make_unique<State<T>>();
+        m_created.push_back(slot);
+      }
+      return static_cast<State<T>&>(*m_states[slot]).value;
+    }
+
+    void Clear() {
+      while (!m_created.empty()) {
+        const std::size_t slot = m_created.back();
+        m_created.pop_back();
+        m_states[slot].reset();
+      }
+    }
+
+   private:
+    struct AnyState {
+      virtual ~AnyState() = default;
+    };
+    template <class T>
+    struct State final : AnyState {
+      T value{};
+    };
+
+    std::vector<std::unique_ptr<AnyState>> m_states;
+    std::vector<std::size_t> m_created;
   };
 
   static std::size_t NextSlot() {
@@ -66,8 +94,9 @@ class MachineContext {
     return slot;
   }
 
-  std::vector<std::unique_ptr<AnyState>> m_states;
-  std::vector<std::size_t> m_created;
+  // Declared first, so it outlives the run's states, which may use it as they go.
+  Store m_lasting;
+  Store m_run;
 };
 
 // The one emulated machine of the process.

@@ -1,6 +1,8 @@
 // LoadLibrary, GetProcAddress and FreeLibrary over the built-in modules.
 // A loaded module keeps a use count; its handle is refused once the count
-// reaches zero, and a module loaded again gets a new handle.
+// reaches zero, and a module loaded again gets a new handle. The built-in
+// modules are what the machine is made with; the loaded ones belong to the
+// machine's run, so its reset unloads them.
 #include "platform/kernel/module_registry.h"
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "platform/kernel/file_search.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
+#include "platform/kernel/machine_context.h"
 
 namespace kernel {
 namespace {
@@ -23,16 +26,23 @@ struct LoadedModule {
   int uses = 0;
 };
 
-struct Registry {
-  std::map<std::string, std::vector<ModuleExport>> builtins;  // by upper-case name
-  std::map<DWORD, LoadedModule> loaded;                       // by handle
-  DWORD nextHandle = 0x2000;
+// By upper-case name.
+std::map<std::string, std::vector<ModuleExport>>& Builtins() {
+  static std::map<std::string, std::vector<ModuleExport>> builtins;
+  return builtins;
+}
+
+struct NextHandle {
+  DWORD value = 0x2000;
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
-}
+struct LoadedModules {
+  std::map<DWORD, LoadedModule> byHandle;
+  // Goes on across the machine's resets.
+  DWORD& nextHandle = TheMachineContext().Lasting<NextHandle, LoadedModules>().value;
+};
+
+LoadedModules& Loaded() { return MachineState<LoadedModules>(); }
 
 // The DOS path of the library's file, if the machine has one. A bare name
 // is looked for where Windows 3.1 looks: the current directory, the Windows
@@ -50,8 +60,8 @@ std::optional<std::string> FindLibraryFile(const Machine& machine, std::string_v
 }
 
 LoadedModule* FindLoaded(HINSTANCE module) {
-  const auto it = TheRegistry().loaded.find(module.value);
-  return it == TheRegistry().loaded.end() ? nullptr : &it->second;
+  const auto it = Loaded().byHandle.find(module.value);
+  return it == Loaded().byHandle.end() ? nullptr : &it->second;
 }
 
 }  // namespace
@@ -61,12 +71,12 @@ bool IsProvidedModuleFile(std::string_view dosPath) {
   const std::size_t slash = dosPath.rfind('\\');
   if (!machine.IsWindows31() || slash == std::string_view::npos) return false;
   return AnsiEqualNoCase(dosPath.substr(0, slash), machine.SystemDirectory()) &&
-         TheRegistry().builtins.contains(AnsiUpperCopy(dosPath.substr(slash + 1)));
+         Builtins().contains(AnsiUpperCopy(dosPath.substr(slash + 1)));
 }
 
 void RegisterBuiltinModule(std::string_view moduleName, std::vector<ModuleExport> exports) {
   for (ModuleExport& entry : exports) entry.name = AnsiUpperCopy(entry.name);
-  TheRegistry().builtins[AnsiUpperCopy(moduleName)] = std::move(exports);
+  Builtins()[AnsiUpperCopy(moduleName)] = std::move(exports);
 }
 
 std::optional<std::string> LoadedModuleFileName(HINSTANCE module) {
@@ -75,7 +85,7 @@ std::optional<std::string> LoadedModuleFileName(HINSTANCE module) {
   return loaded->fileName;
 }
 
-std::size_t LoadedModuleCount() { return TheRegistry().loaded.size(); }
+std::size_t LoadedModuleCount() { return Loaded().byHandle.size(); }
 
 }  // namespace kernel
 
@@ -86,17 +96,17 @@ HINSTANCE LoadLibrary(LPCSTR libraryName) {
   const auto file = FindLibraryFile(machine, libraryName);
   if (!file) return kFileNotFound;
   const std::string name = AnsiUpperCopy(file->substr(file->rfind('\\') + 1));
-  Registry& registry = TheRegistry();
-  if (!registry.builtins.contains(name)) return kNotAModule;
-  for (auto& [handle, loaded] : registry.loaded) {
+  if (!Builtins().contains(name)) return kNotAModule;
+  LoadedModules& modules = Loaded();
+  for (auto& [handle, loaded] : modules.byHandle) {
     if (loaded.name == name) {
       ++loaded.uses;
       return HINSTANCE(handle);
     }
   }
-  const DWORD handle = registry.nextHandle;
-  registry.nextHandle += 0x10;
-  registry.loaded[handle] = LoadedModule{name, *file, 1};
+  const DWORD handle = modules.nextHandle;
+  modules.nextHandle += 0x10;
+  modules.byHandle[handle] = LoadedModule{name, *file, 1};
   return HINSTANCE(handle);
 }
 
@@ -106,7 +116,7 @@ FARPROC GetProcAddress(HINSTANCE module, LPCSTR procName) {
   // A name whose high word is zero is an ordinal; built-in entries have none.
   if (loaded == nullptr || (reinterpret_cast<std::uintptr_t>(procName) >> 16) == 0) return nullptr;
   const std::string wanted = AnsiUpperCopy(procName);
-  for (const ModuleExport& entry : TheRegistry().builtins[loaded->name]) {
+  for (const ModuleExport& entry : Builtins()[loaded->name]) {
     if (entry.name == wanted) return entry.entry;
   }
   return nullptr;
@@ -114,5 +124,5 @@ FARPROC GetProcAddress(HINSTANCE module, LPCSTR procName) {
 
 void FreeLibrary(HINSTANCE module) {
   kernel::LoadedModule* loaded = kernel::FindLoaded(module);
-  if (loaded != nullptr && --loaded->uses == 0) kernel::TheRegistry().loaded.erase(module.value);
+  if (loaded != nullptr && --loaded->uses == 0) kernel::Loaded().byHandle.erase(module.value);
 }

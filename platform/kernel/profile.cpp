@@ -1,22 +1,19 @@
 // The profile functions over real INI files of the machine. Nothing is
 // cached: every call reads the file, so a change made by hand is seen at
-// once, and every write replaces the file atomically.
+// once, and every write replaces the file atomically. A file that cannot
+// be read or written gives the program the Windows answer (the defaults,
+// a write returning 0) and the user a line on standard error.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "platform/kernel/file_reports.h"
 #include "platform/kernel/host_file.h"
 #include "platform/kernel/ini_file.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/machine.h"
 
 namespace {
-
-// Windows 3.x ignored whatever passed 64 KB. A profile beyond a megabyte
-// is no profile at all, so it is refused whole: reads give the defaults and
-// writes fail, leaving it as it is. The bound also caps the memory a file
-// of nothing but line breaks costs once split into lines (under 100 MB).
-constexpr std::size_t kMaxProfileBytes = std::size_t{1024} * 1024;
 
 constexpr LPCSTR kWinIni = "WIN.INI";
 
@@ -33,15 +30,28 @@ std::optional<std::filesystem::path> ProfilePath(LPCSTR fileName) {
 
 struct LoadedProfile {
   bool usable = false;  // missing files are usable: they are empty
+  std::string problem;  // why it is not
   kernel::IniFile file;
 };
 
 LoadedProfile LoadProfile(const std::filesystem::path& path) {
-  const kernel::HostFileRead read = kernel::ReadHostFile(path, kMaxProfileBytes);
+  const kernel::HostFileRead read = kernel::ReadHostFile(path, kernel::kMaxProfileBytes);
   LoadedProfile loaded;
   loaded.usable = read.status != kernel::HostFileRead::Status::Refused;
+  loaded.problem = read.problem;
   if (read.status == kernel::HostFileRead::Status::Read)
     loaded.file = kernel::IniFile::Parse(read.bytes);
+  return loaded;
+}
+
+// The profile for the read functions; one that cannot be read is told of.
+LoadedProfile ReadProfile(const std::filesystem::path& path) {
+  LoadedProfile loaded = LoadProfile(path);
+  if (loaded.usable) {
+    kernel::ForgetUnreadableFile(path);
+  } else {
+    kernel::ReportUnreadableFile(path, loaded.problem);
+  }
   return loaded;
 }
 
@@ -106,7 +116,7 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
                             LPCSTR fileName) {
   if (buffer == nullptr || size <= 0) return 0;
   const auto path = ProfilePath(fileName);
-  const LoadedProfile profile = path ? LoadProfile(*path) : LoadedProfile{};
+  const LoadedProfile profile = path ? ReadProfile(*path) : LoadedProfile{};
   if (section == nullptr) return CopyNameList(profile.file.Sections(), buffer, size);
   if (key == nullptr) return CopyNameList(profile.file.KeysOf(section), buffer, size);
   const auto value = profile.file.Find(section, key);
@@ -117,7 +127,7 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
   const auto fallback = static_cast<UINT>(defaultValue);
   const auto path = ProfilePath(fileName);
   if (!path || section == nullptr || key == nullptr) return fallback;
-  const auto value = LoadProfile(*path).file.Find(section, key);
+  const auto value = ReadProfile(*path).file.Find(section, key);
   // An emptied value counts as missing, so the program's own default holds.
   if (!value || value->empty()) return fallback;
   return ParseProfileInt(*value);
@@ -126,10 +136,19 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR f
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
   // All three NULL flushes the cache; there is none to flush.
   if (section == nullptr && key == nullptr && value == nullptr) return TRUE;
+  if (section == nullptr) return FALSE;
   const auto path = ProfilePath(fileName);
-  if (!path || section == nullptr) return FALSE;
+  if (!path) {
+    if (fileName != nullptr && fileName[0] != '\0') {
+      kernel::ReportUnwritableFile(fileName, "no such place on the machine");
+    }
+    return FALSE;
+  }
   LoadedProfile profile = LoadProfile(*path);
-  if (!profile.usable) return FALSE;
+  if (!profile.usable) {
+    kernel::ReportUnwritableFile(path->string(), profile.problem);
+    return FALSE;
+  }
   // A line break in a name or value would split its line in two.
   const std::string_view sectionName = CutAtLineEnd(section);
   if (key == nullptr) {
@@ -139,7 +158,9 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
   } else {
     profile.file.Set(sectionName, CutAtLineEnd(key), CutAtLineEnd(value));
   }
-  return kernel::ReplaceHostFile(*path, profile.file.Serialize()) ? TRUE : FALSE;
+  const kernel::HostFileWrite write = kernel::ReplaceHostFile(*path, profile.file.Serialize());
+  if (!write.written) kernel::ReportUnwritableFile(path->string(), write.problem);
+  return write.written ? TRUE : FALSE;
 }
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size) {

@@ -371,6 +371,8 @@ inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
 inline constexpr int SM_CXDOUBLECLK = 36;
 inline constexpr int SM_CYDOUBLECLK = 37;
+// Later Windows: nonzero while the user's session ends.
+inline constexpr int SM_SHUTTINGDOWN = 0x2000;
 int GetSystemMetrics(int index);
 
 // ---- Messages and the queue -------------------------------------------------------

@@ -4,7 +4,8 @@
 // program on its own machine root and program directory, opens help with
 // F1, dismisses what shows and closes the main window. The program must
 // give its own message or fall back as documented, never crash or hang,
-// and end with exit code 0.
+// and end with exit code 0; standard error hears only of a profile it
+// cannot read.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "testing/files/files.h"
 #include "testing/files/source_tree.h"
@@ -249,6 +251,24 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   ASSERT_FALSE(run.timedOut) << run.output;
   ASSERT_EQ(run.signal, 0) << run.output;
   EXPECT_EQ(run.exitCode, 0) << run.output;
+  // Only a profile too large to read is told of on standard error; the
+  // settings file's close cannot write it either.
+  std::vector<std::string> told;
+  std::vector<std::string> expectTold;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("telra: ", 0) == 0) told.push_back(line);
+  }
+  if (iniFile && c.bad == Bad::Huge) {
+    const std::string problem = ": larger than 1048576 bytes";
+    expectTold.push_back("telra: cannot read " + bad.string() + problem +
+                         " (its settings are not used)");
+    if (std::string(c.file) == "TELRA.INI") {
+      expectTold.push_back("telra: cannot write " + bad.string() + problem +
+                           " (it is left as it was)");
+    }
+  }
+  EXPECT_EQ(told, expectTold) << run.output;
 
   const std::string atStart = Print(run.output, 0) + Print(run.output, 1);
   if (*c.startMessage) {

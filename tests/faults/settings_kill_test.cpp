@@ -44,6 +44,39 @@ int RemoveLeftovers(const std::filesystem::path& directory) {
   return count;
 }
 
+// What the child exits with when its timer cannot be set.
+constexpr int kTimerRefused = 3;
+
+// A one-shot timer `microseconds` from now. setitimer refuses a tv_usec
+// of a second or more, which three slow writes (over 333 ms each) reach.
+itimerval TimerAfter(long long microseconds) {
+  constexpr long long kPerSecond = 1'000'000;
+  itimerval timer{};
+  timer.it_value.tv_sec = static_cast<time_t>(microseconds / kPerSecond);
+  timer.it_value.tv_usec = static_cast<suseconds_t>(microseconds % kPerSecond);
+  return timer;
+}
+
+TEST(SettingsUnderKill, TimersOfASecondAndMoreAreNormalised) {
+  const struct {
+    long long microseconds;
+    time_t seconds;
+    suseconds_t rest;
+  } cases[] = {{1, 0, 1}, {999'999, 0, 999'999}, {1'000'000, 1, 0}, {3'400'001, 3, 400'001}};
+  for (const auto& c : cases) {
+    const itimerval timer = TimerAfter(c.microseconds);
+    EXPECT_EQ(timer.it_value.tv_sec, c.seconds) << c.microseconds;
+    EXPECT_EQ(timer.it_value.tv_usec, c.rest) << c.microseconds;
+    EXPECT_EQ(timer.it_interval.tv_sec, 0);
+    EXPECT_EQ(timer.it_interval.tv_usec, 0);
+    // Taken (on the CPU-time timer, which this test never runs out), then
+    // disarmed.
+    EXPECT_EQ(::setitimer(ITIMER_VIRTUAL, &timer, nullptr), 0) << c.microseconds;
+    const itimerval off{};
+    ::setitimer(ITIMER_VIRTUAL, &off, nullptr);
+  }
+}
+
 TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
   telra_testing::TempDirectory root;
   kernel::MachineConfig config;
@@ -71,22 +104,24 @@ TEST(SettingsUnderKill, EveryKillLeavesTheOldOrTheNewFileWhole) {
   int newSeen = 0;
   int leftovers = 0;
   for (int kill = 0; kill < kKills; ++kill) {
-    const auto moment = static_cast<suseconds_t>(delay(random));
+    const itimerval timer = TimerAfter(delay(random));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       // The child's own timer delivers the kill wherever in a write it is;
-      // nothing in this test waits for time to pass.
+      // nothing in this test waits for time to pass. A timer refused would
+      // leave the child writing for ever: it ends at once instead.
       ::signal(SIGALRM, [](int) { ::raise(SIGKILL); });
-      itimerval timer{};
-      timer.it_value.tv_usec = moment;
-      ::setitimer(ITIMER_REAL, &timer, nullptr);
+      if (::setitimer(ITIMER_REAL, &timer, nullptr) != 0) ::_exit(kTimerRefused);
       for (int i = 0;; ++i) {
         WritePrivateProfileString("TelraClock", "LocalZone", i % 2 ? "  8" : " -5", "TELRA.INI");
       }
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == kTimerRefused)
+        << "setitimer refused " << timer.it_value.tv_sec << " s " << timer.it_value.tv_usec
+        << " us";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
     const std::string text = telra_testing::ReadFile(file);

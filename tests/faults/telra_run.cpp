@@ -3,27 +3,45 @@
 #include "tests/faults/telra_run.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
 #include "testing/files/files.h"
 
 namespace faults {
+namespace {
 
-TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem::path& root,
-                  const std::string& script, int limitSeconds, const std::string& time) {
-  const std::filesystem::path scriptFile =
-      root.parent_path() / (root.filename().string() + ".script");
-  telra_testing::WriteFile(scriptFile, script);
-  std::vector<std::string> arguments = {executable.string(), "--headless",       "--root",
-                                        root.string(),       "--time",           time,
-                                        "--script",          scriptFile.string()};
+// Root reads and writes any file through these two; without them in the
+// bounding set, the program it runs next has neither.
+bool DropPermissionOverride() {
+  if (::geteuid() != 0) return true;
+  return ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+         ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
+}
+
+// A child that cannot set up its run exits with this before exec.
+constexpr int kSetUpFailed = 126;
+
+}  // namespace
+
+TelraRun RunTelra(const std::filesystem::path& executable, const std::string& script,
+                  const TelraRunOptions& options) {
+  telra_testing::WriteFile(options.scriptFile, script);
+  std::vector<std::string> arguments = {executable.string(), "--headless"};
+  if (!options.root.empty()) {
+    arguments.insert(arguments.end(), {"--root", options.root.string()});
+  }
+  arguments.insert(arguments.end(),
+                   {"--time", options.time, "--script", options.scriptFile.string()});
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -35,13 +53,22 @@ TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem
   if (child == 0) {
     ::dup2(pipeEnds[1], 1);
     ::dup2(pipeEnds[1], 2);
+    for (const auto& [name, value] : options.environment) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+    if (options.withoutPermissionOverride && !DropPermissionOverride()) ::_exit(kSetUpFailed);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
   ::close(pipeEnds[1]);
 
   TelraRun run;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(options.limitSeconds);
   char buffer[65536];
   while (true) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -63,6 +90,24 @@ TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
+}
+
+TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem::path& root,
+                  const std::string& script, int limitSeconds, const std::string& time) {
+  TelraRunOptions options;
+  options.root = root;
+  options.scriptFile = root.parent_path() / (root.filename().string() + ".script");
+  options.limitSeconds = limitSeconds;
+  options.time = time;
+  return RunTelra(executable, script, options);
+}
+
+bool CanRunWithoutOverride() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(DropPermissionOverride() ? 0 : 1);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace faults

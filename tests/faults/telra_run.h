@@ -3,7 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace faults {
 
@@ -14,10 +17,32 @@ struct TelraRun {
   std::string output;  // standard output and standard error
 };
 
-// `executable` run with --headless --root ROOT --time TIME --script SCRIPT;
-// killed when it runs past `limitSeconds` of real time.
+struct TelraRunOptions {
+  // --root; empty: none, so the machine's root comes from the environment.
+  std::filesystem::path root;
+  // Where the script is written.
+  std::filesystem::path scriptFile;
+  // Variables the program gets set (a value) or unset (none).
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+  // Without root's power to override file permissions, so that a test run
+  // by root meets them as an ordinary user does (see CanRunWithoutOverride).
+  bool withoutPermissionOverride = false;
+  int limitSeconds = 20;  // of real time, then it is killed
+  std::string time = "1996-02-27 09:00:00";
+};
+
+// `executable` run with --headless [--root ROOT] --time TIME --script SCRIPT.
+TelraRun RunTelra(const std::filesystem::path& executable, const std::string& script,
+                  const TelraRunOptions& options);
+
+// The same with --root ROOT and the script beside it.
 TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem::path& root,
                   const std::string& script, int limitSeconds = 20,
                   const std::string& time = "1996-02-27 09:00:00");
+
+// Whether file permissions bind the program run withoutPermissionOverride:
+// always for an ordinary user; for root only where it may give up its
+// override (a container without the capability to do so cannot).
+bool CanRunWithoutOverride();
 
 }  // namespace faults

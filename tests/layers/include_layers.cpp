@@ -26,8 +26,14 @@ bool IsSource(const fs::path& path) {
          extension == ".c";
 }
 
-// The header named by a line `#include "..."`, or nothing.
-std::optional<std::string> QuotedInclude(std::string_view line) {
+struct Include {
+  std::string header;
+  bool angled = false;  // <...> rather than "..."
+};
+
+// The header named by a line `#include "..."` or `#include <...>`, or
+// nothing.
+std::optional<Include> IncludeOf(std::string_view line) {
   const auto skipBlanks = [&line] {
     line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
   };
@@ -39,10 +45,11 @@ std::optional<std::string> QuotedInclude(std::string_view line) {
   if (line.substr(0, kInclude.size()) != kInclude) return std::nullopt;
   line.remove_prefix(kInclude.size());
   skipBlanks();
-  if (line.empty() || line[0] != '"') return std::nullopt;
-  const auto end = line.find('"', 1);
+  if (line.empty() || (line[0] != '"' && line[0] != '<')) return std::nullopt;
+  const bool angled = line[0] == '<';
+  const auto end = line.find(angled ? '>' : '"', 1);
   if (end == std::string_view::npos) return std::nullopt;
-  return std::string(line.substr(1, end - 1));
+  return Include{std::string(line.substr(1, end - 1)), angled};
 }
 
 bool IsSkippedFolder(const fs::path& folder) {
@@ -146,12 +153,20 @@ IncludeReport CheckIncludes(const fs::path& root, const LayerTable& table) {
     std::ifstream stream(it->path());
     std::string line;
     for (int number = 1; std::getline(stream, line); ++number) {
-      const std::optional<std::string> header = QuotedInclude(line);
-      if (!header) continue;
-      const std::string& included = *header;
-      // Our includes name the header from the tree's root.
-      if (!fs::exists(root / included)) {
-        report.problems.push_back(file + ":" + std::to_string(number) + ": includes \"" + included +
+      const std::optional<Include> include = IncludeOf(line);
+      if (!include) continue;
+      const std::string& included = include->header;
+      const std::string where = file + ":" + std::to_string(number) + ": includes ";
+      if (include->angled) {
+        // The root is on every target's include path, so the compiler finds
+        // the tree's headers in brackets too: those are held to the table
+        // as well. Anything else in brackets is the system's.
+        if (!fs::is_regular_file(root / included)) continue;
+        report.problems.push_back(where + "<" + included +
+                                  ">, a header of the tree: name it in quotes");
+      } else if (!fs::exists(root / included)) {
+        // Our includes name the header from the tree's root.
+        report.problems.push_back(where + "\"" + included +
                                   "\", which is not a path from the tree's root");
         continue;
       }

@@ -1,6 +1,7 @@
 // The include check: the table of docs/layers.txt (which folder may use
-// which) and a walk over a source tree that finds every #include "..."
-// whose header lies in a folder the including file's folder may not use.
+// which) and a walk over a source tree that finds every #include "..." or
+// #include <...> whose header lies in the tree, in a folder the including
+// file's folder may not use.
 // The linker catches a wrong dependency only where a symbol is missing; a
 // header of inline or constexpr code passes it, so this reads the includes.
 #pragma once
@@ -42,7 +43,8 @@ struct Violation {
 
 struct IncludeReport {
   std::vector<Violation> violations;
-  // Files in no listed folder, and includes of files not in the tree.
+  // Files in no listed folder, quoted includes of files not in the tree,
+  // and the tree's headers included in angle brackets.
   std::vector<std::string> problems;
   int filesChecked = 0;
 };

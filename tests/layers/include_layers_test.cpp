@@ -69,8 +69,11 @@ TEST_F(SmallTree, WrongIncludesAndFilesOutsideTheTableAreFound) {
   WriteText(m_root / "high/tests/high_test.cpp", "#include \"high/tests/fixture.h\"\n");
   WriteText(m_root / "main.cpp", "#include \"high/high.h\"\n");
   // The faults: upwards, into another folder's tests, a path not from the
-  // root, and a file in no folder of the table.
+  // root, a header of the tree in angle brackets (which the compiler finds
+  // as well, the root being on every include path), and a file in no
+  // folder of the table.
   WriteText(m_root / "low/up.cpp", "#include \"low/low.h\"\n  #  include \"middle/middle.h\"\n");
+  WriteText(m_root / "low/angled.cpp", "#include <low/low.h>\n#include <middle/middle.h>\n");
   WriteText(m_root / "middle/test_use.cpp", "#include \"high/tests/fixture.h\"\n");
   WriteText(m_root / "middle/relative.cpp", "#include \"middle.h\"\n");
   WriteText(m_root / "other/other.cpp", "\n");
@@ -79,20 +82,23 @@ TEST_F(SmallTree, WrongIncludesAndFilesOutsideTheTableAreFound) {
   WriteText(m_root / "build/generated.cpp", "#include \"high/high.h\"\n");
 
   const layers::IncludeReport report = layers::CheckIncludes(m_root, table);
-  ASSERT_EQ(report.violations.size(), 2u);
   std::vector<std::string> found;
   for (const layers::Violation& v : report.violations)
     found.push_back(v.file + ":" + std::to_string(v.line) + " " + v.fromFolder + "->" + v.toFolder);
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found[0], "low/up.cpp:2 low->middle");
-  EXPECT_EQ(found[1], "middle/test_use.cpp:1 middle->high/tests");
+  EXPECT_EQ(found,
+            (std::vector<std::string>{"low/angled.cpp:2 low->middle", "low/up.cpp:2 low->middle",
+                                      "middle/test_use.cpp:1 middle->high/tests"}));
   std::vector<std::string> problems = report.problems;
   std::sort(problems.begin(), problems.end());
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_EQ(problems[0].rfind("middle/relative.cpp:1: includes \"middle.h\"", 0), 0u)
-      << problems[0];
-  EXPECT_EQ(problems[1], "other/other.cpp: in no folder of the layer table");
-  EXPECT_EQ(report.filesChecked, 10);
+  ASSERT_EQ(problems.size(), 4u);
+  EXPECT_EQ(problems[0].rfind("low/angled.cpp:1: includes <low/low.h>", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[1].rfind("low/angled.cpp:2: includes <middle/middle.h>", 0), 0u)
+      << problems[1];
+  EXPECT_EQ(problems[2].rfind("middle/relative.cpp:1: includes \"middle.h\"", 0), 0u)
+      << problems[2];
+  EXPECT_EQ(problems[3], "other/other.cpp: in no folder of the layer table");
+  EXPECT_EQ(report.filesChecked, 11);
 }
 
 TEST(IncludeLayers, TablesThatCannotHoldAreRefused) {

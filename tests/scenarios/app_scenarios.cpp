@@ -363,6 +363,63 @@ TEST_F(AppScenario, EndTaskInTheTaskListClosesTheClockAsItsCloseDoes) {
   EXPECT_EQ(ReadFile(SettingsFile()), "[TelraClock]\r\nLocalZone=  8\r\n");
 }
 
+TEST_F(AppScenario, ClosingTheClockUnderABoxOrDialogEndsItFirstAndSavesTheSettings) {
+  // Each case opens a box or dialog and closes the clock from outside it:
+  // Alt+F4 on the main window where it has the keyboard (under a city's
+  // report, which the City List owns), else close @main, the main window
+  // being disabled under what it owns. What is up ends as its Cancel or
+  // Escape would end it, and the clock then closes as its own Close does.
+  constexpr const char* kCityReport =
+      "menu 160\nclick @main 31 65\nwait 600\nclick @\"City List\" 20 5\n"
+      "click @main 31 65\nwait 600\n";
+  struct Case {
+    const char* what;
+    std::string open;  // with the prints that show the edit, if any
+    const char* up;    // in the window list while it is up
+    const char* close;
+  };
+  const Case cases[] = {
+      {"a city's report, the main window active", kCityReport, "owner=\"City List\"", "key Alt+F4"},
+      {"the zone report", "dblclick @main 31 65\n", "\"The Time is...\"", "close @main"},
+      {"the zone report over a city's report", std::string(kCityReport) + "dblclick @main 52 65\n",
+       "\"The Time is...\"", "close @main"},
+      {"the setup dialog, another zone picked but not applied",
+       "menu 150\nprint controls @\"Kestrane Telra Clock Setup\"\nkey Down\nkey Down\n"
+       "print controls @\"Kestrane Telra Clock Setup\"\n",
+       "\"Kestrane Telra Clock Setup\"", "close @main"},
+      {"the About box", "menu 180\n", "\"About Kestrane Telra Clock\"", "close @main"},
+      {"the font chooser, underline ticked", "menu 170\nkey Alt+U\n", "\"Font\"", "close @main"},
+  };
+  for (const Case& c : cases) {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+    const RunResult run =
+        Run("wait 1100\n" + c.open + "print windows\n" + c.close + "\nwait 100\nprint windows\n",
+            "--time \"1993-03-05 14:07:08\"");
+    EXPECT_EQ(run.exitCode, 0) << c.what << ReadFile(m_dir / "stderr");
+    // Every print up to the close; the one after it never ran.
+    std::size_t prints = 1;
+    for (std::size_t at = c.open.find("print "); at != std::string::npos;
+         at = c.open.find("print ", at + 1)) {
+      ++prints;
+    }
+    EXPECT_EQ(run.prints.size(), prints) << c.what << ": the clock ended at the close\n"
+                                         << run.output;
+    if (run.prints.size() != prints) continue;
+    // What the dialog showed changed before the close.
+    if (prints == 3) {
+      EXPECT_NE(run.prints[0], run.prints[1]) << c.what;
+    }
+    const std::vector<std::string>& windows = run.prints.back();
+    EXPECT_TRUE(
+        std::any_of(windows.begin(), windows.end(),
+                    [&](const std::string& line) { return line.find(c.up) != std::string::npos; }))
+        << c.what << run.output;
+    // Written on closing, with the zone the clock had: nothing half-edited.
+    EXPECT_EQ(ReadFile(SettingsFile()), "[TelraClock]\r\nLocalZone=  8\r\n") << c.what;
+  }
+}
+
 TEST_F(AppScenario, EveryMapFailureShowsItsMessageAndOnlyAMissingFileEndsTheProgram) {
   std::mt19937 random(1993);
   std::string noise(3000, '\0');

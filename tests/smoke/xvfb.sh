@@ -93,3 +93,16 @@ await_exit() {
     sleep 0.1
   done
 }
+
+# await_clean_exit PID SECONDS: waits as await_exit does; succeeds when PID
+# ended with exit status 0, and otherwise says why in exit_problem.
+await_clean_exit() {
+  await_exit "$1" "$2"
+  exit_problem=""
+  if [ -z "$exit_status" ]; then
+    exit_problem="it did not end within $2 s"
+  elif ((exit_status != 0)); then
+    exit_problem="exit code $exit_status"
+  fi
+  [ -z "$exit_problem" ]
+}

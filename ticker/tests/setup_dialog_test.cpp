@@ -116,9 +116,9 @@ class SetupDialogTest : public telra_testing::ProgramMachineTest {
     return seen;
   }
 
-  static SpeedSeen Row(std::uint16_t position, std::int16_t base, std::uint16_t step) {
-    const auto third = static_cast<std::uint32_t>(base / 3);
-    return {position, base, step, {third, 2 * third, 3 * third}, position};
+  static SpeedSeen Row(std::uint16_t position, std::int16_t base,
+                       std::vector<std::uint32_t> intervals, std::uint16_t step) {
+    return {position, base, step, std::move(intervals), position};
   }
 
   std::unique_ptr<StripWindow> m_window;
@@ -151,10 +151,16 @@ TEST_F(SetupDialogTest, EveryRowOfTheSpeedTableByMouseAndKeyboardSetsItsTimers) 
   const std::int32_t before = TheTickerState().TickerX;
   OpenSetupDialog(*m_window);
 
+  // Position, base interval, the intervals of timers 1 to 3, pixels a step.
   const std::vector<SpeedSeen> expected = {
-      Row(10, 120, 1), Row(11, 120, 2),  Row(15, 120, 10), Row(20, 120, 20), Row(20, 120, 20),
-      Row(0, 570, 1),  Row(0, 570, 1),   Row(1, 525, 1),   Row(5, 345, 1),   Row(9, 165, 1),
-      Row(10, 120, 1), Row(20, 120, 20), Row(16, 120, 12), Row(15, 120, 10), Row(11, 120, 2),
+      Row(10, 120, {40, 80, 120}, 1),  Row(11, 120, {40, 80, 120}, 2),
+      Row(15, 120, {40, 80, 120}, 10), Row(20, 120, {40, 80, 120}, 20),
+      Row(20, 120, {40, 80, 120}, 20), Row(0, 570, {190, 380, 570}, 1),
+      Row(0, 570, {190, 380, 570}, 1), Row(1, 525, {175, 350, 525}, 1),
+      Row(5, 345, {115, 230, 345}, 1), Row(9, 165, {55, 110, 165}, 1),
+      Row(10, 120, {40, 80, 120}, 1),  Row(20, 120, {40, 80, 120}, 20),
+      Row(16, 120, {40, 80, 120}, 12), Row(15, 120, {40, 80, 120}, 10),
+      Row(11, 120, {40, 80, 120}, 2),
   };
   ASSERT_EQ(m_seen.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)

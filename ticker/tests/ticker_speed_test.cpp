@@ -1,5 +1,5 @@
 // The speed scale: every scroll code from the positions where it matters,
-// and the speed of every position.
+// and the speed of every position, as a fixed table.
 #include "ticker/ticker_speed.h"
 
 #include <gtest/gtest.h>
@@ -36,20 +36,24 @@ TEST(TickerSpeedTest, ScrollCodesMoveThePositionWithinTheScale) {
   }
 }
 
-TEST(TickerSpeedTest, TheLeftHalfSlowsTheTimersTheRightHalfEnlargesTheStep) {
-  for (std::uint16_t p = 0; p <= 10; ++p) {
-    EXPECT_EQ(SpeedPositionToSpeed(p), (TickerSpeed{static_cast<std::int16_t>(570 - 45 * p), 1}))
-        << "position " << p;
+TEST(TickerSpeedTest, EveryPositionHasItsIntervalAndStep) {
+  // The left half slows the timers, the right half keeps the fastest and
+  // enlarges the step; a position past the scale counts as its end.
+  struct Row {
+    std::uint16_t position;
+    std::int16_t baseInterval;
+    std::uint16_t stepPixels;
+  };
+  const Row rows[] = {
+      {0, 570, 1},   {1, 525, 1},   {2, 480, 1},   {3, 435, 1},   {4, 390, 1},   {5, 345, 1},
+      {6, 300, 1},   {7, 255, 1},   {8, 210, 1},   {9, 165, 1},   {10, 120, 1},  {11, 120, 2},
+      {12, 120, 4},  {13, 120, 6},  {14, 120, 8},  {15, 120, 10}, {16, 120, 12}, {17, 120, 14},
+      {18, 120, 16}, {19, 120, 18}, {20, 120, 20}, {21, 120, 20}, {25, 120, 20}, {65535, 120, 20},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(SpeedPositionToSpeed(row.position), (TickerSpeed{row.baseInterval, row.stepPixels}))
+        << "position " << row.position;
   }
-  for (std::uint16_t p = 11; p <= 20; ++p) {
-    EXPECT_EQ(SpeedPositionToSpeed(p), (TickerSpeed{120, static_cast<std::uint16_t>((p - 10) * 2)}))
-        << "position " << p;
-  }
-  // The rows a user reads off the scale.
-  EXPECT_EQ(SpeedPositionToSpeed(0), (TickerSpeed{570, 1}));
-  EXPECT_EQ(SpeedPositionToSpeed(9), (TickerSpeed{165, 1}));
-  EXPECT_EQ(SpeedPositionToSpeed(15), (TickerSpeed{120, 10}));
-  EXPECT_EQ(SpeedPositionToSpeed(25), (TickerSpeed{120, 20}));
 }
 
 }  // namespace

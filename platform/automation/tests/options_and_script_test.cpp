@@ -121,10 +121,11 @@ TEST(Script, CommandsWindowsPointsAndKeys) {
       "close @main\n"
       "print controls @active\n"
       "print file TELRA.INI\n"
-      "snapshot \"out file.png\"\n");
+      "snapshot \"out file.png\"\n"
+      "endsession\n");
   ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(parsed));
   const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
-  ASSERT_EQ(commands.size(), 10u);
+  ASSERT_EQ(commands.size(), 11u);
   EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Wait);
   EXPECT_EQ(commands[0].number, 1000u);
   EXPECT_EQ(commands[0].line, 3);
@@ -140,6 +141,7 @@ TEST(Script, CommandsWindowsPointsAndKeys) {
   EXPECT_EQ(commands[7].window.kind, WindowName::Kind::Active);
   EXPECT_EQ(commands[8].text, "TELRA.INI");
   EXPECT_EQ(commands[9].text, "out file.png");
+  EXPECT_EQ(commands[10].kind, ScriptCommand::Kind::EndSession);
 }
 
 TEST(Script, BadLinesAreNamed) {
@@ -155,6 +157,7 @@ TEST(Script, BadLinesAreNamed) {
       {"move 1 2 3\n", 1},
       {"click @\"open 1 2\n", 1},
       {"keydown Alt+F4\n", 1},
+      {"endsession now\n", 1},
   };
   for (const auto& [source, line] : bad) {
     SCOPED_TRACE(source);

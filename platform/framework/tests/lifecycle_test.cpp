@@ -4,6 +4,7 @@
 // object freed when its system window is destroyed by other means.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,65 @@ TEST_F(LifecycleTest, AnObjectDestroyedInsideItsOwnResponseIsFreedAfterIt) {
   EXPECT_EQ(log, (Log{"popup: still here after DestroyWindow",
                       "popup: destructor, window gone, parent's exists"}));
   EXPECT_TRUE(popup.Expired());
+}
+
+// A popup whose response to WM_USER runs `during` (which may free the
+// popup's parent, and with it the popup) and then goes on in the object.
+class CallingOutWindow : public LoggingWindow {
+ public:
+  using LoggingWindow::LoggingWindow;
+  std::function<void()> during;
+
+ protected:
+  framework::ResponseTable Responses() const override {
+    static const framework::Response kTable[] = {
+        framework::OnMessage(WM_USER, &CallingOutWindow::CallOut)};
+    return kTable;
+  }
+
+ private:
+  void CallOut(Message& message) {
+    during();
+    Note("still here after the call");  // touches the object
+    message.result = 7;
+  }
+};
+
+TEST_F(LifecycleTest, AnObjectWhoseChildIsInACallIsFreedOnlyAfterTheCall) {
+  // The child's call stands for a message box or dialog it runs while its
+  // parent's close or destruction comes.
+  struct Case {
+    const char* what;
+    void (*end)(HWND parent);
+    Log destructors;
+  };
+  const Case cases[] = {
+      {"the parent closed",
+       [](HWND parent) { SendMessage(parent, WM_CLOSE, 0, 0); },
+       {"parent: destructor, window exists, parent's exists",
+        "child: destructor, window exists, parent's exists"}},
+      {"the parent destroyed",
+       [](HWND parent) { DestroyWindow(parent); },
+       {"parent: destructor, window gone, parent's exists", "child: destructor, window gone"}},
+  };
+  for (const Case& c : cases) {
+    Log log;
+    LoggingWindow holder(nullptr, "holder", &log);
+    ASSERT_TRUE(holder.Create());
+    const WindowRef<LoggingWindow> parent = holder.MakeChild<LoggingWindow>("parent", &log);
+    const WindowRef<CallingOutWindow> child = parent->MakeChild<CallingOutWindow>("child", &log);
+    ASSERT_TRUE(child) << c.what;
+    const HWND parentHandle = parent->HWnd();
+    child->during = [&c, parentHandle] { c.end(parentHandle); };
+    log.clear();
+
+    EXPECT_EQ(SendMessage(child->HWnd(), WM_USER, 0, 0), 7) << c.what;
+    Log expected{"child: still here after the call"};
+    expected.insert(expected.end(), c.destructors.begin(), c.destructors.end());
+    EXPECT_EQ(log, expected) << c.what;
+    EXPECT_TRUE(parent.Expired()) << c.what;
+    EXPECT_TRUE(child.Expired()) << c.what;
+  }
 }
 
 }  // namespace

@@ -256,15 +256,80 @@ TEST_F(DibTest, RunLengthEncodedDibsDecodeTheirEscapes) {
   DeleteObject(bitmap);
 }
 
+TEST_F(DibTest, RunsAndDeltasPastTheRowsEndAreDroppedHoweverLong) {
+  // Far more than 2^31 pixels of runs or of delta steps on one row, with no
+  // end of line: the column stops at the row's end, the rest is dropped,
+  // and the next row decodes as usual.
+  const std::vector<RGBQUAD> colors = Palette(16);
+  const auto c = [&](int index) { return ColorOf(colors[static_cast<std::size_t>(index)]); };
+  struct Case {
+    const char* name;
+    DWORD compression;
+    std::vector<std::uint8_t> repeated;  // after the row's first two pixels
+    std::vector<COLORREF> bottomRow;
+  };
+  const Case cases[] = {
+      {"RLE8 runs", BI_RLE8, {255, 5}, {c(3), c(3), c(5), c(5)}},
+      {"RLE4 runs", BI_RLE4, {255, 0x56}, {c(0), c(3), c(5), c(6)}},
+      {"RLE8 deltas", BI_RLE8, {0, 2, 255, 0}, {c(3), c(3), c(0), c(0)}},
+  };
+  const std::size_t steps = (std::size_t{1} << 31) / 255 + 4096;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const bool fourBit = test.compression == BI_RLE4;
+    Dib dib = MakeHeader(4, 2, fourBit ? 4 : 8, colors);
+    dib.Header().biClrUsed = 16;
+    dib.Header().biCompression = test.compression;
+    // A run of 2 from the byte 3: colour 3 twice (RLE4: its nibbles 0, 3).
+    std::vector<std::uint8_t> bytes = {2, 3};
+    bytes.reserve(bytes.size() + steps * test.repeated.size() + 6);
+    for (std::size_t i = 0; i < steps; ++i) {
+      bytes.insert(bytes.end(), test.repeated.begin(), test.repeated.end());
+    }
+    // End of line, a run of 4 of colour 7 on the top row, end of bitmap.
+    const std::uint8_t seven = fourBit ? 0x77 : 7;
+    bytes.insert(bytes.end(), {0, 0, 4, seven, 0, 1});
+    dib.bits.resize(bytes.size());
+    std::memcpy(dib.bits.data(), bytes.data(), bytes.size());
+    const HBITMAP bitmap = Create(dib);
+    ASSERT_TRUE(bitmap);
+    std::vector<COLORREF> expected(4, c(7));
+    expected.insert(expected.end(), test.bottomRow.begin(), test.bottomRow.end());
+    EXPECT_EQ(Read(bitmap, 4, 2), expected);
+    DeleteObject(bitmap);
+  }
+}
+
 TEST_F(DibTest, BitmapsCompatibleWithAFreshMemoryDCAreMonochrome) {
   HDC memory = CreateCompatibleDC(m_display);
-  const Dib dib = MakeDib(3, 1, 8, Palette(256), {0, 128, 255});
+  // Each colour becomes the nearer of black and white by its brightness
+  // (red 30 %, green 59 %, blue 11 %), the two greys either side of half.
+  const COLORREF black = RGB(0, 0, 0);
+  const COLORREF white = RGB(255, 255, 255);
+  struct Conversion {
+    RGBQUAD color;  // blue, green, red
+    COLORREF mono;
+  };
+  const Conversion conversions[] = {
+      {{0, 0, 0, 0}, black},       {{255, 255, 255, 0}, white}, {{0, 255, 0, 0}, white},
+      {{0, 0, 255, 0}, black},     {{255, 0, 0, 0}, black},     {{255, 0, 255, 0}, black},
+      {{0, 255, 255, 0}, white},   {{255, 255, 0, 0}, white},   {{127, 127, 127, 0}, black},
+      {{128, 128, 128, 0}, white},
+  };
+  std::vector<RGBQUAD> colors;
+  std::vector<std::uint32_t> indexes;
+  std::vector<COLORREF> expected;
+  for (const Conversion& conversion : conversions) {
+    indexes.push_back(static_cast<std::uint32_t>(colors.size()));
+    colors.push_back(conversion.color);
+    expected.push_back(conversion.mono);
+  }
+  const int width = static_cast<int>(colors.size());
+  Dib dib = MakeDib(width, 1, 8, colors, indexes);
+  dib.Header().biClrUsed = static_cast<DWORD>(colors.size());
   const HBITMAP mono = Create(dib, memory);
   ASSERT_TRUE(mono);
-  // Palette entries 0 and 128 are dark and light greens; 255 is light.
-  for (const COLORREF pixel : Read(mono, 3, 1)) {
-    EXPECT_TRUE(pixel == RGB(0, 0, 0) || pixel == RGB(255, 255, 255)) << std::hex << pixel;
-  }
+  EXPECT_EQ(Read(mono, width, 1), expected);
   const HBITMAP compatible = CreateCompatibleBitmap(memory, 4, 4);
   const HBITMAP color = CreateCompatibleBitmap(m_display, 4, 4);
   HDC probe = CreateCompatibleDC(m_display);

@@ -117,6 +117,26 @@ TEST_F(ObjectsTest, StaleZeroAndWrongHandlesAreRefused) {
   DeleteObject(next);
 }
 
+TEST_F(ObjectsTest, HandleNumbersWrapInAWordAndPassOverThoseInUse) {
+  // A font travels in WM_SETFONT's WPARAM, so every handle fits in a word;
+  // after the last number the first free ones come round again.
+  const HBRUSH kept = CreateSolidBrush(RGB(1, 1, 1));
+  bool wrapped = false;
+  DWORD previous = HGDIOBJ(kept).value;
+  for (int i = 0; i < 0x10000; ++i) {
+    const HBRUSH brush = CreateSolidBrush(RGB(2, 2, 2));
+    ASSERT_TRUE(brush);
+    ASSERT_LE(brush.value, 0xFFFFu);
+    ASSERT_GE(brush.value, 0x100u) << "numbers below 0x100 are COLOR_ values";
+    ASSERT_NE(brush, kept);
+    wrapped = wrapped || brush.value < previous;
+    previous = brush.value;
+    ASSERT_TRUE(DeleteObject(brush));
+  }
+  EXPECT_TRUE(wrapped);
+  EXPECT_TRUE(DeleteObject(kept));
+}
+
 TEST_F(ObjectsTest, RestoreDCBringsBackSavedAttributesAndObjects) {
   HDC dc = WindowDC();
   const HBRUSH brush = CreateSolidBrush(RGB(5, 5, 5));

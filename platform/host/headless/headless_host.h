@@ -31,10 +31,8 @@ class HeadlessHost final : public Host, public ScriptTarget {
   // host with neither stops the process rather than hang.
   std::optional<InputEvent> WaitForInput(std::optional<std::uint32_t> deadline) override;
   void SetTitle(const std::string& title) override { m_title = title; }
-  void SetIcon(int width, int height, const std::uint32_t*) override {
-    m_iconWidth = width;
-    m_iconHeight = height;
-  }
+  // The headless screen has no window manager to show an icon.
+  void SetIcon(int, int, const std::uint32_t*) override {}
 
   void ShowCursorShape(const std::string& name) override { m_cursorShapes.push_back(name); }
   void MoveCursorTo(int x, int y) override { m_cursorMoves.push_back(PixelPoint{x, y}); }
@@ -58,7 +56,6 @@ class HeadlessHost final : public Host, public ScriptTarget {
   // panels would.
   PixelRect WorkArea() override { return m_workArea.value_or(Host::WorkArea()); }
   void SetWorkArea(PixelRect area) { m_workArea = area; }
-  int IconWidth() const { return m_iconWidth; }
 
  private:
   kernel::ManualClockSource m_clock;
@@ -71,8 +68,6 @@ class HeadlessHost final : public Host, public ScriptTarget {
   std::vector<PixelPoint> m_cursorMoves;
   std::vector<TopLevelWindow> m_windows;
   std::optional<PixelRect> m_workArea;
-  int m_iconWidth = 0;
-  int m_iconHeight = 0;
 };
 
 }  // namespace host

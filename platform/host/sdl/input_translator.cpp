@@ -83,14 +83,17 @@ void InputTranslator::Translate(const SDL_Event& event, const Viewport& viewport
       }
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event != SDL_WINDOWEVENT_CLOSE) {
-        break;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        InputEvent close;
+        close.kind = InputKind::CloseRequest;
+        out.push_back(close);
       }
-      [[fallthrough]];
+      break;
     case SDL_QUIT: {
-      InputEvent close;
-      close.kind = InputKind::CloseRequest;
-      out.push_back(close);
+      // SIGTERM, SIGINT, a hang-up: the session ends, no user to ask.
+      InputEvent end;
+      end.kind = InputKind::SessionEnd;
+      out.push_back(end);
       break;
     }
     default:

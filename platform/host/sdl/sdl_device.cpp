@@ -2,6 +2,7 @@
 #include "platform/host/sdl/sdl_device.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +22,7 @@ constexpr const char* kReportFirstFrameVariable = "TELRA_REPORT_FIRST_FRAME";
 constexpr std::uint32_t kLongestWithoutPump = 1000;
 
 // A logout hangs up the session: taken as the SIGTERM that SDL turns into
-// its quit event, the machine's close request.
+// its quit event, the end of the machine's session.
 extern "C" void HangUpAsTerminate(int) { std::raise(SIGTERM); }
 
 }  // namespace
@@ -43,7 +44,12 @@ struct SdlDevice::Session {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
-    std::signal(SIGHUP, HangUpAsTerminate);
+    // Under nohup the hang-up was ignored when the program started, and
+    // stays so; SDL leaves SIGTERM and SIGINT alone in the same case.
+    struct sigaction hangUp {};
+    if (::sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {
+      std::signal(SIGHUP, HangUpAsTerminate);
+    }
   }
   ~Session() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -108,7 +114,8 @@ std::optional<InputEvent> SdlDevice::WaitForInput(std::optional<std::uint32_t> d
 bool SdlDevice::NextEvent(std::optional<std::uint32_t> deadline, SDL_Event& event) {
   if (!deadline) {
     if (SDL_WaitEvent(&event) == 0) {
-      // SDL cannot wait any more: end the run as a user would rather than spin.
+      // SDL cannot wait any more: end the run as the session's end rather
+      // than spin.
       event.type = SDL_QUIT;
     }
     return true;

@@ -2,8 +2,9 @@
 // need, the host's real clock, the mouse pointer's shapes, an automation
 // script's input beside the user's, and the wait for events with the next
 // timer deadline as timeout (on the X11 connection itself where there is
-// one; no polling). SIGTERM, SIGINT and SIGHUP (a logout) become the
-// machine's close request. The devices present and translate events.
+// one; no polling). SIGTERM, SIGINT and SIGHUP (a logout) end the
+// machine's session, unless they were ignored when the program started.
+// The devices present and translate events.
 #pragma once
 
 #include <deque>

@@ -704,9 +704,10 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
       WindowEvent(event, out);
       break;
     case SDL_QUIT: {
-      InputEvent close;
-      close.kind = InputKind::CloseRequest;
-      out.push_back(close);
+      // SIGTERM, SIGINT, a hang-up: the session ends, no user to ask.
+      InputEvent end;
+      end.kind = InputKind::SessionEnd;
+      out.push_back(end);
       break;
     }
     case SDL_MOUSEMOTION:

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/machine_context.h"
+#include "platform/kernel/module_registry.h"
 #include "testing/files/files.h"
 #include "testing/files/temp_machine.h"
 
@@ -43,6 +47,47 @@ TEST(DosFile, MissingUnnamableAndNonFiles) {
   EXPECT_EQ(_lopen(nullptr, OF_READ), HFILE_ERROR);
   WriteFile(machine.Program() / "A.BMP", "x");
   EXPECT_EQ(_lopen("A.BMP", OF_WRITE), HFILE_ERROR);
+}
+
+// The process's open file descriptors.
+std::size_t OpenDescriptors() {
+  const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(begin(descriptors), end(descriptors)));
+}
+
+TEST(MachineReset, ASecondRunHasNoFileBlockOrModuleOfTheFirst) {
+  TempMachine machine;
+  RegisterBuiltinModule("COMMDLG.DLL", {});
+  WriteFile(machine.Program() / "A.BMP", "0123");
+  const std::size_t descriptors = OpenDescriptors();
+  const HFILE file = _lopen("A.BMP", OF_READ);
+  const HGLOBAL block = GlobalAlloc(GHND, 16);
+  const HINSTANCE module = LoadLibrary("COMMDLG.DLL");
+  ASSERT_NE(file, HFILE_ERROR);
+  ASSERT_TRUE(block);
+  ASSERT_GE(module.value, HINSTANCE_ERROR);
+  ASSERT_EQ(OpenDescriptors(), descriptors + 1);
+
+  TheMachineContext().Reset();
+  EXPECT_EQ(OpenDescriptors(), descriptors) << "the file is closed";
+  EXPECT_EQ(LiveGlobalBlocks(), 0u);
+  EXPECT_EQ(LoadedModuleCount(), 0u);
+  char byte = 0;
+  EXPECT_EQ(_lread(file, &byte, 1), static_cast<UINT>(HFILE_ERROR));
+  EXPECT_EQ(GlobalSize(block), 0u);
+  EXPECT_FALSE(LoadedModuleFileName(module));
+  // What the second run opens has handles of its own.
+  const HFILE fileAgain = _lopen("A.BMP", OF_READ);
+  const HGLOBAL blockAgain = GlobalAlloc(GHND, 16);
+  const HINSTANCE moduleAgain = LoadLibrary("COMMDLG.DLL");
+  EXPECT_NE(fileAgain, file);
+  EXPECT_NE(blockAgain, block);
+  EXPECT_NE(moduleAgain, module);
+  EXPECT_EQ(_lread(file, &byte, 1), static_cast<UINT>(HFILE_ERROR));
+  EXPECT_EQ(GlobalSize(block), 0u);
+  _lclose(fileAgain);
+  GlobalFree(blockAgain);
+  FreeLibrary(moduleAgain);
 }
 
 TEST(GlobalMemory, LocksCountsAndStaleHandles) {

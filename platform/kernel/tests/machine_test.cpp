@@ -3,11 +3,18 @@
 #include "platform/kernel/machine.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
 #include "testing/files/files.h"
 #include "testing/files/scoped_environment.h"
+#include "testing/files/temp_directory.h"
 #include "testing/files/temp_machine.h"
 
 namespace kernel {
@@ -26,6 +33,77 @@ std::string LoadedFrom(const char* library) {
   GetModuleFileName(module, path, sizeof path);
   FreeLibrary(module);
   return path;
+}
+
+// An environment variable set (or unset, for null) while it lives, then
+// put back as it was.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(m_old ? m_old->c_str() : nullptr); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  void Set(const char* value) const {
+    if (value != nullptr) {
+      ::setenv(m_name, value, 1);
+    } else {
+      ::unsetenv(m_name);
+    }
+  }
+  const char* m_name;
+  std::optional<std::string> m_old;
+};
+
+// Where the settings go without --root: never below the current directory,
+// even when a service manager or cron starts the program without HOME.
+TEST(Machine, DefaultRootIsXdgConfigHomeThenHomeThenThePasswordDatabasesHome) {
+  const passwd* entry = ::getpwuid(::getuid());
+  const fs::path fromDatabase =
+      entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/'
+          ? fs::path(entry->pw_dir) / ".config" / "kestrane-telra"
+          : fs::path();
+  struct Case {
+    const char* xdgConfigHome;
+    const char* home;
+    fs::path root;
+  };
+  const Case cases[] = {
+      {"/srv/config", "/home/ann", "/srv/config/kestrane-telra"},
+      {nullptr, "/home/ann", "/home/ann/.config/kestrane-telra"},
+      {"", "/home/ann", "/home/ann/.config/kestrane-telra"},
+      {"config", "/home/ann", "/home/ann/.config/kestrane-telra"},  // not absolute: not used
+      {nullptr, nullptr, fromDatabase},
+      {nullptr, "", fromDatabase},
+      {nullptr, "ann", fromDatabase},
+      {"/srv/config", nullptr, "/srv/config/kestrane-telra"},
+  };
+  for (const Case& c : cases) {
+    const ScopedVariable xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
+    const ScopedVariable home("HOME", c.home);
+    EXPECT_EQ(DefaultMachineRoot(), c.root)
+        << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+  }
+}
+
+TEST(Machine, ARootThatCannotBeMadeIsToldAndStillGivesAMachine) {
+  telra_testing::TempDirectory temp;
+  const fs::path root = temp.Path() / "root";
+  WriteFile(root, "a file where the root should be");
+  MachineConfig config;
+  config.root = root;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(StartMachine(config));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "telra: cannot make the machine's files: " + (root / "WINDOWS" / "SYSTEM").string() +
+                ": Not a directory\n");
+  EXPECT_EQ(CurrentMachine().WindowsDirectory(), "C:\\WINDOWS");
+  EXPECT_EQ(ReadFile(root), "a file where the root should be");
+  StopMachine();
 }
 
 TEST(Machine, FirstRunMakesWindowsDirectoryAndKeepsWhatIsThere) {

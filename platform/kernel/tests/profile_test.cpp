@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "platform/kernel/kernel.h"
 #include "testing/files/files.h"
@@ -195,6 +196,97 @@ TEST(ProfileWrite, ClearsTemporariesThatKilledWritesLeftBehind) {
   EXPECT_TRUE(std::filesystem::exists(fresh)) << "another copy may still be writing it";
   EXPECT_TRUE(std::filesystem::exists(other)) << "another file's";
   EXPECT_EQ(ReadString("TelraClock", "LocalZone", "", 8, "TELRA.INI"), "-5");
+}
+
+// What the user is told on standard error: a profile that cannot be read
+// once (the program reads the same file many times), a write that fails
+// every time, each naming the host's file and the reason.
+struct ToldCase {
+  const char* name;
+  const char* file;  // the name the program uses
+  std::function<void(const std::filesystem::path& windows)> layOut;
+  UINT localZone;            // as read
+  const char* readProblem;   // "" when nothing is told on reading
+  const char* writeProblem;  // "" when the write succeeds
+};
+
+const ToldCase kToldCases[] = {
+    {"missing", "TELRA.INI", [](const std::filesystem::path&) {}, 8, "", ""},
+    {"over a megabyte", "TELRA.INI",
+     [](const std::filesystem::path& windows) {
+       WriteFile(windows / "TELRA.INI", "[TelraClock]\nLocalZone=3\n");
+       std::filesystem::resize_file(windows / "TELRA.INI", std::size_t{1024} * 1024 + 1);
+     },
+     8, "larger than 1048576 bytes", "larger than 1048576 bytes"},
+    {"a directory", "TELRA.INI",
+     [](const std::filesystem::path& windows) {
+       std::filesystem::create_directory(windows / "TELRA.INI");
+     },
+     8, "Is a directory", "Is a directory"},
+    {"read-only", "TELRA.INI",
+     [](const std::filesystem::path& windows) {
+       WriteFile(windows / "TELRA.INI", "[TelraClock]\nLocalZone=3\n");
+       std::filesystem::permissions(windows / "TELRA.INI", std::filesystem::perms(0444));
+     },
+     3, "", "the file is read-only"},
+};
+
+std::string Line(const char* verb, const std::string& file, const char* problem) {
+  if (*problem == '\0') return "";
+  const char* after =
+      std::string(verb) == "read" ? " (its settings are not used)\n" : " (it is left as it was)\n";
+  return std::string("telra: cannot ") + verb + " " + file + ": " + problem + after;
+}
+
+TEST(ProfileTold, AnUnreadableFileOnceAFailedWriteEachTime) {
+  for (const ToldCase& c : kToldCases) {
+    SCOPED_TRACE(c.name);
+    TempMachine machine;
+    c.layOut(machine.Windows());
+    const std::string path = (machine.Windows() / c.file).string();
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GetPrivateProfileInt("TelraClock", "LocalZone", 8, c.file), c.localZone);
+    GetPrivateProfileInt("TelraClock", "RealTime", 0, c.file);
+    ReadString("TelraClock", "NightShade", "", 8, c.file);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Line("read", path, c.readProblem));
+
+    testing::internal::CaptureStderr();
+    const bool expectWritten = *c.writeProblem == '\0';
+    EXPECT_EQ(WritePrivateProfileString("TelraClock", "LocalZone", " -5", c.file) != FALSE,
+              expectWritten);
+    EXPECT_EQ(WritePrivateProfileString("TelraClock", "LocalZone", " -5", c.file) != FALSE,
+              expectWritten);
+    const std::string once = Line("write", path, c.writeProblem);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), once + once);
+    std::error_code missing;
+    std::filesystem::permissions(machine.Windows() / c.file, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, missing);
+  }
+}
+
+TEST(ProfileTold, AFileToldOfIsToldAgainAfterItReadWell) {
+  TempMachine machine;
+  const std::filesystem::path file = machine.Windows() / "TELRA.INI";
+  const std::string told = Line("read", file.string(), "Is a directory");
+  testing::internal::CaptureStderr();
+  std::filesystem::create_directory(file);
+  GetPrivateProfileInt("TelraClock", "LocalZone", 8, "TELRA.INI");
+  GetPrivateProfileInt("TelraClock", "LocalZone", 8, "TELRA.INI");
+  std::filesystem::remove(file);
+  GetPrivateProfileInt("TelraClock", "LocalZone", 8, "TELRA.INI");  // missing reads well
+  std::filesystem::create_directory(file);
+  GetPrivateProfileInt("TelraClock", "LocalZone", 8, "TELRA.INI");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), told + told);
+}
+
+TEST(ProfileTold, ANameTheMachineCannotPlaceIsToldOnWriting) {
+  TempMachine machine;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", "A LONG NAME.INI"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "telra: cannot write A LONG NAME.INI: no such place on the machine (it is left as it "
+            "was)\n");
 }
 
 }  // namespace

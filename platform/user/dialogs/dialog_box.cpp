@@ -30,7 +30,7 @@ void CancelForClose(HWND dialog) {
 }  // namespace
 
 int RunModalDialog(HWND dialog, HWND owner) {
-  const ModalLoopScope loop;
+  const ModalLoopScope loop(dialog);
   owner = TopLevelOf(owner);
   const bool disableOwner = owner && IsWindowEnabled(owner);
   if (disableOwner) EnableWindow(owner, FALSE);

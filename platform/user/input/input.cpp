@@ -22,6 +22,7 @@
 #include "platform/user/windows/message_queue.h"
 #include "platform/user/windows/metrics.h"
 #include "platform/user/windows/native_windows.h"
+#include "platform/user/windows/session_end.h"
 #include "platform/user/windows/window.h"
 
 namespace user {
@@ -321,6 +322,9 @@ void HandleHostEvent(const host::InputEvent& event) {
     case host::InputKind::WindowRestored:
     case host::InputKind::Deactivated:
       HandleNativeWindowEvent(event);
+      break;
+    case host::InputKind::SessionEnd:
+      EndSession();
       break;
   }
 }

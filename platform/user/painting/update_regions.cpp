@@ -176,7 +176,9 @@ BOOL GetUpdateRect(HWND handle, RECT* rect, BOOL erase) {
   }
   if (erase != FALSE && !region.Empty() && window->eraseBackground) {
     const HDC dc = GetDC(handle);
-    if (SendMessage(handle, WM_ERASEBKGND, LOWORD(dc.value), 0) != 0) {
+    // The procedure may destroy the window.
+    if (SendMessage(handle, WM_ERASEBKGND, LOWORD(dc.value), 0) != 0 &&
+        (window = user::LookUp(handle)) != nullptr) {
       window->eraseBackground = false;
     }
     ReleaseDC(handle, dc);

@@ -78,6 +78,37 @@ TEST_F(Placement, TheIconTitleWrapsAndFollowsTheCaption) {
   EXPECT_EQ(m_machine.Pixel(centre, icon.bottom + 4), kActiveCaption);
 }
 
+TEST_F(Placement, APopupThatDestroysAWindowWhenHiddenWithItsOwnerIsSafe) {
+  // On being hidden it destroys the window that its user data names.
+  WNDCLASS destroying;
+  destroying.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m == WM_SHOWWINDOW && wp == FALSE) {
+      DestroyWindow(HWND(static_cast<DWORD>(GetWindowLong(w, GWL_USERDATA))));
+    }
+    return DefWindowProc(w, m, wp, lp);
+  };
+  destroying.lpszClassName = "DestroysWhenHidden";
+  ASSERT_TRUE(RegisterClass(&destroying));
+  const auto popup = [this] {
+    return CreateWindow("DestroysWhenHidden", "Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 250, 50,
+                        80, 60, m_owner, HMENU(), HINSTANCE(), nullptr);
+  };
+  // The popup itself, or the one below it, which the walk reaches next.
+  for (const bool itself : {true, false}) {
+    const HWND lower = popup();
+    const HWND upper = popup();
+    SetWindowLong(upper, GWL_USERDATA, static_cast<LONG>((itself ? upper : lower).value));
+    ShowWindow(m_owner, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindow(itself ? upper : lower)) << itself;
+    EXPECT_FALSE(IsWindowVisible(m_popup)) << itself;
+    ShowWindow(m_owner, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(m_popup)) << itself;
+    EXPECT_EQ(IsWindowVisible(itself ? lower : upper), TRUE) << itself;
+    DestroyWindow(lower);
+    DestroyWindow(upper);
+  }
+}
+
 TEST_F(Placement, AHiddenPopupStaysHiddenAfterRestore) {
   ShowWindow(m_popup, SW_HIDE);
   ShowWindow(m_owner, SW_MINIMIZE);

@@ -88,6 +88,42 @@ TEST_F(WindowLifetime, DestroyTakesChildrenAndOwnedWindowsInWindowsOrder) {
   EXPECT_FALSE(MainWindow());
 }
 
+TEST_F(WindowLifetime, ShutDownDestroysAnOwnedWindowSentToTheBottomOnce) {
+  const HWND owner = Overlapped("Owner");
+  const HWND owned = Overlapped("Owned", owner);
+  SetWindowPos(owned, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), owner) << "still above its owner";
+  Log().clear();
+  Shutdown();
+  EXPECT_EQ(MessagesOf(owned, {WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+  EXPECT_EQ(MessagesOf(owner, {WM_DESTROY, WM_NCDESTROY}),
+            (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+}
+
+TEST_F(WindowLifetime, ShutDownSurvivesADestructionThatDestroysAnotherWindow) {
+  // Its WM_DESTROY destroys the window that its user data names.
+  WNDCLASS takesAlong;
+  takesAlong.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    Log().push_back(Received{w, m, wp, lp});
+    if (m == WM_DESTROY) DestroyWindow(HWND(static_cast<DWORD>(GetWindowLong(w, GWL_USERDATA))));
+    return DefWindowProc(w, m, wp, lp);
+  };
+  takesAlong.lpszClassName = "TakesAlong";
+  ASSERT_TRUE(RegisterClass(&takesAlong));
+  const HWND below = Overlapped("Below");
+  const HWND above = CreateWindow("TakesAlong", "Above", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50,
+                                  50, HWND(), HMENU(), HINSTANCE(), nullptr);
+  SetWindowLong(above, GWL_USERDATA, static_cast<LONG>(below.value));
+  ASSERT_EQ(GetWindow(above, GW_HWNDNEXT), below);
+  Log().clear();
+  Shutdown();
+  for (const HWND window : {above, below}) {
+    EXPECT_EQ(MessagesOf(window, {WM_DESTROY, WM_NCDESTROY}),
+              (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+  }
+}
+
 TEST_F(WindowLifetime, StaleZeroAndWrongHandlesAreRefused) {
   const HWND window = Overlapped("Gone");
   SetTimer(window, 1, 100, nullptr);

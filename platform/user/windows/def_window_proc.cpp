@@ -17,6 +17,7 @@
 #include "platform/user/resources.h"
 #include "platform/user/window_system.h"
 #include "platform/user/windows/activation.h"
+#include "platform/user/windows/close_request.h"
 #include "platform/user/windows/geometry.h"
 #include "platform/user/windows/window.h"
 
@@ -52,7 +53,10 @@ void SystemCommand(Window& window, WPARAM command, LPARAM lParam) {
       ShowWindow(handle, SW_RESTORE);
       break;
     case SC_CLOSE:
-      SendMessage(handle, WM_CLOSE, 0, 0);
+      // The boxes and dialogs the window owns end first; the Close comes again then.
+      if (!CloseAfterOwnedLoops(handle)) {
+        SendMessage(handle, WM_CLOSE, 0, 0);
+      }
       break;
     case SC_TASKLIST:
       RunTaskList();

@@ -14,7 +14,7 @@ bool NextModalMessage(MSG& message) {
 }
 
 bool TrackModally(HWND captureWindow, HWND whileAlive, const std::function<bool(MSG&)>& step) {
-  const ModalLoopScope loop;
+  const ModalLoopScope loop(whileAlive);
   const HWND previousCapture = SetCapture(captureWindow);
   bool finished = true;
   while (IsWindow(whileAlive)) {

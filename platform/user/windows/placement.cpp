@@ -62,30 +62,38 @@ void RememberNormalRect(Window& window) {
 }
 
 // Hides or shows again the windows a minimised owner keeps out of sight.
-void ShowOwnedWindows(const Window& owner, bool show) {
-  for (Window* top : std::vector<Window*>(Desktop().children)) {
-    if (top->owner != &owner) {
+// WM_SHOWWINDOW runs program code, which may destroy any window.
+void ShowOwnedWindows(HWND owner, bool show) {
+  for (const HWND handle : TopLevelWindows()) {
+    const Window* top = LookUp(handle);
+    if (top == nullptr || top->owner == nullptr || top->owner->handle != owner ||
+        (show ? HiddenWithOwner().erase(handle.value) == 0 : !top->Visible())) {
       continue;
     }
-    if (!show && top->Visible()) {
-      HiddenWithOwner().insert(top->handle.value);
-      SendMessage(top->handle, WM_SHOWWINDOW, FALSE, 0);
-      SetShown(*top, false);
-    } else if (show && HiddenWithOwner().erase(top->handle.value) > 0) {
-      SendMessage(top->handle, WM_SHOWWINDOW, TRUE, 0);
-      SetShown(*top, true);
+    if (!show) {
+      HiddenWithOwner().insert(handle.value);
+    }
+    SendMessage(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    if (Window* shown = LookUp(handle)) {
+      SetShown(*shown, show);
     }
   }
 }
 
-void Show(Window& window, bool activate) {
-  if (!window.Visible()) {
-    SendMessage(window.handle, WM_SHOWWINDOW, TRUE, 0);
+// Shows the window, and activates it, unless WM_SHOWWINDOW destroyed it.
+void Show(HWND handle, bool activate) {
+  Window* window = LookUp(handle);
+  if (window != nullptr && !window->Visible()) {
+    SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
+    window = LookUp(handle);
+    if (window == nullptr) {
+      return;
+    }
     ExposeScope scope;
-    SetShown(window, true);
+    SetShown(*window, true);
   }
-  if (activate && !window.IsChild()) {
-    Activate(&window, WA_ACTIVE);
+  if (window != nullptr && activate && !window->IsChild()) {
+    Activate(window, WA_ACTIVE);
   }
 }
 
@@ -98,10 +106,16 @@ void ShowInNewState(HWND handle, bool wasIconic, bool activate) {
     return;
   }
   if (wasIconic) {
-    ShowOwnedWindows(*window, true);
+    ShowOwnedWindows(handle, true);
+    window = LookUp(handle);
+    if (window == nullptr) {
+      return;
+    }
   }
-  Show(*window, activate);
-  PaintFrame(*window);
+  Show(handle, activate);
+  if ((window = LookUp(handle)) != nullptr) {
+    PaintFrame(*window);
+  }
 }
 
 }  // namespace
@@ -164,7 +178,10 @@ void Minimize(Window& window, bool activate) {
   if (IsTopLevel(window)) {
     window.iconSlot = FreeIconSlot();
     LayOutIconTitle(window);
-    ShowOwnedWindows(window, false);
+    ShowOwnedWindows(handle, false);
+    if (LookUp(handle) == nullptr) {
+      return;
+    }
   }
   const RECT icon = IsTopLevel(window) ? IconSlotRect(window.iconSlot)
                                        : RECT{window.rect.left, window.rect.top,
@@ -174,7 +191,10 @@ void Minimize(Window& window, bool activate) {
     return;
   }
   if (!window.Visible()) {
-    Show(window, false);
+    Show(handle, false);
+    if (LookUp(handle) == nullptr) {
+      return;
+    }
   }
   if (activate) {
     Activate(&window, WA_ACTIVE);
@@ -252,6 +272,10 @@ BOOL ShowWindow(HWND handle, int command) {
     case SW_HIDE:
       if (window->Visible()) {
         SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
+        window = user::LookUp(handle);
+        if (window == nullptr) {
+          break;
+        }
         user::ExposeScope scope;
         user::SetShown(*window, false);
         user::ActivateNext(*window);
@@ -275,10 +299,10 @@ BOOL ShowWindow(HWND handle, int command) {
       user::Maximize(*window, true);
       break;
     case SW_SHOW:
-      user::Show(*window, true);
+      user::Show(handle, true);
       break;
     case SW_SHOWNA:
-      user::Show(*window, false);
+      user::Show(handle, false);
       break;
     default:
       break;
@@ -337,9 +361,13 @@ BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int he
     user::PaintFrame(*window);
   }
   if ((flags & SWP_SHOWWINDOW) != 0) {
-    user::Show(*window, false);
+    user::Show(handle, false);
   } else if ((flags & SWP_HIDEWINDOW) != 0) {
     ShowWindow(handle, SW_HIDE);
+  }
+  window = user::LookUp(handle);
+  if (window == nullptr) {
+    return TRUE;
   }
   if ((flags & SWP_NOACTIVATE) == 0 && (flags & SWP_HIDEWINDOW) == 0 && window->Visible() &&
       !window->IsChild()) {

@@ -1,7 +1,9 @@
-// GetSystemMetrics: the 3.1 VGA values, with the screen size of the host.
+// GetSystemMetrics: the 3.1 VGA values, with the screen size of the host,
+// and whether the session is ending.
 #include "platform/gdi/screen.h"
 #include "platform/user/user.h"
 #include "platform/user/windows/metrics.h"
+#include "platform/user/windows/session_end.h"
 
 int GetSystemMetrics(int index) {
   const host::Surface& screen = gdi::Screen();
@@ -48,6 +50,8 @@ int GetSystemMetrics(int index) {
       return user::kDoubleClickWidth;
     case SM_CYDOUBLECLK:
       return user::kDoubleClickHeight;
+    case SM_SHUTTINGDOWN:
+      return user::SessionIsEnding() ? 1 : 0;
     default:
       return 0;
   }

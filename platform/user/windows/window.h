@@ -58,6 +58,8 @@ Window& Desktop();
 bool IsDesktop(const Window& window);
 bool IsTopLevel(const Window& window);
 Window& TopLevelOf(Window& window);
+// True when `owner` owns `window`, itself or through a window it owns.
+bool IsOwnedBy(const Window& window, const Window& owner);
 
 HWND AddWindow(std::unique_ptr<Window> window);
 void RemoveWindow(HWND handle);
@@ -66,6 +68,10 @@ std::size_t WindowCount();  // without the desktop
 // Every window in paint order: top-level windows topmost first, each before
 // its children. The walk takes a copy, so the callback may change the tree.
 std::vector<HWND> WindowsInZOrder();
+// The top-level windows, topmost first. A walk that calls out into program
+// code goes by these handles, looking each up as it comes to it: any window
+// may be gone by then.
+std::vector<HWND> TopLevelWindows();
 
 // Tells the host when the main window's caption changes.
 void MainWindowTextChanged(const Window& window);

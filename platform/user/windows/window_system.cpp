@@ -53,8 +53,8 @@ void AttachHost(host::Host& host) {
 void Shutdown() {
   // Windows go first, while everything their destruction sends messages
   // through is still there; then every part's state goes at once.
-  for (Window* top : std::vector<Window*>(Desktop().children)) {
-    DestroyWindow(top->handle);
+  for (const HWND top : TopLevelWindows()) {
+    DestroyWindow(top);
   }
   kernel::TheMachineContext().Reset();
 }

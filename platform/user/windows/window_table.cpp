@@ -50,6 +50,15 @@ Window& TopLevelOf(Window& window) {
   return *top;
 }
 
+bool IsOwnedBy(const Window& window, const Window& owner) {
+  for (const Window* above = window.owner; above != nullptr; above = above->owner) {
+    if (above == &owner) {
+      return true;
+    }
+  }
+  return false;
+}
+
 HWND AddWindow(std::unique_ptr<Window> window) {
   Window* raw = window.get();
   const HWND handle = Table().table.Add(std::move(window));
@@ -71,9 +80,17 @@ std::vector<HWND> WindowsInZOrder() {
   return order;
 }
 
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> tops;
+  for (const Window* top : Desktop().children) {
+    tops.push_back(top->handle);
+  }
+  return tops;
+}
+
 void ResetWindows(RECT screen) {
   WindowTable& windows = Table();
-  windows = WindowTable{};
+  windows.table.Clear();
   auto desktop = std::make_unique<Window>();
   desktop->style = WS_VISIBLE | WS_CLIPCHILDREN;
   desktop->rect = screen;

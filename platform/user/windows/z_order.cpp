@@ -1,4 +1,7 @@
-// Z-order: the children list of each window, topmost first.
+// Z-order: the children list of each window, topmost first. Every change
+// of a top-level window's place moves its group (the window with what it
+// owns in its band) as one block, put where the rules allow: inside the
+// window's band, and above its owner.
 #include "platform/user/windows/z_order.h"
 
 #include <algorithm>
@@ -8,45 +11,64 @@ namespace {
 
 std::vector<Window*>& Siblings(Window& window) { return window.parent->children; }
 
-// Where a top-level window's band begins among the desktop's children.
-std::size_t BandStart(const Window& window) {
-  if (!IsTopLevel(window) || IsTopmost(window)) {
-    return 0;
-  }
-  const auto& siblings = window.parent->children;
-  std::size_t index = 0;
-  while (index < siblings.size() && IsTopmost(*siblings[index])) {
-    ++index;
-  }
-  return index;
-}
-
-void InsertAt(Window& window, std::size_t index) {
-  auto& siblings = Siblings(window);
-  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
-                  &window);
-}
-
-// Moves the windows `window` owns (and theirs) directly above it.
-void RaiseOwned(Window& window) {
-  if (!IsTopLevel(window)) {
-    return;
-  }
-  std::vector<Window*> owned;
-  for (Window* sibling : Siblings(window)) {
-    if (sibling->owner == &window) {
-      owned.push_back(sibling);
+// The window and the windows it owns (and theirs) in its band, in z-order
+// with the window last: they lie above it and move with it. Owned windows
+// of a higher band stay there, above it anyway.
+std::vector<Window*> GroupOf(Window& window) {
+  std::vector<Window*> group;
+  if (IsTopLevel(window)) {
+    for (Window* sibling : Siblings(window)) {
+      if (IsOwnedBy(*sibling, window) && IsTopmost(*sibling) == IsTopmost(window)) {
+        group.push_back(sibling);
+      }
     }
   }
-  // Bottom first, each placed directly above the owner, keeps their order.
-  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-    Unlink(**it);
-    auto& siblings = Siblings(window);
-    const auto at = std::find(siblings.begin(), siblings.end(), &window);
-    siblings.insert(at, *it);
+  group.push_back(&window);
+  return group;
+}
+
+std::size_t TopmostCount(const std::vector<Window*>& siblings) {
+  std::size_t count = 0;
+  while (count < siblings.size() && IsTopmost(*siblings[count])) {
+    ++count;
   }
-  for (Window* child : owned) {
-    RaiseOwned(*child);
+  return count;
+}
+
+// Takes the window's group out of the list and puts it back at `index` of
+// what is left (the list without the group), moved into the window's band
+// and above its owner.
+void MoveGroup(Window& window, std::size_t index) {
+  const std::vector<Window*> group = GroupOf(window);
+  auto& siblings = Siblings(window);
+  std::erase_if(siblings, [&](const Window* sibling) {
+    return std::find(group.begin(), group.end(), sibling) != group.end();
+  });
+  std::size_t first = 0;
+  std::size_t last = siblings.size();
+  if (IsTopLevel(window)) {
+    const std::size_t topmost = TopmostCount(siblings);
+    (IsTopmost(window) ? last : first) = topmost;
+    if (window.owner != nullptr) {
+      const auto owner = std::find(siblings.begin(), siblings.end(), window.owner);
+      last = std::min(last, static_cast<std::size_t>(owner - siblings.begin()));
+    }
+  }
+  index = std::clamp(index, first, std::max(first, last));
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), group.begin(),
+                  group.end());
+}
+
+std::size_t IndexOf(const std::vector<Window*>& siblings, const Window& window) {
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), &window) -
+                                  siblings.begin());
+}
+
+void SetTopmostFlag(Window& window, bool topmost) {
+  if (topmost) {
+    window.exStyle |= WS_EX_TOPMOST;
+  } else {
+    window.exStyle &= ~WS_EX_TOPMOST;
   }
 }
 
@@ -59,63 +81,53 @@ void InsertNewWindow(Window& window) {
     if (window.owner != nullptr && IsTopmost(*window.owner)) {
       window.exStyle |= WS_EX_TOPMOST;
     }
-    InsertAt(window, BandStart(window));
+    Siblings(window).push_back(&window);
+    BringToTop(window);
   } else {
     Siblings(window).push_back(&window);
   }
 }
 
-void Unlink(Window& window) {
-  auto& siblings = Siblings(window);
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), &window), siblings.end());
-}
+void Unlink(Window& window) { std::erase(Siblings(window), &window); }
 
-void BringToTop(Window& window) {
-  Unlink(window);
-  InsertAt(window, BandStart(window));
-  RaiseOwned(window);
-}
+void BringToTop(Window& window) { MoveGroup(window, 0); }
 
-void SendToBottom(Window& window) {
-  Unlink(window);
-  auto& siblings = Siblings(window);
-  // The bottom of its band, with the windows it owns kept above it.
-  std::size_t end = siblings.size();
-  if (IsTopLevel(window) && IsTopmost(window)) {
-    end = 0;
-    while (end < siblings.size() && IsTopmost(*siblings[end])) {
-      ++end;
-    }
-  }
-  InsertAt(window, end);
-  RaiseOwned(window);
-}
+void SendToBottom(Window& window) { MoveGroup(window, Siblings(window).size()); }
 
 void PlaceBelow(Window& window, Window& above) {
-  if (&window == &above || above.parent != window.parent) {
+  if (above.parent != window.parent) {
     return;
   }
-  Unlink(window);
-  auto& siblings = Siblings(window);
-  const auto at = std::find(siblings.begin(), siblings.end(), &above);
-  siblings.insert(at == siblings.end() ? at : at + 1, &window);
-  RaiseOwned(window);
+  const std::vector<Window*> group = GroupOf(window);
+  if (std::find(group.begin(), group.end(), &above) != group.end()) {
+    return;
+  }
+  // Where `above` will lie once the group is out of the list.
+  const auto& siblings = Siblings(window);
+  std::size_t index = IndexOf(siblings, above) + 1;
+  for (const Window* member : group) {
+    if (IndexOf(siblings, *member) < index) {
+      --index;
+    }
+  }
+  MoveGroup(window, index);
 }
 
 void SetTopmost(Window& window, bool topmost) {
   if (!IsTopLevel(window)) {
     return;
   }
-  if (topmost) {
-    window.exStyle |= WS_EX_TOPMOST;
-  } else {
-    window.exStyle &= ~WS_EX_TOPMOST;
-  }
+  // What the window owns shares its new band; a window leaving the band
+  // takes its owners out of it too, so none stays above it.
   for (Window* sibling : Siblings(window)) {
-    if (sibling->owner == &window) {
-      SetTopmost(*sibling, topmost);
+    if (sibling == &window || IsOwnedBy(*sibling, window) ||
+        (!topmost && IsOwnedBy(window, *sibling))) {
+      SetTopmostFlag(*sibling, topmost);
     }
   }
+  // Each window into its band, the order inside each band kept.
+  std::stable_partition(Siblings(window).begin(), Siblings(window).end(),
+                        [](const Window* sibling) { return IsTopmost(*sibling); });
 }
 
 }  // namespace user

@@ -1,6 +1,6 @@
 // The order of sibling windows, topmost first. Top-level windows form two
-// bands, the topmost ones above the rest, and a window's owned windows are
-// kept directly above it.
+// bands, the topmost ones above the rest; an owned window always lies above
+// its owner, and a window that moves takes what it owns in its band along.
 #pragma once
 
 #include "platform/user/windows/window.h"
@@ -13,10 +13,13 @@ bool IsTopmost(const Window& window);
 void InsertNewWindow(Window& window);
 void Unlink(Window& window);
 void BringToTop(Window& window);
-// To the bottom of its band, the windows it owns kept directly above it.
+// To the bottom of its band, or of what lies above its owner.
 void SendToBottom(Window& window);
+// Directly below `above`, as far as the band and the owner allow.
 void PlaceBelow(Window& window, Window& above);
-// Sets or clears the topmost band of a window and the windows it owns.
+// Sets or clears the topmost band of a window and the windows it owns; a
+// window leaving the band takes its owners out of it too. Each window goes
+// to the end of its new band that faces the other.
 void SetTopmost(Window& window, bool topmost);
 
 }  // namespace user

@@ -108,7 +108,8 @@ int Run(int argc, char** argv) {
     const std::uint32_t deadline =
         static_cast<std::int32_t>(nextStep - nextTick) < 0 ? nextStep : nextTick;
     const auto event = machine.WaitForInput(deadline);
-    if (event && event->kind == host::InputKind::CloseRequest) {
+    if (event && (event->kind == host::InputKind::CloseRequest ||
+                  event->kind == host::InputKind::SessionEnd)) {
       WriteSettings(root);
       return 0;
     }

@@ -93,6 +93,8 @@ class InputTranslatorTest : public ::testing::Test {
         return "deactivated";
       case InputKind::KeysTaken:
         return "keys taken";
+      case InputKind::SessionEnd:
+        return "session-end";
     }
     return "?";
   }
@@ -154,7 +156,8 @@ TEST_F(InputTranslatorTest, TypedTextArrivesAsWindows1252Bytes) {
   EXPECT_EQ(Taken(), (Lines{"char 0x61", "char 0xE9", "char 0x80", "char 0x3F"}));
 }
 
-TEST_F(InputTranslatorTest, WindowCloseAndQuitAreCloseRequestsOtherWindowEventsNothing) {
+// SDL's quit comes from SIGTERM, SIGINT and the hang-up: nobody closed a window.
+TEST_F(InputTranslatorTest, WindowCloseIsACloseRequestQuitTheSessionsEndOtherWindowEventsNothing) {
   SDL_Event close{};
   close.type = SDL_WINDOWEVENT;
   close.window.event = SDL_WINDOWEVENT_CLOSE;
@@ -166,7 +169,7 @@ TEST_F(InputTranslatorTest, WindowCloseAndQuitAreCloseRequestsOtherWindowEventsN
   Feed(close);
   Feed(exposed);
   Feed(quit);
-  EXPECT_EQ(Taken(), (Lines{"close", "close"}));
+  EXPECT_EQ(Taken(), (Lines{"close", "session-end"}));
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST(SdlHostUnscaledTest, ScreenIsTheWindowsOwnPixelsUntilTheWindowChangesSize) 
   EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(row)[16] & 0xFFFFFF, kSea);
 }
 
-TEST_F(SdlHostWindowTest, QueuedEventsComeOutInOrderAndQuitIsACloseRequest) {
+TEST_F(SdlHostWindowTest, QueuedEventsComeOutInOrderAndQuitEndsTheSession) {
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;
   down.button.button = SDL_BUTTON_LEFT;
@@ -170,7 +170,7 @@ TEST_F(SdlHostWindowTest, QueuedEventsComeOutInOrderAndQuitIsACloseRequest) {
   EXPECT_EQ(event->character, 'q');
   event = m_host->WaitForInput(m_host->Clock().Milliseconds() + 60000);
   ASSERT_TRUE(event);
-  EXPECT_EQ(event->kind, InputKind::CloseRequest);
+  EXPECT_EQ(event->kind, InputKind::SessionEnd);
 }
 
 TEST_F(SdlHostWindowTest, InputAlreadyQueuedComesOutWhenTheDeadlineHasPassed) {
