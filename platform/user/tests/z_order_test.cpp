@@ -52,7 +52,8 @@ class ZOrder : public ::testing::Test {
          window = GetWindow(window, GW_HWNDNEXT)) {
       char caption[8] = {};
       GetWindowText(window, caption, sizeof caption);
-      order += (order.empty() ? "" : " ") + std::string(caption);
+      if (!order.empty()) order += ' ';
+      order += caption;
       if ((GetWindowLong(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) order += '*';
     }
     return order;
