@@ -11,6 +11,7 @@
 
 #include "app/clock_program.h"
 #include "app/settings_file.h"
+#include "first_start/first_zone.h"
 #include "platform/automation/drawn_text_recording.h"
 #include "platform/automation/options.h"
 #include "platform/automation/run_headless.h"
@@ -20,6 +21,7 @@
 #include "platform/host/sdl/open_device.h"
 #include "platform/host/sdl/screen_layout.h"
 #include "platform/host/sdl/x11_failures.h"
+#include "platform/kernel/clock_source.h"
 #include "platform/kernel/machine.h"
 #include "platform/user/window_system.h"
 #include "res/program_resources.h"
@@ -54,6 +56,10 @@ kernel::MachineConfig MachineConfigOf(const automation::HostOptions& options, co
   config.version =
       options.windows30 ? kernel::WindowsVersion::Win30 : kernel::WindowsVersion::Win31;
   config.programDirectory = ProgramDirectory(ExecutableDirectory(argv0));
+  // The real window's machine is the user's own: a first WIN.INI takes the
+  // user's formats, as Windows Setup took the country. Headless runs keep
+  // the same machine on every computer.
+  config.intlFromHostLocale = !options.headless;
   return config;
 }
 
@@ -108,6 +114,9 @@ int RunInWindow(const automation::HostOptions& options) {
       automation::FailScript);
   if (options.script) window.SetFeeder([&runner] { return runner.Feed(); });
   user::AttachHost(window);
+  // As the clock's installer did: its first start shows the user's own
+  // zone; the setup dialog changes it from there.
+  first_start::WriteFirstZone(kernel::HostUtcOffsetMinutes());
   const int code = RunProgram(options);
   user::Shutdown();  // before the window it draws on goes
   host::SetDisplayLostAction(nullptr);

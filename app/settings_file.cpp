@@ -29,9 +29,11 @@ void ReadSettings() {
   TheMainWindowValues().nightShade = on(kNightShadeKey);
 }
 
-bool WriteSettings() {
+bool WriteSettings() { return WriteLocalZone(core::TheClockState().LocalZone); }
+
+bool WriteLocalZone(std::int16_t zone) {
   char text[8];
-  std::snprintf(text, sizeof text, "%3d", static_cast<int>(core::TheClockState().LocalZone));
+  std::snprintf(text, sizeof text, "%3d", static_cast<int>(zone));
   return WritePrivateProfileString(kSettingsSection, kLocalZoneKey, text, kSettingsFile) != FALSE;
 }
 

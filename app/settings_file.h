@@ -6,6 +6,8 @@
 // A write that fails is told to the user once the main window has gone.
 #pragma once
 
+#include <cstdint>
+
 namespace app {
 
 inline constexpr const char* kSettingsFile = "TELRA.INI";
@@ -21,6 +23,8 @@ void ReadSettings();
 // Stores LocalZone (and nothing else) right-aligned in three characters
 // ("  8", " -5", "-12"); false when the file could not take it.
 bool WriteSettings();
+// Stores `zone` as WriteSettings stores LocalZone.
+bool WriteLocalZone(std::int16_t zone);
 // After the message loop: when the main window's close could not store
 // the settings, an ownerless box says so, unless the session is ending
 // (nobody is there to answer it). The profile functions have told standard

@@ -86,6 +86,14 @@ std::uint32_t SystemClockSource::Milliseconds() const {
   return static_cast<std::uint32_t>((MonotonicNanoseconds() - m_startNanoseconds) / 1'000'000);
 }
 
+int HostUtcOffsetMinutes() {
+  tzset();  // localtime_r need not look at TZ again by itself
+  const time_t now = time(nullptr);
+  tm parts{};
+  localtime_r(&now, &parts);
+  return static_cast<int>(parts.tm_gmtoff / 60);
+}
+
 ManualClockSource::ManualClockSource(LocalDateTime start, std::uint32_t startMilliseconds)
     : m_localMilliseconds(MillisecondsSinceFirstDay(start)), m_counter(startMilliseconds) {}
 

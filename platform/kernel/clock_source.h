@@ -43,6 +43,12 @@ class SystemClockSource final : public ClockSource {
   std::int64_t m_startNanoseconds;
 };
 
+// Minutes the host's local time is ahead of UTC at this moment (negative
+// west of Greenwich), daylight saving included: what its zone's clocks
+// show, from TZ or the system's zone. No Windows 3.x interface gives it; the
+// real window's first start reads it as an installer asked for the zone.
+int HostUtcOffsetMinutes();
+
 // A clock that moves only when told: headless runs and tests. The local time
 // advances with the counter, across midnight, month and year ends; UTC is
 // the local time less a fixed offset (0 unless set).

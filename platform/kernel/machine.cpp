@@ -12,6 +12,8 @@
 #include "platform/kernel/ansi_case.h"
 #include "platform/kernel/file_reports.h"
 #include "platform/kernel/host_file.h"
+#include "platform/kernel/intl_section.h"
+#include "platform/kernel/time_locale.h"
 
 namespace kernel {
 namespace {
@@ -23,22 +25,20 @@ Machine& TheMachine() {
   return machine;
 }
 
-// A fresh WIN.INI: the international settings of a United States machine,
-// which are also the values the program falls back on without them.
-constexpr std::string_view kFreshWinIni =
+// A fresh WIN.INI's first section; its international settings follow.
+constexpr std::string_view kFreshWindowsSection =
     "[windows]\r\n"
     "Beep=yes\r\n"
     "DoubleClickSpeed=452\r\n"
-    "\r\n"
-    "[intl]\r\n"
-    "iCountry=1\r\n"
-    "sCountry=United States\r\n"
-    "sTime=:\r\n"
-    "sDate=/\r\n"
-    "s1159=AM\r\n"
-    "s2359=PM\r\n"
-    "sShortDate=MM/dd/yy\r\n"
-    "sLongDate=dddd, MMMM dd, yyyy\r\n";
+    "\r\n";
+
+std::string FreshWinIni(const MachineConfig& config) {
+  std::string text(kFreshWindowsSection);
+  const std::optional<TimeLocale> locale =
+      config.intlFromHostLocale ? HostTimeLocale() : std::nullopt;
+  text += locale ? IntlSectionOf(*locale) : std::string(kUnitedStatesIntlSection);
+  return text;
+}
 
 bool EnsureDirectory(const fs::path& directory) {
   std::error_code error;
@@ -50,9 +50,9 @@ bool EnsureDirectory(const fs::path& directory) {
   return false;
 }
 
-bool EnsureFile(const fs::path& file, std::string_view content) {
-  std::error_code error;
-  if (fs::exists(file, error)) return true;
+// Writes a file that the root lacks; says on standard error why when it
+// cannot.
+bool MakeRootFile(const fs::path& file, std::string_view content) {
   const HostFileWrite write = ReplaceHostFile(file, content);
   if (!write.written) ReportUnmadeRoot(file.string() + ": " + write.problem);
   return write.written;
@@ -69,7 +69,11 @@ bool PrepareRoot(const Machine& machine) {
     return false;
   }
   if (!EnsureDirectory(*system)) return false;
-  return EnsureFile(*windows / "WIN.INI", kFreshWinIni);
+  // An existing WIN.INI is the user's; the locale is read only for a first.
+  const fs::path winIni = *windows / "WIN.INI";
+  std::error_code error;
+  if (fs::exists(winIni, error)) return true;
+  return MakeRootFile(winIni, FreshWinIni(machine.Config()));
 }
 
 // The home directory the password database gives this user, or empty.

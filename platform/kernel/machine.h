@@ -31,6 +31,10 @@ struct MachineConfig {
   // The current drive and directory; empty: the program's directory, as
   // when Program Manager starts it.
   std::string currentDirectory;
+  // A first WIN.INI takes its international settings from the host's time
+  // locale (the real window's machine is the user's own); otherwise, and
+  // under the C locale, those of a United States machine.
+  bool intlFromHostLocale = false;
 };
 
 // $XDG_CONFIG_HOME/kestrane-telra, else ~/.config/kestrane-telra, with ~

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kernel {
 namespace {
@@ -15,13 +16,13 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char AnsiOf(char32_t codePoint) {
+std::optional<char> AnsiOf(char32_t codePoint) {
   if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
     return static_cast<char>(codePoint);
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
     if (kHighControls[i] == codePoint) return static_cast<char>(0x80 + i);
   }
-  return '?';
+  return std::nullopt;
 }
 
 // Decodes one sequence at bytes[i]; returns its length, 0 when malformed.
@@ -92,11 +93,21 @@ std::string Utf8ToAnsi(std::string_view utf8) {
       out += '?';
       ++i;
     } else {
-      out += AnsiOf(codePoint);
+      out += AnsiOf(codePoint).value_or('?');
       i += length;
     }
   }
   return out;
+}
+
+bool IsAnsiText(std::string_view utf8) {
+  char32_t codePoint = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = DecodeOne(utf8, i, codePoint);
+    if (length == 0 || !AnsiOf(codePoint)) return false;
+    i += length;
+  }
+  return true;
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {

@@ -5,15 +5,6 @@
 # process), main (its main window) and kTimeout (seconds for each thing
 # awaited), and call the sourcing script's fail MESSAGE.
 
-# await CONDITION...: true once the command succeeds, within the timeout.
-await() {
-  for _ in $(seq $((kTimeout * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # The program's viewable windows, one id a line.
 program_windows() {
   xdotool search --all --onlyvisible --pid "$program_pid" 2>/dev/null || true

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced by the smoke tests and the benchmarks, not run: their check for
-# the tools they need, and a private Xvfb on a display it picks itself.
+# the tools they need, a private Xvfb on a display it picks itself, and
+# waiting for a condition.
 #
 # require_tools NAME TOOL...: ends the test NAME as skipped (77) when one of
 # the tools is not installed.
@@ -41,6 +42,16 @@ start_xvfb() {
   for _ in $(seq 100); do
     xwininfo -root >/dev/null 2>&1 && return 0
     sleep 0.05
+  done
+  return 1
+}
+
+# await CONDITION...: true once the command succeeds, within kTimeout
+# seconds (the test's own, 20 when it has none).
+await() {
+  for _ in $(seq $((${kTimeout:-20} * 10))); do
+    "$@" && return 0
+    sleep 0.1
   done
   return 1
 }

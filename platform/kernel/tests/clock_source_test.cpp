@@ -1,12 +1,16 @@
 // The manual clock moves its calendar and its counter together, across the
 // ends of days, months and years and the counter's 32-bit wrap; the system
 // clock gives a sane local time; the manual one gives UTC beside it by its
-// offset; CurrentClock follows what is installed.
+// offset; the host's offset follows TZ; CurrentClock follows what is
+// installed.
 #include "platform/kernel/clock_source.h"
 
 #include <cstdint>
+#include <ctime>
 
 #include <gtest/gtest.h>
+
+#include "testing/files/scoped_environment.h"
 
 namespace kernel {
 namespace {
@@ -106,6 +110,34 @@ TEST(SystemClockSourceTest, LocalTimeIsInRangeAndTheCounterDoesNotGoBack) {
   const std::uint32_t first = clock.Milliseconds();
   EXPECT_LT(first, 1000u);  // counts from the clock's creation
   EXPECT_GE(clock.Milliseconds(), first);
+}
+
+// Zones without daylight saving, so the offset is the same on any day the
+// test runs; the last is a POSIX rule that needs no zone database.
+TEST(HostUtcOffsetTest, IsTheOffsetOfTheZoneThatTzNames) {
+  struct Case {
+    const char* tz;
+    int minutes;
+  };
+  const Case cases[] = {
+      {"UTC", 0},
+      {"Asia/Tokyo", 540},
+      {"Asia/Kolkata", 330},
+      {"Asia/Kathmandu", 345},
+      {"America/Regina", -360},
+      {"Pacific/Tongatapu", 780},
+      {"Pacific/Kiritimati", 840},
+      {"Etc/GMT+12", -720},
+      {"<-0330>3:30", -210},
+  };
+  {
+    telra_testing::ScopedEnvironment environment;
+    for (const Case& c : cases) {
+      environment.Set("TZ", c.tz);
+      EXPECT_EQ(HostUtcOffsetMinutes(), c.minutes) << c.tz;
+    }
+  }
+  tzset();
 }
 
 TEST(CurrentClockTest, FollowsTheInstalledSourceAndRestoresThePrevious) {

@@ -13,6 +13,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/module_registry.h"
 #include "testing/files/files.h"
+#include "testing/files/scoped_environment.h"
 #include "testing/files/temp_directory.h"
 #include "testing/files/temp_machine.h"
 
@@ -115,6 +116,23 @@ TEST(Machine, FirstRunMakesWindowsDirectoryAndKeepsWhatIsThere) {
   WriteFile(machine.Windows() / "WIN.INI", "[intl]\nsTime=.\n");
   ASSERT_TRUE(StartMachine(CurrentMachine().Config()));
   EXPECT_EQ(ReadFile(machine.Windows() / "WIN.INI"), "[intl]\nsTime=.\n");
+}
+
+// Under the portable locale the user's machine writes the first WIN.INI
+// that every machine writes.
+TEST(Machine, FirstWinIniUnderTheCLocaleHasTheUnitedStatesSettings) {
+  telra_testing::ScopedEnvironment environment;
+  environment.Set("LC_ALL", "C");
+  for (const bool fromLocale : {false, true}) {
+    MachineConfig config;
+    config.intlFromHostLocale = fromLocale;
+    TempMachine machine(config);
+    EXPECT_EQ(ReadFile(machine.Windows() / "WIN.INI"),
+              "[windows]\r\nBeep=yes\r\nDoubleClickSpeed=452\r\n\r\n[intl]\r\niCountry=1\r\n"
+              "sCountry=United States\r\nsTime=:\r\nsDate=/\r\ns1159=AM\r\ns2359=PM\r\n"
+              "sShortDate=MM/dd/yy\r\nsLongDate=dddd, MMMM dd, yyyy\r\n")
+        << fromLocale;
+  }
 }
 
 // Windows 3.1 ships the common dialogs in its system directory, 3.0 does
