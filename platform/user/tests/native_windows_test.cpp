@@ -234,6 +234,35 @@ TEST_F(NativeWindowsTest, TheMainWindowsCloseIsItsOwnClose) {
   EXPECT_FALSE(IsWindow(m_main));
 }
 
+// The manager's close of another window that waits for its box ends the
+// box as its Escape answer, then closes that window alone; a window the
+// program disabled for no box of its own takes no close.
+TEST_F(NativeWindowsTest, AnOwnedWindowsCloseUnderItsBoxClosesItAlone) {
+  const HWND list = CreateWindow("NativeWindowsMain", "List", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300,
+                                 200, 200, 150, m_main, HMENU(), HINSTANCE(), nullptr);
+  Events().clear();
+  PostMessage(list, kOpenBox, MB_OKCANCEL, 0);
+  m_machine.Then([this, list] {
+    EXPECT_FALSE(IsWindowEnabled(list));
+    m_machine.Host().Push(NativeEvent(host::InputKind::CloseRequest, list));
+  });
+  Settle();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"box " + std::to_string(IDCANCEL), "close"}));
+  EXPECT_FALSE(IsWindow(list));
+  EXPECT_TRUE(IsWindowVisible(m_main));
+
+  const HWND disabled =
+      CreateWindow("NativeWindowsMain", "Disabled", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, 200,
+                   150, m_main, HMENU(), HINSTANCE(), nullptr);
+  EnableWindow(disabled, FALSE);
+  Events().clear();
+  m_machine.Send(NativeEvent(host::InputKind::CloseRequest, disabled));
+  Settle();
+  EXPECT_TRUE(Events().empty()) << Events().front();
+  EXPECT_TRUE(IsWindow(disabled));
+  EXPECT_TRUE(IsWindow(m_main));
+}
+
 TEST_F(NativeWindowsTest, LosingTheFocusEndsAMenuChoosingNothing) {
   m_machine.AltKeyPress(VK_SPACE);
   m_machine.Then([] { EXPECT_TRUE(MenuIsOpen()); });

@@ -121,10 +121,15 @@ Window* TopLevelWindowOf(std::uint32_t id) {
 
 void Close(const host::InputEvent& event) {
   Window* window = TopLevelWindowOf(event.window);
-  if (event.window == 0 || window == nullptr || window->handle == MainWindow() ||
-      window->Disabled()) {
-    // A disabled window waits for its dialog: the machine's close ends that first.
+  if (event.window == 0 || window == nullptr || window->handle == MainWindow()) {
+    // The main window may wait for its dialog: the machine's close ends that first.
     RequestClose();
+    return;
+  }
+  if (window->Disabled()) {
+    // Another window closes once the boxes and dialogs it owns have ended as
+    // their Cancel; one disabled for another reason takes no input.
+    static_cast<void>(CloseAfterOwnedLoops(window->handle));
     return;
   }
   // As the window's own Close: Cancel for a dialog, the Escape answer for a box.
