@@ -32,20 +32,20 @@ SurfaceHandle IconSurface(int width, int height, const std::uint32_t* pixels) {
   return icon;
 }
 
-SurfaceHandle IconSurfaceOf(const Surface& screen, PixelRect rect) {
+IconPicture IconPictureOf(const Surface& screen, PixelRect rect) {
   const PixelRect cut = {std::max(rect.left, 0), std::max(rect.top, 0),
                          std::min(rect.right, screen.Width()),
                          std::min(rect.bottom, screen.Height())};
   if (cut.Empty()) {
-    return nullptr;
+    return {};
   }
-  const int width = cut.right - cut.left;
-  std::vector<std::uint32_t> pixels;
-  pixels.reserve(static_cast<std::size_t>(width) * (cut.bottom - cut.top));
+  IconPicture picture{cut.right - cut.left, cut.bottom - cut.top, {}};
+  picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
   for (int y = cut.top; y < cut.bottom; ++y) {
-    pixels.insert(pixels.end(), screen.Row(y) + cut.left, screen.Row(y) + cut.right);
+    picture.pixels.insert(picture.pixels.end(), screen.Row(y) + cut.left,
+                          screen.Row(y) + cut.right);
   }
-  return IconSurface(width, cut.bottom - cut.top, pixels.data());
+  return picture;
 }
 
 }  // namespace host

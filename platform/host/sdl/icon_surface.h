@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/host/surface.h"
 
@@ -19,7 +20,17 @@ using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // `pixels` are 0x00RRGGBB, rows side by side; null for an empty icon.
 SurfaceHandle IconSurface(int width, int height, const std::uint32_t* pixels);
-// The part `rect` of the screen (cut to it); null when none of it is there.
-SurfaceHandle IconSurfaceOf(const Surface& screen, PixelRect rect);
+
+// An icon's pixels as the window system painted them on its screen.
+struct IconPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, rows side by side; none when empty
+
+  bool Empty() const { return pixels.empty(); }
+  bool operator==(const IconPicture&) const = default;
+};
+// The part `rect` of the screen (cut to it); empty when none of it is there.
+IconPicture IconPictureOf(const Surface& screen, PixelRect rect);
 
 }  // namespace host

@@ -178,7 +178,7 @@ void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
   for (auto& [id, native] : m_natives) {
     if (m_icon && !native.destroyed && native.shown.kind == WindowKind::Normal) {
       SDL_SetWindowIcon(native.window.get(), m_icon.get());
-      native.miniature = false;  // a minimised window's picture is put back at the next frame
+      native.miniature = {};  // a minimised window's picture is put back at the next frame
     }
   }
 }
@@ -589,19 +589,24 @@ void SeamlessHost::ShowMiniatures(const std::vector<PixelRect>& dirty) {
     }
     const PixelRect icon = native.shown.rect;
     const bool minimised = native.mapped && native.shown.iconic;
-    if (minimised &&
-        (!native.miniature || std::any_of(dirty.begin(), dirty.end(), [&](const PixelRect& rect) {
-          return !Intersect(rect, icon).Empty();
-        }))) {
-      if (const SurfaceHandle picture = IconSurfaceOf(m_screen, icon)) {
-        SDL_SetWindowIcon(native.window.get(), picture.get());
-        native.miniature = true;
+    if (minimised && (native.miniature.Empty() ||
+                      std::any_of(dirty.begin(), dirty.end(), [&](const PixelRect& rect) {
+                        return !Intersect(rect, icon).Empty();
+                      }))) {
+      IconPicture picture = IconPictureOf(m_screen, icon);
+      if (picture.Empty() || picture == native.miniature) {
+        continue;
       }
-    } else if (!minimised && native.miniature) {
+      if (const SurfaceHandle surface =
+              IconSurface(picture.width, picture.height, picture.pixels.data())) {
+        SDL_SetWindowIcon(native.window.get(), surface.get());
+        native.miniature = std::move(picture);
+      }
+    } else if (!minimised && !native.miniature.Empty()) {
       if (m_icon) {
         SDL_SetWindowIcon(native.window.get(), m_icon.get());
       }
-      native.miniature = false;
+      native.miniature = {};
     }
   }
 }

@@ -84,7 +84,7 @@ class SeamlessHost final : public SdlDevice {
     bool iconic = false;     // as the native side has it
     bool destroyed = false;  // by someone else: never touched again
     bool putWhole = false;
-    bool miniature = false;  // its icon is the emulated icon's picture
+    IconPicture miniature;   // the emulated icon its native icon shows; empty: the program's
     ManagerHints hints;      // as last given to the window manager
     MaximizeSync maximized;
   };
@@ -124,7 +124,9 @@ class SeamlessHost final : public SdlDevice {
   void MonitorsNoticed(std::deque<InputEvent>& out);
   void Mouse(InputKind kind, int rootX, int rootY, MouseButton button, std::deque<InputEvent>& out);
   // A minimised window's native icon is its emulated icon as painted,
-  // refreshed with each paint; a window restored shows the program's icon.
+  // refreshed when a paint changed its pixels (the manager and the taskbar
+  // read the icon again at each change); a window restored shows the
+  // program's icon.
   void ShowMiniatures(const std::vector<PixelRect>& dirty);
   // Puts a rectangle of the screen into the window's part of it.
   void Put(Native& native, PixelRect rect);
