@@ -82,6 +82,10 @@ open_city_list() {
 close_city_list() {
   wmctrl -i -c "$list"
   await eval '! window_titled "City List" >/dev/null' || fail "the City List stayed"
+  # The clock's main window takes the activation back, as a user sees
+  # before going on; under xfwm4 that may come just after the list goes.
+  await eval '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' ||
+    fail "the main window did not get the activation back from the City List"
 }
 
 # The actions, one a function; the main window stays at 300,300 100 x 100,
