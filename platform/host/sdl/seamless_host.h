@@ -84,8 +84,8 @@ class SeamlessHost final : public SdlDevice {
     bool iconic = false;     // as the native side has it
     bool destroyed = false;  // by someone else: never touched again
     bool putWhole = false;
-    IconPicture miniature;   // the emulated icon its native icon shows; empty: the program's
-    ManagerHints hints;      // as last given to the window manager
+    IconPicture miniature;  // the emulated icon its native icon shows; empty: the program's
+    ManagerHints hints;     // as last given to the window manager
     MaximizeSync maximized;
   };
 
