@@ -144,9 +144,10 @@ while (($(date +%s) < deadline)); do
     (($(date +%s) < deadline)) || break
     "action_$action"
     actions=$((actions + 1))
-    # The xterm takes the focus and the typing, as a user going back to it.
+    # The xterm takes the focus by a click and the typing, as a user going
+    # back to it.
     word="w${actions}x$action"
-    xdotool windowactivate "$terminal" 2>/dev/null || true
+    xdotool mousemove 1000 360 sleep 0.2 click 1
     await eval '[ "$(xdotool getwindowfocus)" = "$terminal" ]' ||
       fail "the xterm did not get the focus after $action"
     xdotool type --delay 30 "$word"
