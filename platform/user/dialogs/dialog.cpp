@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "platform/gdi/screen.h"
 #include "platform/kernel/machine_context.h"
 #include "platform/user/controls/button.h"
 #include "platform/user/dialogs/dialog_control.h"
 #include "platform/user/dialogs/dialog_paint.h"
 #include "platform/user/dialogs/dialog_state.h"
+#include "platform/user/windows/geometry.h"
 #include "platform/user/windows/monitors.h"
 
 namespace user {
@@ -81,9 +81,9 @@ void PlaceDialog(HWND dialog, const DialogLayout& layout, HWND owner) {
     position = POINT{centred.left, centred.top};
   } else {
     if (owner) ClientToScreen(owner, &position);
-    const host::Surface& screen = gdi::Screen();
-    position.x = std::clamp(position.x, 0, std::max(0, screen.Width() - width));
-    position.y = std::clamp(position.y, 0, std::max(0, screen.Height() - height));
+    const RECT onScreen = MovedInto(
+        RECT{position.x, position.y, position.x + width, position.y + height}, ScreenBounds());
+    position = POINT{onScreen.left, onScreen.top};
   }
   MoveWindow(dialog, position.x, position.y, width, height, FALSE);
 }

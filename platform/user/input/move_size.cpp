@@ -2,8 +2,6 @@
 // run as tracking loops that hold the mouse.
 #include "platform/user/input/move_size.h"
 
-#include <algorithm>
-
 #include "platform/user/input/cursor.h"
 #include "platform/user/input/input.h"
 #include "platform/user/painting/frame.h"
@@ -58,22 +56,16 @@ RECT Dragged(const RECT& start, const Edges& edges, bool move, int dx, int dy,
   if (move) {
     return OffsetRect(start, dx, dy);
   }
-  const POINT least = limits.ptMinTrackSize;
-  const POINT most{std::max(limits.ptMaxTrackSize.x, least.x),
-                   std::max(limits.ptMaxTrackSize.y, least.y)};
+  // One edge at most moves on each axis; the opposite one stays where it was.
+  const int widthChange = edges.right ? dx : edges.left ? -dx : 0;
+  const int heightChange = edges.bottom ? dy : edges.top ? -dy : 0;
+  const SIZE size = TrackedSize(limits, SIZE{start.right - start.left + widthChange,
+                                             start.bottom - start.top + heightChange});
   RECT rect = start;
-  if (edges.left) {
-    rect.left = std::clamp(start.left + dx, start.right - most.x, start.right - least.x);
-  }
-  if (edges.right) {
-    rect.right = std::clamp(start.right + dx, start.left + least.x, start.left + most.x);
-  }
-  if (edges.top) {
-    rect.top = std::clamp(start.top + dy, start.bottom - most.y, start.bottom - least.y);
-  }
-  if (edges.bottom) {
-    rect.bottom = std::clamp(start.bottom + dy, start.top + least.y, start.top + most.y);
-  }
+  if (edges.left) rect.left = start.right - size.cx;
+  if (edges.right) rect.right = start.left + size.cx;
+  if (edges.top) rect.top = start.bottom - size.cy;
+  if (edges.bottom) rect.bottom = start.top + size.cy;
   return rect;
 }
 

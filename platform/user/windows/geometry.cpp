@@ -81,12 +81,12 @@ bool IsShown(const Window& window) {
   return true;
 }
 
-namespace {
-
 RECT ScreenBounds() {
   const host::Surface& screen = gdi::Screen();
   return RECT{0, 0, screen.Width(), screen.Height()};
 }
+
+namespace {
 
 // Takes away what the shown siblings above `window` cover.
 void SubtractSiblingsAbove(const Window& window, gdi::Region& region) {

@@ -12,6 +12,8 @@ RECT OffsetRect(RECT rect, int dx, int dy);
 RECT IntersectRects(const RECT& a, const RECT& b);
 bool RectContains(const RECT& rect, POINT point);
 bool RectEmpty(const RECT& rect);
+// The whole screen, in screen coordinates.
+RECT ScreenBounds();
 
 POINT ClientOrigin(const Window& window);  // screen position of client (0, 0)
 POINT WindowOrigin(const Window& window);  // screen position of the window's corner

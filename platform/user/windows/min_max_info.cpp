@@ -8,7 +8,9 @@
 #include "platform/user/windows/metrics.h"
 
 namespace user {
+namespace {
 
+// The defaults for a window maximised into `workArea`.
 MINMAXINFO DefaultMinMaxInfo(const Window& window, const RECT& workArea) {
   const int frame = FrameThickness(FrameOfSized(window));
   const host::Surface& screen = gdi::Screen();
@@ -20,6 +22,8 @@ MINMAXINFO DefaultMinMaxInfo(const Window& window, const RECT& workArea) {
   info.ptMaxTrackSize = POINT{screen.Width() + 2 * frame, screen.Height() + 2 * frame};
   return info;
 }
+
+}  // namespace
 
 MINMAXINFO AskMinMaxInfo(Window& window, const RECT& workArea) {
   MINMAXINFO info = DefaultMinMaxInfo(window, workArea);

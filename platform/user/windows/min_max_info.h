@@ -10,10 +10,8 @@
 
 namespace user {
 
-// The defaults for a window maximised into `workArea`.
-MINMAXINFO DefaultMinMaxInfo(const Window& window, const RECT& workArea);
-// Asks the window for its answer and keeps its track sizes in the window
-// (the procedure may destroy it meanwhile: look it up again after).
+// Asks the window for its answer (offered the defaults for `workArea`) and keeps its track sizes in
+// the window (the procedure may destroy it meanwhile: look it up again after).
 MINMAXINFO AskMinMaxInfo(Window& window, const RECT& workArea);
 // Where a window maximised into `workArea` goes.
 RECT MaximizedRect(const MINMAXINFO& info, const RECT& workArea);

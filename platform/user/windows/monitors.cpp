@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/gdi/screen.h"
 #include "platform/user/input/input.h"
 #include "platform/user/window_system.h"
 #include "platform/user/windows/geometry.h"
@@ -16,11 +15,6 @@ namespace {
 
 RECT RectOf(const host::PixelRect& rect) {
   return RECT{rect.left, rect.top, rect.right, rect.bottom};
-}
-
-RECT ScreenRect() {
-  const host::Surface& screen = gdi::Screen();
-  return RECT{0, 0, screen.Width(), screen.Height()};
 }
 
 long long AreaOf(const RECT& rect) {
@@ -54,22 +48,13 @@ bool MostlyOnMonitors(const RECT& rect, const std::vector<MonitorArea>& monitors
   return 2 * shown >= AreaOf(spot);
 }
 
-// The same size, moved as little as it takes to lie inside `area`.
-RECT MovedInto(const RECT& rect, const RECT& area) {
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  const int left = std::clamp(rect.left, area.left, std::max(area.left, area.right - width));
-  const int top = std::clamp(rect.top, area.top, std::max(area.top, area.bottom - height));
-  return RECT{left, top, left + width, top + height};
-}
-
 }  // namespace
 
 RECT WorkArea() {
   if (host::Host* host = AttachedHost()) {
     return RectOf(host->WorkArea());
   }
-  return ScreenRect();
+  return ScreenBounds();
 }
 
 std::vector<MonitorArea> Monitors() {
@@ -84,7 +69,7 @@ std::vector<MonitorArea> Monitors() {
     }
   }
   if (monitors.empty()) {
-    monitors.push_back(MonitorArea{ScreenRect(), work, true});
+    monitors.push_back(MonitorArea{ScreenBounds(), work, true});
   }
   const auto primary = std::find_if(monitors.begin(), monitors.end(),
                                     [](const MonitorArea& monitor) { return monitor.primary; });
@@ -92,12 +77,6 @@ std::vector<MonitorArea> Monitors() {
     it->primary = primary == monitors.end() ? it == monitors.begin() : it == primary;
   }
   return monitors;
-}
-
-MonitorArea PrimaryMonitor() {
-  const std::vector<MonitorArea> monitors = Monitors();
-  return *std::find_if(monitors.begin(), monitors.end(),
-                       [](const MonitorArea& monitor) { return monitor.primary; });
 }
 
 MonitorArea MonitorOf(const RECT& rect) {
@@ -128,6 +107,14 @@ MonitorArea MonitorForOwned(HWND owner) {
   return window != nullptr ? MonitorOfWindow(TopLevelOf(*window)) : MonitorAt(CursorPoint());
 }
 
+RECT MovedInto(const RECT& rect, const RECT& area) {
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  const int left = std::clamp(rect.left, area.left, std::max(area.left, area.right - width));
+  const int top = std::clamp(rect.top, area.top, std::max(area.top, area.bottom - height));
+  return RECT{left, top, left + width, top + height};
+}
+
 RECT CentredIn(const RECT& area, int width, int height) {
   const int left = area.left + (area.right - area.left - width) / 2;
   const int top = area.top + (area.bottom - area.top - height) / 2;
@@ -136,7 +123,8 @@ RECT CentredIn(const RECT& area, int width, int height) {
 
 void MoveWindowsOntoMonitors() {
   const std::vector<MonitorArea> monitors = Monitors();
-  const MonitorArea primary = PrimaryMonitor();
+  const MonitorArea primary = *std::find_if(
+      monitors.begin(), monitors.end(), [](const MonitorArea& monitor) { return monitor.primary; });
   for (const HWND handle : WindowsInZOrder()) {
     Window* window = LookUp(handle);
     if (window == nullptr || !IsTopLevel(*window) || MostlyOnMonitors(PlaceOf(*window), monitors)) {

@@ -24,7 +24,6 @@ RECT WorkArea();
 // The host's monitors, exactly one of them primary; a host without any
 // gives one as large as the screen.
 std::vector<MonitorArea> Monitors();
-MonitorArea PrimaryMonitor();
 // The monitor that holds the most of `rect`; when none holds any, the
 // nearest one.
 MonitorArea MonitorOf(const RECT& rect);
@@ -36,6 +35,8 @@ MonitorArea MonitorOfWindow(const Window& window);
 // The monitor that a window owned by `owner` centres itself on: its
 // owner's, or, with no owner, the pointer's.
 MonitorArea MonitorForOwned(HWND owner);
+// The same size, moved as little as it takes to lie inside `area`.
+RECT MovedInto(const RECT& rect, const RECT& area);
 // `width` x `height` centred in `area`, kept inside it as far as it fits.
 RECT CentredIn(const RECT& area, int width, int height);
 // Moves each top-level window that the monitors show less than half of

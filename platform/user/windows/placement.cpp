@@ -219,8 +219,7 @@ void Minimize(Window& window, bool activate) {
 }
 
 void Maximize(Window& window, bool activate) {
-  const RECT& place = window.Iconic() && window.normalRectValid ? window.normalRect : window.rect;
-  MaximizeInto(window, MonitorOf(place).work, activate);
+  MaximizeInto(window, MonitorOfWindow(window).work, activate);
 }
 
 void MaximizeInto(Window& window, const RECT& workArea, bool activate) {

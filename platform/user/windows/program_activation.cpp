@@ -1,8 +1,6 @@
 // WM_ACTIVATEAPP around the program's deactivation.
 #include "platform/user/windows/program_activation.h"
 
-#include <vector>
-
 #include "platform/kernel/machine_context.h"
 #include "platform/user/windows/activation.h"
 #include "platform/user/windows/window.h"
@@ -15,11 +13,7 @@ bool& Deactivated() { return kernel::MachineState<bool, DeactivatedTag>(); }
 
 // By handle: a window may go while it hears the news.
 void TellTopLevelWindows(bool active) {
-  std::vector<HWND> windows;
-  for (const Window* top : Desktop().children) {
-    windows.push_back(top->handle);
-  }
-  for (const HWND window : windows) {
+  for (const HWND window : TopLevelWindows()) {
     if (LookUp(window) != nullptr) {
       SendMessage(window, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
     }
