@@ -164,14 +164,7 @@ SeamlessHost::SeamlessHost(std::optional<int> scale)
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 }
 
-SeamlessHost::~SeamlessHost() {
-  m_pointerHold.reset();
-  for (auto& [id, native] : m_natives) {
-    Forget(native);
-  }
-}
-
-void SeamlessHost::Forget(Native& native) { native.window.reset(); }
+SeamlessHost::~SeamlessHost() = default;
 
 void SeamlessHost::SetIcon(int width, int height, const std::uint32_t* pixels) {
   m_icon = IconSurface(width, height, pixels);
@@ -234,7 +227,6 @@ void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>& windows) {
     const std::uint32_t id = it->first;
     if (std::none_of(windows.begin(), windows.end(),
                      [id](const TopLevelWindow& w) { return w.id == id; })) {
-      Forget(it->second);
       it = m_natives.erase(it);
     } else {
       ++it;
@@ -244,8 +236,7 @@ void SeamlessHost::ShowWindows(const std::vector<TopLevelWindow>& windows) {
   UpdatePointerHold();
   const auto active = std::find_if(windows.begin(), windows.end(),
                                    [](const TopLevelWindow& window) { return window.active; });
-  m_focusWanted = m_focus.Shown(active != windows.end() ? active->id : 0);
-  FocusActive();
+  FocusActive(m_focus.Shown(active != windows.end() ? active->id : 0));
 }
 
 bool SeamlessHost::OpenWindow(const TopLevelWindow& window) {
@@ -326,7 +317,6 @@ void SeamlessHost::Apply(const TopLevelWindow& window) {
     // hidden (its close request is not wanted then), so that showing the
     // window again makes a new one.
     if (native.destroyed || (native.mapped && !HideWithoutWaiting(sdl))) {
-      Forget(native);
       m_natives.erase(window.id);
       return;
     }
@@ -499,12 +489,11 @@ void SeamlessHost::HeldButton(const void* raw, std::deque<InputEvent>& out) {
   }
 }
 
-void SeamlessHost::FocusActive() {
-  if (!m_focusWanted) {
+void SeamlessHost::FocusActive(std::optional<std::uint32_t> wanted) {
+  if (!wanted) {
     return;
   }
-  const auto found = m_natives.find(*m_focusWanted);
-  m_focusWanted.reset();
+  const auto found = m_natives.find(*wanted);
   if (found == m_natives.end() || !found->second.mapped || found->second.destroyed ||
       found->second.iconic || found->second.shown.kind != WindowKind::Normal) {
     return;
@@ -810,13 +799,6 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
     case SDL_WINDOWEVENT:
       WindowEvent(event, out);
       break;
-    case SDL_QUIT: {
-      // SIGTERM, SIGINT, a hang-up: the session ends, no user to ask.
-      InputEvent end;
-      end.kind = InputKind::SessionEnd;
-      out.push_back(end);
-      break;
-    }
     case SDL_MOUSEMOTION:
       // A move with no button held reaches us only as SDL's own event (X's
       // motion comes through here only under a grab): the window's place on
@@ -830,6 +812,7 @@ void SeamlessHost::Translate(const SDL_Event& event, std::deque<InputEvent>& out
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
+    case SDL_QUIT:
       m_input.Translate(event, Viewport(m_layout, m_displaySize), out);
       break;
     default:

@@ -107,13 +107,12 @@ class SeamlessHost final : public SdlDevice {
   // window of ours that ends a menu goes on to the window it landed on.
   void HeldButton(const void* event, std::deque<InputEvent>& out);
   bool OverOurWindows(int rootX, int rootY) const;
-  // Raises and focuses the window the emulated side activated by itself.
-  void FocusActive();
+  // Raises and focuses the window the emulated side activated by itself,
+  // when the focus policy wants the manager asked for it.
+  void FocusActive(std::optional<std::uint32_t> wanted);
   void X11Event(const void* event, std::deque<InputEvent>& out);
   void WindowEvent(const SDL_Event& event, std::deque<InputEvent>& out);
   void Destroyed(unsigned long window, std::deque<InputEvent>& out);
-  // Lets the native window go, also one destroyed from outside.
-  void Forget(Native& native);
   void NativeChanged(Native& native, PixelRect actual, std::deque<InputEvent>& out);
   // Tells the window manager what the user may do with the window, and
   // asks it for the window's maximised state when the emulated side changed it.
@@ -157,7 +156,6 @@ class SeamlessHost final : public SdlDevice {
   // that waits for its dialog): the active window and what lies above it
   // are raised again before the next frame.
   bool m_resync = false;
-  std::optional<std::uint32_t> m_focusWanted;  // the window the manager is asked to focus
 };
 
 }  // namespace host

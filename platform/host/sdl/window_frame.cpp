@@ -10,6 +10,8 @@
 #ifdef TELRA_HAVE_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "platform/host/sdl/x11_properties.h"
 #endif
 
 namespace host {
@@ -32,17 +34,7 @@ bool ManagerTellsFrames(SDL_Window* window) {
     if (check == None) {
       return false;
     }
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* value = nullptr;
-    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                          XA_WINDOW, &type, &format, &items, &remaining, &value);
-    if (value != nullptr) {
-      XFree(value);
-    }
-    return status == Success && items == 1;
+    return WindowProperty32(display, DefaultRootWindow(display), check, XA_WINDOW, 1).size() == 1;
   }
 #endif
   // Other window systems give SDL the frame with the window, or never.

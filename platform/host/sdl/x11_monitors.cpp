@@ -88,4 +88,15 @@ bool X11Monitors::TakeNotice(const void* raw) const {
 
 }  // namespace host
 
+#else
+
+namespace host {
+
+X11Monitors::X11Monitors(void* display) : m_display(display) {}
+X11Monitors::~X11Monitors() = default;
+std::vector<Monitor> X11Monitors::Read() const { return {}; }
+bool X11Monitors::TakeNotice(const void*) const { return false; }
+
+}  // namespace host
+
 #endif

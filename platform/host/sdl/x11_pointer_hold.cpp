@@ -125,7 +125,7 @@ void X11PointerHold::ButtonRead(bool handOn) {
   // though the grab had never been.
   XAllowEvents(XDisplayOf(m_display), handOn ? ReplayPointer : SyncPointer, CurrentTime);
   XFlush(XDisplayOf(m_display));
-  m_held = m_held && !handOn;
+  m_held = !handOn;
 }
 
 #else

@@ -33,7 +33,6 @@ class X11PointerHold {
 
   // The X window the held pointer's events come to.
   unsigned long EventWindow() const { return m_window; }
-  bool Held() const { return m_held; }
   // Takes or lets go of the pointer.
   void Hold(bool hold);
   // Someone else let go of the grab (SDL, settling a change of focus):

@@ -45,9 +45,9 @@ void PutCompletion::PutComing() {
   m_pending = true;
 }
 
-bool PutCompletion::Await() {
+void PutCompletion::Await() {
   if (!m_pending) {
-    return true;
+    return;
   }
   ::Display* display = XDisplayOf(m_display);
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
@@ -58,7 +58,7 @@ bool PutCompletion::Await() {
     while (XCheckIfEvent(display, &notice, TakesNotice, reinterpret_cast<XPointer>(&notices))) {}
     if (notices.latest >= m_lastSent) {
       m_pending = false;
-      return true;
+      return;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -66,18 +66,12 @@ bool PutCompletion::Await() {
       // Whatever it is doing, the next frame is drawn; a late notice is
       // passed over as any unknown event.
       m_pending = false;
-      return false;
+      return;
     }
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(left.count()) + 1);
   }
 }
-
-#else
-
-PutCompletion::PutCompletion(void* display) : m_display(display), m_eventType(0) {}
-void PutCompletion::PutComing() {}
-bool PutCompletion::Await() { return true; }
 
 #endif
 

@@ -17,9 +17,9 @@ class PutCompletion {
   // A put that asks for its notice (XShmPutImage's send_event) is the next
   // request sent.
   void PutComing();
-  // Returns once the server has taken every put sent so far; false when
-  // the limit passed first.
-  bool Await();
+  // Returns once the server has taken every put sent so far, or the limit
+  // has passed.
+  void Await();
 
  private:
   void* m_display;
