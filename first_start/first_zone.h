@@ -6,21 +6,17 @@
 // writes one, so tests keep the program's default.
 #pragma once
 
-#include <cstdint>
-
 namespace first_start {
 
-// The LocalZone of a computer whose clock is `utcOffsetMinutes` ahead of
-// UTC: the whole hours negated, truncated toward zero, so India's +5:30
-// and Nepal's +5:45 give -5 (the strip that holds them) and London's
-// summer -1. Zones beyond -12..11 are kept as they are (Tonga's +13 gives
-// -13): the program adds them to the local time as read, which gives the
-// right Greenwich time.
-std::int16_t LocalZoneOfUtcOffset(int utcOffsetMinutes);
-
-// Writes TELRA.INI with that LocalZone, as the program writes it, when the
-// Windows directory has none; a TELRA.INI that is there, whatever it holds,
-// is the user's and stays as it is. Returns whether it wrote one.
+// Writes TELRA.INI, as the program writes it, when the Windows directory
+// has none, with the LocalZone of a computer whose clock is
+// `utcOffsetMinutes` ahead of UTC: the whole hours negated, truncated
+// toward zero, so India's +5:30 and Nepal's +5:45 give -5 (the strip that
+// holds them) and London's summer -1. Zones beyond -12..11 are kept as
+// they are (Tonga's +13 gives -13): the program adds them to the local
+// time as read, which gives the right Greenwich time. A TELRA.INI that is
+// there, whatever it holds, is the user's and stays as it is. Returns
+// whether it wrote one.
 bool WriteFirstZone(int utcOffsetMinutes);
 
 }  // namespace first_start

@@ -192,8 +192,7 @@ void PrintMenu(std::ostream& out, HWND window) {
 }
 
 void PrintFile(std::ostream& out, const std::string& name) {
-  const kernel::Machine& machine = kernel::CurrentMachine();
-  const auto path = machine.ToHost(machine.WindowsDirectory() + "\\" + name);
+  const auto path = kernel::CurrentMachine().WindowsFile(name);
   std::ifstream file;
   if (path) file.open(*path, std::ios::binary);
   if (!file) {

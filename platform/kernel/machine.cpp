@@ -141,6 +141,10 @@ std::optional<fs::path> Machine::ToHost(std::string_view dosPath) const {
   return m_paths.ToHost(*normal);
 }
 
+std::optional<fs::path> Machine::WindowsFile(std::string_view name) const {
+  return ToHost(m_windowsDirectory + "\\" + std::string(name));
+}
+
 std::optional<std::string> Machine::ToDos(const fs::path& hostPath) const {
   return m_paths.ToDos(hostPath);
 }

@@ -66,6 +66,8 @@ class Machine {
   // directory, made absolute and normalised; empty when DOS cannot name it.
   std::optional<std::string> Normalize(std::string_view dosPath) const;
   std::optional<std::filesystem::path> ToHost(std::string_view dosPath) const;
+  // The host path of a file of that name in the Windows directory.
+  std::optional<std::filesystem::path> WindowsFile(std::string_view name) const;
   std::optional<std::string> ToDos(const std::filesystem::path& hostPath) const;
 
  private:

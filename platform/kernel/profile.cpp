@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> ProfilePath(LPCSTR fileName) {
   const kernel::Machine& machine = kernel::CurrentMachine();
   const std::string_view name(fileName);
   if (name.find_first_of("\\/:") == std::string_view::npos) {
-    return machine.ToHost(machine.WindowsDirectory() + "\\" + std::string(name));
+    return machine.WindowsFile(name);
   }
   return machine.ToHost(name);
 }

@@ -12,7 +12,7 @@
 manager_tools() {
   case "$1" in
     openbox) echo "openbox tint2" ;;
-    xfwm4) echo "xfwm4 tint2 dbus-daemon" ;;
+    xfwm4) echo "xfwm4 tint2" ;;
     icewm) echo "icewm" ;;  # its own taskbar
     metacity) echo "metacity tint2" ;;
     *) return 1 ;;
@@ -27,7 +27,7 @@ require_desktop() {
   shift 3
   manager_tools "$manager" >/dev/null || { echo "$usage" >&2; exit 2; }
   # shellcheck disable=SC2046 # one word a tool
-  require_tools "$name" Xvfb $(manager_tools "$manager") xdotool wmctrl xwininfo xprop "$@"
+  require_tools "$name" Xvfb dbus-daemon $(manager_tools "$manager") xdotool wmctrl xwininfo xprop "$@"
 }
 
 # The keys of the program that each manager's defaults take for themselves,

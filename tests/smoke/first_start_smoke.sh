@@ -27,8 +27,9 @@ if [ "${1:-}" = "--keep" ]; then
   keep="$2"
   shift 2
 fi
+readonly kUsage="usage: first_start_smoke.sh [--keep DIR] PROGRAM"
 if (($# != 1)); then
-  echo "usage: first_start_smoke.sh [--keep DIR] PROGRAM" >&2
+  echo "$kUsage" >&2
   exit 2
 fi
 program="$(realpath "$1")"
@@ -38,8 +39,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/xvfb.sh"
 # shellcheck source=tests/smoke/desktop.sh
 source "$here/desktop.sh"
-# shellcheck disable=SC2046  # one word a tool
-require_tools first_start_smoke Xvfb xdotool xprop localedef $(manager_tools openbox)
+require_desktop first_start_smoke openbox "$kUsage" localedef
 if [ ! -f "$kLocaleSources/de_DE" ]; then
   echo "first_start_smoke: no locale sources in $kLocaleSources (Debian's locales package," \
     "which scripts/install-deps.sh installs); skipped" >&2
