@@ -18,6 +18,20 @@ void ForEachSelected(const DcAttributes& attributes, Action action) {
   action(attributes.pen);
 }
 
+// A fresh DC's defaults, counted as selected.
+DcAttributes FreshAttributes(DcKind kind) {
+  ObjectTable& objects = Objects();
+  DcAttributes attributes;
+  attributes.font = HFONT(objects.Stock(SYSTEM_FONT));
+  attributes.brush = HBRUSH(objects.Stock(WHITE_BRUSH));
+  attributes.pen = objects.Stock(BLACK_PEN);
+  if (kind == DcKind::Memory) {
+    attributes.bitmap = objects.DefaultBitmap();
+  }
+  CountSelected(attributes);
+  return attributes;
+}
+
 }  // namespace
 
 DcTable& DeviceContexts() { return kernel::MachineState<DcTable>(); }
@@ -31,25 +45,22 @@ HDC DcTable::Add(DeviceContext dc) {
 }
 
 HDC DcTable::AddWindowDC(HWND owner, POINT origin, const Region& visible) {
-  if (m_released.empty()) {
-    DeviceContext dc = NewDeviceContext(DcKind::Window);
-    dc.owner = owner;
-    dc.origin = origin;
-    visible.CopyRects(dc.visible);
-    return Add(std::move(dc));
-  }
-  Entries::node_type node = std::move(m_released.back());
-  m_released.pop_back();
   const HDC handle(m_next++);
-  node.key() = handle.value;
-  DeviceContext& dc = node.mapped();
-  dc.kind = DcKind::Window;
-  dc.owner = owner;
-  dc.origin = origin;
-  visible.CopyRects(dc.visible);
-  dc.attributes = FreshAttributes(DcKind::Window);
-  dc.saved.clear();
-  m_dcs.insert(std::move(node));
+  DeviceContext* dc = nullptr;
+  if (m_released.empty()) {
+    dc = &m_dcs[handle.value];
+  } else {
+    Entries::node_type node = std::move(m_released.back());
+    m_released.pop_back();
+    node.key() = handle.value;
+    dc = &m_dcs.insert(std::move(node)).position->second;
+  }
+  dc->kind = DcKind::Window;
+  dc->owner = owner;
+  dc->origin = origin;
+  visible.CopyRects(dc->visible);
+  dc->attributes = FreshAttributes(DcKind::Window);
+  dc->saved.clear();
   return handle;
 }
 
@@ -80,19 +91,6 @@ DeviceContext NewDeviceContext(DcKind kind) {
   dc.kind = kind;
   dc.attributes = FreshAttributes(kind);
   return dc;
-}
-
-DcAttributes FreshAttributes(DcKind kind) {
-  ObjectTable& objects = Objects();
-  DcAttributes attributes;
-  attributes.font = HFONT(objects.Stock(SYSTEM_FONT));
-  attributes.brush = HBRUSH(objects.Stock(WHITE_BRUSH));
-  attributes.pen = objects.Stock(BLACK_PEN);
-  if (kind == DcKind::Memory) {
-    attributes.bitmap = objects.DefaultBitmap();
-  }
-  CountSelected(attributes);
-  return attributes;
 }
 
 void CountSelected(const DcAttributes& attributes) {

@@ -73,7 +73,7 @@ class DcTable {
   DcTable& operator=(const DcTable&) = delete;
 
   HDC Add(DeviceContext dc);
-  // A window (or screen) DC with a fresh DC's attributes, drawing through
+  // A window DC with a fresh DC's attributes, drawing through
   // `visible` at `origin`. Made in the storage of a window DC released
   // before when there is one: a ticker takes its window's DC and releases
   // it again many times a second. Its handle is a new one all the same.
@@ -102,8 +102,6 @@ DcTable& DeviceContexts();
 
 // A DC with the stock defaults of a fresh Windows DC selected.
 DeviceContext NewDeviceContext(DcKind kind);
-// Those defaults, counted as selected.
-DcAttributes FreshAttributes(DcKind kind);
 // Objects in a DC's current or saved attributes count as selected, so none
 // can be deleted from under it.
 void CountSelected(const DcAttributes& attributes);

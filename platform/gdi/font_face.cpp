@@ -279,6 +279,17 @@ CachedLine& FontFace::LineOf(std::string_view text) {
 
 const std::vector<int>& FontFace::PenPositions(std::string_view text) { return LineOf(text).pens; }
 
+int FontFace::Width(std::string_view text) {
+  if (const CachedLine* line = m_lines.Find(text)) {
+    return line->pens.back();
+  }
+  int width = 0;
+  for (const char c : text) {
+    width += Advance(static_cast<std::uint8_t>(c));
+  }
+  return width;
+}
+
 const LineMask* FontFace::RepeatedLineMask(CachedLine& line) {
   if (!line.drawn) {
     line.drawn = true;

@@ -59,6 +59,10 @@ class FontFace {
   // ticker measures and draws the same long line again and again. Valid
   // until the face is asked about other texts.
   const std::vector<int>& PenPositions(std::string_view text);
+  // The advance of `text`: of its kept line when there is one, else added
+  // up without keeping one (measuring, as menus and the help's wrapping do
+  // word by word, keeps no lines that would push out the drawn ones).
+  int Width(std::string_view text);
   // The kept line of `text` (its pens), made when it is not kept: valid
   // until the face is asked about other texts.
   CachedLine& LineOf(std::string_view text);
@@ -67,7 +71,6 @@ class FontFace {
   // mask). None the first time, and for a line without glyph pixels or too
   // large to keep.
   const LineMask* RepeatedLineMask(CachedLine& line);
-  const LineMask* RepeatedLineMask(std::string_view text) { return RepeatedLineMask(LineOf(text)); }
   // Lines for underline and strike-out: rows from the top of the cell.
   int UnderlineTop() const { return m_underlineTop; }
   int StrikeOutTop() const { return m_strikeOutTop; }

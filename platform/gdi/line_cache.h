@@ -1,4 +1,4 @@
-// The lines of text a face measured or drew lately, each with its pen
+// The lines of text a face drew lately, each with its pen
 // positions and, from its second drawing on, its mask. A ticker draws one
 // long line again and again while labels and a caption in the same face
 // come and go between its steps: with a few lines kept, each keeps its own

@@ -36,10 +36,9 @@ HGDIOBJ ObjectTable::AddStock(GdiObject object) {
 }
 
 void ObjectTable::MakeStock() {
-  if (m_stockMade) {
-    return;
+  if (m_stockCount > 0) {
+    return;  // made already
   }
-  m_stockMade = true;
   m_stock[WHITE_BRUSH] = AddStock(Brush{RGB(255, 255, 255)});
   m_stock[LTGRAY_BRUSH] = AddStock(Brush{RGB(192, 192, 192)});
   m_stock[GRAY_BRUSH] = AddStock(Brush{RGB(128, 128, 128)});

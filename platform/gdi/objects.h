@@ -89,7 +89,6 @@ class ObjectTable {
   // By stock index, up to the System font's, the last there is; a fresh DC
   // asks for three of them every time.
   std::array<HGDIOBJ, SYSTEM_FONT + 1> m_stock{};
-  bool m_stockMade = false;
   HBITMAP m_defaultBitmap;
 };
 

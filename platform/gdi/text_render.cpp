@@ -156,7 +156,7 @@ FontFace* FaceOf(const DeviceContext& dc) {
   return font->face.get();
 }
 
-int MeasureText(FontFace& face, std::string_view text) { return face.PenPositions(text).back(); }
+int MeasureText(FontFace& face, std::string_view text) { return face.Width(text); }
 
 void FillColor(const Canvas& canvas, const RECT& rect, COLORREF color, const RECT* clip) {
   RECT area = canvas.ToDevice(rect);

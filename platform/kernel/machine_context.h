@@ -30,7 +30,7 @@ class MachineContext {
     // last is kept, for as long as this context has not been reset since,
     // and finding it again is a few instructions where it is asked.
     static Found found;
-    if (found.era == m_era && found.context == this) [[likely]] {
+    if (found.era == m_era) [[likely]] {
       return *static_cast<T*>(found.state);
     }
     return Find<T, Tag>(found);
@@ -95,8 +95,8 @@ class MachineContext {
     std::vector<std::size_t> m_created;
   };
 
+  // Era 0 is no context's: a state never found matches none.
   struct Found {
-    const MachineContext* context = nullptr;
     std::uint64_t era = 0;
     void* state = nullptr;
   };
@@ -105,7 +105,7 @@ class MachineContext {
   template <class T, class Tag>
   [[gnu::noinline]] T& Find(Found& found) {
     T& state = m_run.Get<T, Tag>();
-    found = Found{this, m_era, &state};
+    found = Found{m_era, &state};
     return state;
   }
 

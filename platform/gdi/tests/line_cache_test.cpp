@@ -81,8 +81,8 @@ TEST(LineCacheTest, LabelsAndCaptionsBetweenStepsLeaveTheTickersMask) {
       " Beijing,  Saturday 12:07AM............   Brisbane,  Saturday 2:07AM............  ";
   // A step measures the line and draws it; the second drawing makes the mask.
   face->PenPositions(ticker);
-  EXPECT_EQ(face->RepeatedLineMask(ticker), nullptr);
-  const LineMask* mask = face->RepeatedLineMask(ticker);
+  EXPECT_EQ(face->RepeatedLineMask(face->LineOf(ticker)), nullptr);
+  const LineMask* mask = face->RepeatedLineMask(face->LineOf(ticker));
   ASSERT_NE(mask, nullptr);
   for (int second = 0; second < 120; ++second) {
     // A tick: nine labels measured and drawn, a caption with its seconds.
@@ -90,16 +90,16 @@ TEST(LineCacheTest, LabelsAndCaptionsBetweenStepsLeaveTheTickersMask) {
       const std::string time =
           std::to_string(label + 1) + ":0" + std::to_string(second / 60) + "PM";
       face->PenPositions(time);
-      face->RepeatedLineMask(time);
+      face->RepeatedLineMask(face->LineOf(time));
     }
     const std::string caption =
         "Kestrane Telra Clock - Saturday, 3/6/93 12:07:" + std::to_string(10 + second % 50) + "AM";
     face->PenPositions(caption);
-    face->RepeatedLineMask(caption);
+    face->RepeatedLineMask(face->LineOf(caption));
     // The ticker's steps up to the next tick find their line as it was.
     for (int step = 0; step < 25; ++step) {
       ASSERT_EQ(face->PenPositions(ticker).size(), ticker.size() + 1);
-      ASSERT_EQ(face->RepeatedLineMask(ticker), mask) << "second " << second;
+      ASSERT_EQ(face->RepeatedLineMask(face->LineOf(ticker)), mask) << "second " << second;
     }
   }
 }
