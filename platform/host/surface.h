@@ -3,6 +3,7 @@
 // presented it. Owned by the host; GDI draws into it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct PixelRect {
   bool Empty() const { return right <= left || bottom <= top; }
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+inline PixelRect Intersect(PixelRect a, PixelRect b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
 
 class Surface {
  public:

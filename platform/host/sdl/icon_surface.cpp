@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace host {
@@ -33,9 +32,7 @@ SurfaceHandle IconSurface(int width, int height, const std::uint32_t* pixels) {
 }
 
 IconPicture IconPictureOf(const Surface& screen, PixelRect rect) {
-  const PixelRect cut = {std::max(rect.left, 0), std::max(rect.top, 0),
-                         std::min(rect.right, screen.Width()),
-                         std::min(rect.bottom, screen.Height())};
+  const PixelRect cut = Intersect(rect, {0, 0, screen.Width(), screen.Height()});
   if (cut.Empty()) {
     return {};
   }

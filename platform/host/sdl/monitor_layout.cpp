@@ -1,8 +1,6 @@
 // Display monitors to screen monitors.
 #include "platform/host/sdl/monitor_layout.h"
 
-#include <algorithm>
-
 namespace host {
 
 PixelRect ScreenPixelsInside(PixelRect display, int scale) {
@@ -15,9 +13,7 @@ std::vector<Monitor> ScreenMonitors(const std::vector<Monitor>& display, int sca
   std::vector<Monitor> monitors;
   for (const Monitor& monitor : display) {
     const PixelRect inside = ScreenPixelsInside(monitor.rect, scale);
-    const PixelRect onScreen = {std::max(inside.left, 0), std::max(inside.top, 0),
-                                std::min(inside.right, screen.width),
-                                std::min(inside.bottom, screen.height)};
+    const PixelRect onScreen = Intersect(inside, {0, 0, screen.width, screen.height});
     if (!onScreen.Empty()) {
       monitors.push_back(Monitor{onScreen, monitor.primary});
     }

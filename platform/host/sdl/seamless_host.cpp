@@ -39,11 +39,6 @@ unsigned long XWindowOf(SDL_Window* window) {
   return info.info.x11.window;
 }
 
-PixelRect Intersect(PixelRect a, PixelRect b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
 PixelRect Scaled(PixelRect rect, int scale) {
   return {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
 }
