@@ -253,22 +253,15 @@ TEST_P(BadFileTest, GivesItsMessageOrFallsBackAndEndsNormally) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   // Only a profile too large to read is told of on standard error; the
   // settings file's close cannot write it either.
-  std::vector<std::string> told;
   std::vector<std::string> expectTold;
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("telra: ", 0) == 0) told.push_back(line);
-  }
   if (iniFile && c.bad == Bad::Huge) {
-    const std::string problem = ": larger than 1048576 bytes";
-    expectTold.push_back("telra: cannot read " + bad.string() + problem +
-                         " (its settings are not used)");
+    const std::string problem = "larger than 1048576 bytes";
+    expectTold.push_back(faults::ReadLine(bad, problem));
     if (std::string(c.file) == "TELRA.INI") {
-      expectTold.push_back("telra: cannot write " + bad.string() + problem +
-                           " (it is left as it was)");
+      expectTold.push_back(faults::WriteLine(bad, problem));
     }
   }
-  EXPECT_EQ(told, expectTold) << run.output;
+  EXPECT_EQ(faults::Told(run.output), expectTold) << run.output;
 
   const std::string atStart = Print(run.output, 0) + Print(run.output, 1);
   if (*c.startMessage) {

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -108,6 +109,23 @@ bool CanRunWithoutOverride() {
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> Told(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("telra: ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::string ReadLine(const std::filesystem::path& file, const std::string& problem) {
+  return "telra: cannot read " + file.string() + ": " + problem + " (its settings are not used)";
+}
+
+std::string WriteLine(const std::filesystem::path& file, const std::string& problem) {
+  return "telra: cannot write " + file.string() + ": " + problem + " (it is left as it was)";
 }
 
 }  // namespace faults

@@ -40,6 +40,12 @@ TelraRun RunTelra(const std::filesystem::path& executable, const std::filesystem
                   const std::string& script, int limitSeconds = 20,
                   const std::string& time = "1996-02-27 09:00:00");
 
+// The lines the program told standard error ("telra: ..."), in order.
+std::vector<std::string> Told(const std::string& output);
+// What it tells of a settings file it cannot read, or cannot write.
+std::string ReadLine(const std::filesystem::path& file, const std::string& problem);
+std::string WriteLine(const std::filesystem::path& file, const std::string& problem);
+
 // Whether file permissions bind the program run withoutPermissionOverride:
 // always for an ordinary user; for root only where it may give up its
 // override (a container without the capability to do so cannot).

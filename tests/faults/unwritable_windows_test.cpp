@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,22 +58,10 @@ constexpr const char* kNotSavedBox =
     "65535 static 16 16 255 16 \"Cannot save the settings in TELRA.INI.\"\n"
     "1 button 107 48 72 24 \"OK\"\n";
 
-// The lines the program told standard error, in order.
-std::vector<std::string> Told(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("telra: ", 0) == 0) lines.push_back(line);
-  }
-  return lines;
-}
+using faults::ReadLine;
+using faults::Told;
+using faults::WriteLine;
 
-std::string ReadLine(const fs::path& file, const std::string& problem) {
-  return "telra: cannot read " + file.string() + ": " + problem + " (its settings are not used)";
-}
-std::string WriteLine(const fs::path& file, const std::string& problem) {
-  return "telra: cannot write " + file.string() + ": " + problem + " (it is left as it was)";
-}
 std::string RootLine(const fs::path& path, const std::string& problem) {
   return "telra: cannot make the machine's files: " + path.string() + ": " + problem;
 }

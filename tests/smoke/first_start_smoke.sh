@@ -95,10 +95,8 @@ await eval 'main="$(xdotool search --all --onlyvisible --pid "$program_pid" --na
   2>/dev/null | head -n 1)"; [ -n "$main" ]' || fail "no window titled \"$kTitle - ...\" showed"
 desktop_title="$(xdotool getwindowname "$main")"
 
-await_exit "$program_pid" "$kTimeout"
-[ -n "$exit_status" ] || fail "the program did not end"
+await_clean_exit "$program_pid" "$kTimeout" || fail "the program: $exit_problem"
 program_pid=""
-((exit_status == 0)) || fail "exit code $exit_status"
 tokyo_hour_after="$(TZ=Asia/Tokyo date +%-H)"
 
 # The output: TELRA.INI's lines, ".", WIN.INI's lines, ".", the windows, ".".

@@ -100,10 +100,8 @@ start_program() {
 
 # Waits for the program to end; fails unless with 0 and TELRA.INI written.
 expect_clean_end() {
-  await_exit "$program_pid" "$kTimeout"
-  [ -n "$exit_status" ] || fail "$1: the program did not end"
+  await_clean_exit "$program_pid" "$kTimeout" || fail "$1: $exit_problem"
   program_pid=""
-  ((exit_status == 0)) || fail "$1: exit code $exit_status"
   [ -s "$work/root/WINDOWS/TELRA.INI" ] || fail "$1: TELRA.INI was not written"
 }
 

@@ -193,7 +193,6 @@ for who in "${!measured[@]}"; do
     fail "$who used ${cpu_percent[$who]} % of a CPU, not under $kMostCpuPercent %"
 done
 kill "$program_pid"
-await_exit "$program_pid" "$kTimeout"
-[ "${exit_status:-}" = 0 ] || fail "the clock did not end with 0 after SIGTERM"
+await_clean_exit "$program_pid" "$kTimeout" || fail "the clock after SIGTERM: $exit_problem"
 program_pid=""
 say "passed"

@@ -6,7 +6,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -35,30 +34,6 @@ std::string LoadedFrom(const char* library) {
   return path;
 }
 
-// An environment variable set (or unset, for null) while it lives, then
-// put back as it was.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    Set(value);
-  }
-  ~ScopedVariable() { Set(m_old ? m_old->c_str() : nullptr); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  void Set(const char* value) const {
-    if (value != nullptr) {
-      ::setenv(m_name, value, 1);
-    } else {
-      ::unsetenv(m_name);
-    }
-  }
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
-
 // Where the settings go without --root: never below the current directory,
 // even when a service manager or cron starts the program without HOME.
 TEST(Machine, DefaultRootIsXdgConfigHomeThenHomeThenThePasswordDatabasesHome) {
@@ -83,8 +58,12 @@ TEST(Machine, DefaultRootIsXdgConfigHomeThenHomeThenThePasswordDatabasesHome) {
       {"/srv/config", nullptr, "/srv/config/kestrane-telra"},
   };
   for (const Case& c : cases) {
-    const ScopedVariable xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
-    const ScopedVariable home("HOME", c.home);
+    telra_testing::ScopedEnvironment environment;
+    const auto valueOf = [](const char* value) {
+      return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    environment.Set("XDG_CONFIG_HOME", valueOf(c.xdgConfigHome));
+    environment.Set("HOME", valueOf(c.home));
     EXPECT_EQ(DefaultMachineRoot(), c.root)
         << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
