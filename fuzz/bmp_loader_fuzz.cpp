@@ -4,7 +4,6 @@
 // image chunks and the bitmap made from them.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 
 #include "app/map_file.h"
 #include "fuzz/fuzz_machine.h"
@@ -30,10 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   static host::Surface screen(8, 8);
   gdi::AttachScreen(screen);
-  {
-    std::ofstream file(program / "TELRAVGA.BMP", std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  fuzz::WriteFuzzFile(program / "TELRAVGA.BMP",
+                      std::string_view(reinterpret_cast<const char*>(data), size));
   const HFILE file = _lopen("C:\\TELRA\\TELRAVGA.BMP", OF_READ);
   fuzz::Check(file != HFILE_ERROR);
   if (app::ReadInfoHeaderSize(file) == app::kInfoHeaderSize) {

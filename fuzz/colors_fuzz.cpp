@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -47,11 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckValue(bytes);
-  {
-    std::ofstream win(fuzz::FuzzMachineRoot() / "WINDOWS" / "WIN.INI",
-                      std::ios::binary | std::ios::trunc);
-    win.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  fuzz::WriteFuzzFile(fuzz::FuzzMachineRoot() / "WINDOWS" / "WIN.INI", bytes);
   // Every input starts from the default scheme.
   kernel::TheMachineContext().Reset();
   std::array<COLORREF, kColorCount> defaults{};

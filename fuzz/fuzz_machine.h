@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/kernel/machine.h"
@@ -28,6 +30,12 @@ inline const std::filesystem::path& FuzzMachineRoot() {
     return made;
   }();
   return root;
+}
+
+// Replaces the file with the bytes, as the target's input gives them.
+inline void WriteFuzzFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline void Check(bool condition) {

@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "fuzz/format_checks.h"
@@ -19,11 +18,6 @@ namespace {
 
 constexpr std::size_t kFileLength = kernel::kMaxProfileBytes + 1;
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -35,8 +29,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const std::filesystem::path windows = fuzz::FuzzMachineRoot() / "WINDOWS";
-  WriteFile(windows / "WIN.INI", input.ConsumeRandomLengthString(kFileLength));
-  WriteFile(windows / "ZERARA.INI", input.ConsumeRandomLengthString(kFileLength));
+  fuzz::WriteFuzzFile(windows / "WIN.INI", input.ConsumeRandomLengthString(kFileLength));
+  fuzz::WriteFuzzFile(windows / "ZERARA.INI", input.ConsumeRandomLengthString(kFileLength));
   text::LoadIntlSettings();
   const text::IntlSettingsRecord& settings = text::IntlSettings();
   fuzz::Check(std::strlen(settings.LongDatePicture.data()) <= text::kMaxLongDatePictureLength);

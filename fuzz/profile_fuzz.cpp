@@ -4,7 +4,6 @@
 // profile may have and fails on a larger one.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <fstream>
 #include <string>
 
 #include "fuzz/fuzz_machine.h"
@@ -38,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int bufferSize = input.ConsumeIntegralInRange(0, 70);
   const std::string bytes = input.ConsumeRemainingBytesAsString();
 
-  std::ofstream(fuzz::FuzzMachineRoot() / "WINDOWS" / "FUZZ.INI",
-                std::ios::binary | std::ios::trunc)
-      << bytes;
+  fuzz::WriteFuzzFile(fuzz::FuzzMachineRoot() / "WINDOWS" / "FUZZ.INI", bytes);
   std::string buffer(static_cast<std::size_t>(bufferSize), '\0');
   const int length = GetPrivateProfileString(section.c_str(), key.c_str(), value.c_str(),
                                              buffer.data(), bufferSize, "FUZZ.INI");
